@@ -1,0 +1,81 @@
+# Shared compile settings and the small helpers that keep the per-folder CMake files short.
+#
+# Sources are globbed per folder (CONFIGURE_DEPENDS re-globs on every build), so adding a
+# file to a module or a test folder needs no CMake edit.
+
+add_library(fw_options INTERFACE)
+target_include_directories(fw_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_options(fw_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ 12 raises false positives on coroutine frames and std::variant moves.
+  target_compile_options(fw_options INTERFACE -Wno-maybe-uninitialized
+    -Wno-array-bounds -Wno-stringop-overflow)
+endif()
+if(FW_WERROR)
+  target_compile_options(fw_options INTERFACE -Werror)
+endif()
+if(FW_SANITIZE)
+  target_compile_options(fw_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(fw_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_compile_definitions(fw_options INTERFACE
+  FW_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  FW_VERSION="${PROJECT_VERSION}")
+
+# fw_module(<name> [DEPS ...] [PRIVATE_DEPS ...])
+# A static library made of every .cpp in the current folder.
+function(fw_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE fw_options ${ARG_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC fw_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# fw_test(<name> DIR <folder> [DEPS ...] [LABELS ...] [DISPLAY])
+# One GoogleTest executable from every .cpp in <folder>; each test case is its own CTest test.
+# DISPLAY marks tests that need an X display (CI runs them under one Xvfb server).
+function(fw_test name)
+  cmake_parse_arguments(ARG "DISPLAY" "DIR" "DEPS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE fw_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(labels unit ${ARG_LABELS})
+  if(ARG_DISPLAY)
+    list(APPEND labels display)
+  endif()
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES LABELS "${labels}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# fw_bench(<name> SOURCES ... DEPS ...)
+function(fw_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE fw_options ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+# fw_fuzzer(<name> SOURCES ... DEPS ...): libFuzzer targets, only in the clang fuzz build.
+function(fw_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT FW_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE fw_options ${ARG_DEPS})
+endfunction()
+
+include(GoogleTest)

@@ -1,0 +1,254 @@
+#include "platform/app/Application.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/app/Window.h"
+#include "platform/app/Wiring.h"
+#include "platform/core/AppInfo.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace fw {
+namespace {
+
+AppOptions g_options;
+Window* g_window = nullptr;
+std::vector<SdlEventListener> g_listeners;
+
+void AddEngineOptions(CommandLine& cl, AppOptions& o, bool& help, bool& version) {
+  cl.AddFlag("help", "print this help and exit", [&help] { help = true; });
+  cl.AddFlag("version", "print the version and exit", [&version] { version = true; });
+  cl.AddFlag("windowed", "run in a window (the default)", [&o] { o.fullscreen = false; });
+  cl.AddFlag("fullscreen", "run full screen (borderless, desktop size)", [&o] { o.fullscreen = true; });
+  cl.AddValue("size", "WxH", "window size in pixels (default 1280x720)",
+              [&o](std::string_view v) -> std::optional<std::string> {
+                auto size = ParseSize(v);
+                if (!size) return "expected WIDTHxHEIGHT, for example 1280x720";
+                o.width = size->first;
+                o.height = size->second;
+                return std::nullopt;
+              });
+  cl.AddValue("data-dir", "DIR", "folder for the profile, log and caches (default: " +
+                                     DefaultDataDir() + ")",
+              [&o](std::string_view v) -> std::optional<std::string> {
+                if (v.empty()) return "expected a folder";
+                o.dataDir = std::string(v);
+                return std::nullopt;
+              });
+  cl.AddFlag("headless", "run with no window, sound or drawing, at a fixed frame time",
+             [&o] { o.headless = true; });
+  cl.AddValue("frame-time", "SECONDS", "headless frame time (default 1/60)",
+              [&o](std::string_view v) -> std::optional<std::string> {
+                auto t = ParseNumber(v);
+                if (!t || *t <= 0.0 || *t > 1.0) return "expected a number of seconds in (0, 1]";
+                o.frameTime = *t;
+                return std::nullopt;
+              });
+  cl.AddValue("frames", "N", "quit after N frames",
+              [&o](std::string_view v) -> std::optional<std::string> {
+                auto n = ParseInteger(v);
+                if (!n || *n < 0) return "expected a whole number of frames, 0 or more";
+                o.frames = *n;
+                return std::nullopt;
+              });
+  cl.AddValue("seconds", "S", "quit after S seconds of game time",
+              [&o](std::string_view v) -> std::optional<std::string> {
+                auto s = ParseNumber(v);
+                if (!s || *s < 0.0) return "expected a number of seconds, 0 or more";
+                o.seconds = *s;
+                return std::nullopt;
+              });
+  cl.AddValue("screenshot", "FILE", "write the last frame drawn to a PNG file (needs a window)",
+              [&o](std::string_view v) -> std::optional<std::string> {
+                if (v.empty()) return "expected a file name";
+                o.screenshot = std::string(v);
+                return std::nullopt;
+              });
+  cl.AddFlag("result-json", "print one line of JSON about the run at exit",
+             [&o] { o.resultJson = true; });
+}
+
+bool PrepareDataDir(AppOptions& o) {
+  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  std::error_code ec;
+  std::filesystem::create_directories(o.dataDir, ec);
+  if (ec || !std::filesystem::is_directory(o.dataDir)) {
+    std::fprintf(stderr, "flipwheel: cannot use data folder '%s': %s\n", o.dataDir.c_str(),
+                 ec ? ec.message().c_str() : "not a folder");
+    return false;
+  }
+  o.dataDir = std::filesystem::absolute(o.dataDir, ec).lexically_normal().string();
+  if (!o.dataDir.empty() && o.dataDir.back() == '/') o.dataDir.pop_back();
+  return true;
+}
+
+// True once the run has reached one of its limits.
+bool ReachedLimit(const AppOptions& o) {
+  if (AppInfo::QuitRequested()) return true;
+  if (o.frames >= 0 && Time::frameCount() >= o.frames) return true;
+  if (o.seconds >= 0.0 && Time::time() >= o.seconds - 1e-9) return true;
+  if (o.headless && o.frames < 0 && Time::frameCount() >= kHeadlessFrameLimit) return true;
+  return false;
+}
+
+void PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) AppInfo::RequestQuit();
+    for (auto& listener : g_listeners) listener(event);
+  }
+}
+
+}  // namespace
+
+const AppOptions& CurrentOptions() { return g_options; }
+Window* MainWindow() { return g_window; }
+
+void AddSdlEventListener(SdlEventListener listener) { g_listeners.push_back(std::move(listener)); }
+
+std::string DefaultDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg == '/') return std::string(xdg) + "/flipwheel";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + "/.local/share/flipwheel";
+  return "./flipwheel-data";
+}
+
+int RunApplication(int argc, char** argv, const GameHooks& hooks) {
+  AppOptions& o = g_options;
+  o = AppOptions{};
+  bool help = false, version = false;
+  CommandLine cl;
+  AddEngineOptions(cl, o, help, version);
+  if (hooks.addOptions) hooks.addOptions(cl);
+
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (auto error = cl.Parse(args)) {
+    std::fprintf(stderr, "flipwheel: %s (see --help)\n", error->c_str());
+    return 2;
+  }
+  if (help) {
+    std::fputs(cl.Usage("flipwheel").c_str(), stdout);
+    return 0;
+  }
+  if (version) {
+    std::printf("flipwheel %s\n", FW_VERSION);
+    return 0;
+  }
+  if (o.headless && !o.screenshot.empty()) {
+    std::fprintf(stderr, "flipwheel: --screenshot needs a window; it cannot be used with --headless (see --help)\n");
+    return 2;
+  }
+  if (!PrepareDataDir(o)) return 1;
+  AppInfo::SetDataDir(o.dataDir);
+  AppInfo::SetHeadless(o.headless);
+  AppInfo::ClearQuitRequest();
+  if (!Log::SetFile(o.dataDir + "/flipwheel.log")) {
+    Log::Warning("cannot write the log file in {}", o.dataDir);
+  }
+  Log::Info("flipwheel {} starting ({})", FW_VERSION, o.headless ? "headless" : "windowed");
+
+  if (hooks.beforeStart) {
+    if (auto code = hooks.beforeStart(o)) {
+      Log::SetFile("");
+      return *code;
+    }
+  }
+
+  std::unique_ptr<Window> window;
+  if (!o.headless) {
+    WindowSettings ws;
+    ws.width = o.width;
+    ws.height = o.height;
+    ws.fullscreen = o.fullscreen;
+    // A screenshot run wants every frame as fast as it comes.
+    ws.vsync = o.screenshot.empty();
+    std::string error;
+    window = Window::Create(ws, error);
+    if (!window) {
+      std::fprintf(stderr,
+                   "flipwheel: %s.\nStart it from a desktop session, under xvfb-run, or with "
+                   "--headless to run without a window.\n",
+                   error.c_str());
+      Log::SetFile("");
+      return 1;
+    }
+    g_window = window.get();
+  }
+
+  Time::Reset();
+  FrameLoop& loop = FrameLoop::Main();
+  loop.Clear();
+  AppContext context{o, window.get(), {}};
+  if (window) loop.Add(FramePhase::PollInput, PumpEvents);
+  WireCore(context);
+  WirePhysics(context);
+  WireInput(context);
+  WireAudio(context);
+  WireRender(context);
+  WireUi(context);
+  WireAnim(context);
+
+  int status = 0;
+  if (hooks.start && !hooks.start(o)) {
+    Log::Error("the game could not start");
+    status = 1;
+  }
+
+  bool wroteScreenshot = false;
+  uint64_t lastCounter = SDL_GetPerformanceCounter();
+  const double counterRate = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (status == 0 && !ReachedLimit(o)) {
+    double dt = o.frameTime;
+    if (window) {
+      uint64_t now = SDL_GetPerformanceCounter();
+      dt = static_cast<double>(now - lastCounter) / counterRate;
+      lastCounter = now;
+    }
+    loop.Tick(dt);
+    if (hooks.afterFrame) hooks.afterFrame();
+    if (window) {
+      if (!o.screenshot.empty() && ReachedLimit(o)) {
+        Image image;
+        if (window->ReadPixels(image) && WritePng(o.screenshot, image)) {
+          wroteScreenshot = true;
+          Log::Info("screenshot written to {}", o.screenshot);
+        }
+      }
+      window->Swap();
+    }
+  }
+  if (status == 0 && !o.screenshot.empty() && !wroteScreenshot) {
+    std::fprintf(stderr, "flipwheel: could not write the screenshot '%s'\n", o.screenshot.c_str());
+    status = 1;
+  }
+
+  if (o.resultJson) {
+    ResultJson result;
+    result.Add("frames", Time::frameCount());
+    result.Add("gameTime", Time::time());
+    result.Add("scene", "");
+    if (hooks.result) hooks.result(result);
+    std::printf("%s\n", result.ToString().c_str());
+    std::fflush(stdout);
+  }
+
+  if (hooks.shutdown) hooks.shutdown();
+  for (auto it = context.shutdown.rbegin(); it != context.shutdown.rend(); ++it) (*it)();
+  loop.Clear();
+  g_listeners.clear();
+  g_window = nullptr;
+  window.reset();
+  SDL_Quit();
+  Log::Info("flipwheel stopped");
+  Log::SetFile("");
+  return status;
+}
+
+}  // namespace fw

@@ -1,0 +1,7 @@
+#include "platform/app/Wiring.h"
+
+namespace fw {
+
+void WireAudio(AppContext& context) {}
+
+}  // namespace fw

@@ -1,0 +1,81 @@
+#include "platform/core/FrameLoop.h"
+
+#include <algorithm>
+
+#include "platform/core/Time.h"
+
+namespace fw {
+
+FrameLoop& FrameLoop::Main() {
+  static FrameLoop loop;
+  return loop;
+}
+
+int FrameLoop::Add(FramePhase phase, Hook hook) {
+  int handle = nextHandle_++;
+  hooks_[static_cast<size_t>(phase)].push_back({handle, std::move(hook)});
+  return handle;
+}
+
+void FrameLoop::Remove(int handle) {
+  for (auto& list : hooks_) {
+    std::erase_if(list, [handle](const Entry& e) { return e.handle == handle; });
+  }
+}
+
+void FrameLoop::Clear() {
+  for (auto& list : hooks_) list.clear();
+  accumulator_ = 0.0;
+}
+
+void FrameLoop::Run(FramePhase phase) {
+  auto& list = hooks_[static_cast<size_t>(phase)];
+  // Index loop: a hook may add hooks (they run from the next pass of the phase).
+  size_t count = list.size();
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    Hook hook = list[i].hook;
+    hook();
+  }
+}
+
+void FrameLoop::Tick(double realDeltaSeconds) {
+  Time::State& t = Time::S();
+  float real = static_cast<float>(std::clamp(realDeltaSeconds, 0.0, double{Time::kMaximumDeltaTime}));
+  t.unscaledDeltaTime = real;
+  t.deltaTime = real * t.timeScale;
+  t.unscaledTime += real;
+  t.time += t.deltaTime;
+  t.frameCount += 1;
+
+  Run(FramePhase::StartPending);
+  Run(FramePhase::PollInput);
+
+  // The physics clock runs in scaled time; a step runs whenever it holds a whole step. The
+  // tolerance keeps frames of 1/60 s and steps of 0.01 s from losing a step to rounding.
+  accumulator_ += double{t.deltaTime};
+  stepsLastFrame_ = 0;
+  while (accumulator_ + 1e-9 >= double{t.fixedDeltaTime}) {
+    float step = t.fixedDeltaTime;
+    t.inFixedStep = true;
+    Run(FramePhase::PhysicsBehaviours);
+    Run(FramePhase::PhysicsWorld);
+    Run(FramePhase::PhysicsCallbacks);
+    Run(FramePhase::PhysicsWaits);
+    t.inFixedStep = false;
+    accumulator_ -= double{step};
+    t.fixedTime += double{step};
+    t.fixedStepCount += 1;
+    stepsLastFrame_ += 1;
+  }
+  accumulator_ = std::max(accumulator_, 0.0);
+
+  Run(FramePhase::Update);
+  Run(FramePhase::Waits);
+  Run(FramePhase::Animation);
+  Run(FramePhase::LateUpdate);
+  Run(FramePhase::DestroyPending);
+  Run(FramePhase::Draw);
+  Run(FramePhase::SceneLoad);
+}
+
+}  // namespace fw

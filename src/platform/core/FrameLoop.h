@@ -1,0 +1,78 @@
+#pragma once
+// One frame of the engine, in a fixed order of phases. Engine modules hook their work into
+// the phases (the object system its lifecycle calls, physics its world step, input its poll,
+// the renderer its drawing); the loop itself only keeps the clock and the order.
+//
+//   StartPending     components created or enabled since the last frame run their
+//                    before-first-frame routine
+//   PollInput        devices are read
+//   per physics step while the accumulated scaled time holds one:
+//     PhysicsBehaviours  every behaviour's physics-step routine
+//     PhysicsWorld       the physics world steps
+//     PhysicsCallbacks   trigger and contact callbacks
+//     PhysicsWaits       routines waiting for the physics step
+//   Update           every frame routine
+//   Waits            waiting routines resumed
+//   Animation        animation controllers advance
+//   LateUpdate       every after-frame routine
+//   DestroyPending   objects destroyed this frame are removed
+//   Draw             drawing
+//   SceneLoad        a scene load asked for during the frame happens
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace fw {
+
+enum class FramePhase {
+  StartPending,
+  PollInput,
+  PhysicsBehaviours,
+  PhysicsWorld,
+  PhysicsCallbacks,
+  PhysicsWaits,
+  Update,
+  Waits,
+  Animation,
+  LateUpdate,
+  DestroyPending,
+  Draw,
+  SceneLoad,
+  Count
+};
+
+class FrameLoop {
+ public:
+  using Hook = std::function<void()>;
+
+  /// The loop of the running application (one per process).
+  static FrameLoop& Main();
+
+  /// Adds work to a phase; hooks of one phase run in the order they were added.
+  /// Returns a handle for Remove.
+  int Add(FramePhase phase, Hook hook);
+  void Remove(int handle);
+  /// Removes every hook (tests and shutdown).
+  void Clear();
+
+  /// Runs one frame whose real length is realDeltaSeconds (capped at Time::kMaximumDeltaTime).
+  void Tick(double realDeltaSeconds);
+
+  /// Physics steps that ran in the last Tick.
+  int stepsLastFrame() const { return stepsLastFrame_; }
+
+ private:
+  struct Entry {
+    int handle;
+    Hook hook;
+  };
+  void Run(FramePhase phase);
+
+  std::array<std::vector<Entry>, static_cast<size_t>(FramePhase::Count)> hooks_;
+  int nextHandle_ = 1;
+  double accumulator_ = 0.0;
+  int stepsLastFrame_ = 0;
+};
+
+}  // namespace fw
