@@ -1,0 +1,55 @@
+// The game's command line as players and scripts use it.
+
+#include <gtest/gtest.h>
+
+#include "RunGame.h"
+
+namespace fw::test {
+namespace {
+
+TEST(GameCommandLine, HeadlessRunReportsFramesAndExitsCleanly) {
+  GameRun run = RunGame({"--headless", "--frames", "120", "--result-json"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("{\"frames\":120,", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("\"gameTime\":"), std::string::npos);
+  EXPECT_NE(run.out.find("\"scene\":"), std::string::npos);
+  // One line: machines read it line by line.
+  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1);
+}
+
+TEST(GameCommandLine, BadArgumentsExitWithStatusTwoAndOneLineReason) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--frames", "x"}, {"--bogus"}, {"--size", "12"}, {"--frame-time", "0"},
+      {"--headless", "--screenshot", "a.png"}, {"--frames"}};
+  for (const auto& args : cases) {
+    GameRun run = RunGame(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+}
+
+TEST(GameCommandLine, HeadlessRunWithoutFrameLimitStillEnds) {
+  GameRun run = RunGame({"--headless", "--frame-time", "1", "--result-json"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("{\"frames\":36000,", 0), 0u) << run.out;
+}
+
+TEST(GameCommandLine, SecondsLimitCountsGameTime) {
+  GameRun run = RunGame({"--headless", "--seconds", "2", "--frame-time", "0.1", "--result-json"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("{\"frames\":20,", 0), 0u) << run.out;
+}
+
+TEST(GameCommandLine, HelpAndVersionPrintAndExitZero) {
+  GameRun help = RunGame({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  GameRun version = RunGame({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("flipwheel ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace fw::test
