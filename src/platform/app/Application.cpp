@@ -12,6 +12,7 @@
 #include "platform/core/AppInfo.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
 namespace fw {
@@ -233,7 +234,7 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
     ResultJson result;
     result.Add("frames", Time::frameCount());
     result.Add("gameTime", Time::time());
-    result.Add("scene", "");
+    result.Add("scene", SceneManager::GetActiveScene().name());
     if (hooks.result) hooks.result(result);
     std::printf("%s\n", result.ToString().c_str());
     std::fflush(stdout);
