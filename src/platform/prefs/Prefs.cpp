@@ -1,0 +1,50 @@
+#include "platform/prefs/Prefs.h"
+
+namespace fw::Prefs {
+namespace {
+PrefsStore& Current() {
+  static PrefsStore store;
+  return store;
+}
+}  // namespace
+
+PrefsSource Open(const std::string& folder) {
+  std::string path =
+      folder.empty() ? std::string(kFileName) : folder + "/" + std::string(kFileName);
+  Current() = PrefsStore(std::move(path));
+  return Current().Load();
+}
+
+bool Close() {
+  const bool ok = Current().Flush();
+  Current() = PrefsStore();
+  return ok;
+}
+
+void UseMemory() {
+  Current() = PrefsStore();
+}
+
+int32_t GetInt(std::string_view key, int32_t fallback) {
+  return Current().GetInt(key, fallback);
+}
+void SetInt(std::string_view key, int32_t value) {
+  Current().SetInt(key, value);
+}
+bool HasKey(std::string_view key) {
+  return Current().HasKey(key);
+}
+void DeleteKey(std::string_view key) {
+  Current().DeleteKey(key);
+}
+void DeleteAll() {
+  Current().DeleteAll();
+}
+bool Flush() {
+  return Current().Flush();
+}
+PrefsStore& Store() {
+  return Current();
+}
+
+}  // namespace fw::Prefs

@@ -1,0 +1,189 @@
+#include "platform/prefs/SafeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace fw::SafeFile {
+namespace {
+
+std::string Reason(std::string_view what, const std::string& path, int err) {
+  return std::string(what) + " '" + path + "': " + std::strerror(err);
+}
+
+void SetError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// Makes a rename in the folder durable. File systems that cannot sync a folder say EINVAL;
+// there is nothing more to do on those.
+bool SyncFolder(const std::string& folder, std::string* error) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(error, Reason("cannot open the folder", folder, errno));
+    return false;
+  }
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  const int err = errno;
+  ::close(fd);
+  if (!ok) SetError(error, Reason("cannot sync the folder", folder, err));
+  return ok;
+}
+
+// Writes and syncs the temporary file; on failure removes it again.
+bool WriteTemporary(const std::string& tmp, std::string_view contents, std::string* error) {
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    SetError(error, Reason("cannot create", tmp, errno));
+    return false;
+  }
+  bool ok = WriteAll(fd, contents);
+  int err = errno;
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    SetError(error, Reason("cannot write", tmp, err));
+    ::unlink(tmp.c_str());
+  }
+  return ok;
+}
+
+// The current file becomes the backup. A hard link costs nothing and keeps the very bytes;
+// where links are not allowed the file is copied through the same safe write.
+void MakeBackup(const std::string& path) {
+  if (!IsRegularFile(path)) return;
+  const std::string backup = BackupPath(path);
+  const std::string staging = TemporaryPath(backup);
+  ::unlink(staging.c_str());
+  if (::link(path.c_str(), staging.c_str()) == 0) {
+    if (::rename(staging.c_str(), backup.c_str()) != 0) ::unlink(staging.c_str());
+    return;
+  }
+  ReadResult old = Read(path, 64u << 20);
+  if (old.status == ReadStatus::Ok) Write(backup, old.contents, false, nullptr);
+}
+
+}  // namespace
+
+std::string TemporaryPath(const std::string& path) {
+  return path + ".tmp";
+}
+std::string BackupPath(const std::string& path) {
+  return path + ".bak";
+}
+
+bool Write(const std::string& path, std::string_view contents, bool keepBackup,
+           std::string* error) {
+  const std::string tmp = TemporaryPath(path);
+  if (!WriteTemporary(tmp, contents, error)) return false;
+  if (keepBackup) MakeBackup(path);
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    SetError(error, Reason("cannot rename the new file over", path, errno));
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  return SyncFolder(FolderOf(path), error);
+}
+
+ReadResult Read(const std::string& path, size_t maxBytes) {
+  ReadResult result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return result;  // Missing
+    result.status = ReadStatus::Unreadable;
+    result.error = Reason("cannot open", path, errno);
+    return result;
+  }
+  result.status = ReadStatus::Unreadable;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    result.error = Reason("cannot inspect", path, errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    result.error = "'" + path + "' is not a regular file";
+  } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    result.error = "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes";
+  } else {
+    std::string contents;
+    char buffer[16384];
+    while (true) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        result.error = Reason("cannot read", path, errno);
+        break;
+      }
+      if (n == 0) {
+        result.status = ReadStatus::Ok;
+        result.contents = std::move(contents);
+        break;
+      }
+      contents.append(buffer, static_cast<size_t>(n));
+      if (contents.size() > maxBytes) {
+        result.error = "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes";
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  ::unlink(TemporaryPath(path).c_str());
+  ::unlink(TemporaryPath(BackupPath(path)).c_str());
+}
+
+std::optional<std::string> SetAside(const std::string& path, std::string* error) {
+  for (int n = 1; n <= 1000; ++n) {
+    std::string candidate = path + ".damaged";
+    if (n > 1) candidate += "." + std::to_string(n);
+    if (Exists(candidate)) continue;
+    if (::rename(path.c_str(), candidate.c_str()) != 0) {
+      SetError(error, Reason("cannot move aside", path, errno));
+      return std::nullopt;
+    }
+    return candidate;
+  }
+  SetError(error, "too many damaged copies of '" + path + "' are kept already");
+  return std::nullopt;
+}
+
+}  // namespace fw::SafeFile
