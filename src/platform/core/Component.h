@@ -134,6 +134,9 @@ class Component : public Object {
 
   /// True once OnCreate has run.
   bool created() const { return created_; }
+  /// The order of creation: a number that grows with every component's OnCreate. Within a
+  /// phase behaviours run in this order, which for a loaded scene or a clone is tree order.
+  uint64_t creationOrder() const { return creationOrder_; }
   /// True between OnEnable and OnDisable.
   bool isEnabledInLifecycle() const { return lifecycleEnabled_; }
 
@@ -144,6 +147,7 @@ class Component : public Object {
   friend class GameObject;
   friend struct detail::Lifecycle;
   GameObject* gameObject_ = nullptr;
+  uint64_t creationOrder_ = 0;
   bool created_ = false;
   bool lifecycleEnabled_ = false;
   bool destroyNotified_ = false;

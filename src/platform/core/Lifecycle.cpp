@@ -14,6 +14,7 @@ PhaseList g_physicsList;
 PhaseList g_updateList;
 PhaseList g_lateList;
 std::vector<ObjectId> g_startQueue;
+uint64_t g_nextCreationOrder = 1;
 
 struct PendingDestroy {
   ObjectId id;
@@ -39,7 +40,7 @@ bool ParentActive(GameObject* object) {
 // ---- PhaseList ----
 
 void PhaseList::Add(Behaviour* behaviour) {
-  Entry e{behaviour->serial(), behaviour};
+  Entry e{behaviour->creationOrder(), behaviour};
   if (running_ > 0) {
     pending_.push_back(e);
   } else {
@@ -62,7 +63,7 @@ void PhaseList::Insert(const Entry& e) {
 }
 
 void PhaseList::Remove(Behaviour* behaviour) {
-  const uint64_t serial = behaviour->serial();
+  const uint64_t serial = behaviour->creationOrder();
   std::erase_if(pending_, [behaviour](const Entry& e) { return e.behaviour == behaviour; });
   auto it = std::lower_bound(entries_.begin(), entries_.end(), serial,
                              [](const Entry& a, uint64_t s) { return a.serial < s; });
@@ -145,6 +146,7 @@ void Lifecycle::Bring(Component* c) {
   if (!go || !go->activeInHierarchy_ || c->destroying_) return;
   if (!c->created_) {
     c->created_ = true;
+    c->creationOrder_ = g_nextCreationOrder++;
     c->OnCreate();
   }
   if (c->lifecycleEnabled_ || !ShouldBeEnabled(c)) return;

@@ -16,7 +16,7 @@ namespace fw::detail {
 inline constexpr double kTimeTolerance = 1e-6;
 inline bool Reached(double now, double end) { return now + kTimeTolerance >= end; }
 
-/// The behaviours that run in one phase, in creation order. Adding while the list is being
+/// The behaviours that run in one phase, in creation order (Component::creationOrder). Adding while the list is being
 /// run is deferred to the end of the run; removing leaves a hole that the run skips.
 class PhaseList {
  public:

@@ -63,7 +63,7 @@ class Object {
 
   /// The handle of this object in the object table (null for registry prototypes).
   ObjectId id() const { return id_; }
-  /// Creation order: a number that grows with every object made. Phases run in this order.
+  /// A number that grows with every object made (objects made earlier have smaller ones).
   uint64_t serial() const { return serial_; }
 
   /// The live object with this id, or null once it is gone.
