@@ -83,4 +83,7 @@ struct Color {
   static void RGBToHSV(Color c, float& h, float& s, float& v);
 };
 
+// Arrays of these go to OpenGL as they are: no padding, no hidden members.
+static_assert(sizeof(Color) == 4 * sizeof(float));
+
 }  // namespace fw

@@ -81,4 +81,7 @@ struct Matrix4x4 {
   Quaternion rotation() const;
 };
 
+// Arrays of these go to OpenGL as they are: no padding, no hidden members.
+static_assert(sizeof(Matrix4x4) == 16 * sizeof(float));
+
 }  // namespace fw

@@ -90,4 +90,7 @@ struct Quaternion {
   }
 };
 
+// Arrays of these go to OpenGL as they are: no padding, no hidden members.
+static_assert(sizeof(Quaternion) == 4 * sizeof(float));
+
 }  // namespace fw

@@ -73,4 +73,7 @@ struct Vector2 : VectorOps<Vector2> {
   }
 };
 
+// Arrays of these go to OpenGL as they are: no padding, no hidden members.
+static_assert(sizeof(Vector2) == 2 * sizeof(float));
+
 }  // namespace fw

@@ -99,4 +99,7 @@ struct Vector3 : VectorOps<Vector3> {
   }
 };
 
+// Arrays of these go to OpenGL as they are: no padding, no hidden members.
+static_assert(sizeof(Vector3) == 3 * sizeof(float));
+
 }  // namespace fw

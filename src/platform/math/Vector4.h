@@ -75,4 +75,7 @@ struct Vector4 : VectorOps<Vector4> {
   }
 };
 
+// Arrays of these go to OpenGL as they are: no padding, no hidden members.
+static_assert(sizeof(Vector4) == 4 * sizeof(float));
+
 }  // namespace fw
