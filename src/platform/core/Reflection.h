@@ -39,16 +39,16 @@
 #include "platform/core/LayerMask.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/math/Curve.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
 
 namespace fw {
 
-struct Color;
-struct Rect;
-class Curve;
 class TypeInfo;
 template <class T>
 class TypeBuilder;
@@ -352,16 +352,6 @@ template <class V>
 constexpr bool kIsSimple = SimpleKind<V>() != FieldKind::Custom;
 
 template <class V>
-bool ValuesEqual(const V& a, const V& b) {
-  if constexpr (requires { a == b; }) {
-    return a == b;
-  } else {
-    // Values without == (curves): compare their keys.
-    return a.keys() == b.keys();
-  }
-}
-
-template <class V>
 const TypeInfo* StructTypeOf();
 
 template <class V>
@@ -374,7 +364,7 @@ ValueType MakeValueType() {
   if constexpr (kIsSimple<V>) {
     t.kind = SimpleKind<V>();
     t.equals = [](const void* a, const void* b) {
-      return ValuesEqual(*static_cast<const V*>(a), *static_cast<const V*>(b));
+      return *static_cast<const V*>(a) == *static_cast<const V*>(b);
     };
   } else if constexpr (std::is_enum_v<V> || std::is_integral_v<V> ||
                        std::is_same_v<V, LayerMask>) {
