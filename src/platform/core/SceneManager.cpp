@@ -301,7 +301,16 @@ void InsertRoot(SceneData* scene, GameObject* object, int index) {
   }
 }
 
-void RemoveRoot(SceneData* scene, GameObject* object) { std::erase(scene->roots, object); }
+void RemoveRoot(SceneData* scene, GameObject* object) {
+  // From the back: an object just made at the root and then parented is the usual case.
+  auto& roots = scene->roots;
+  for (size_t i = roots.size(); i-- > 0;) {
+    if (roots[i] == object) {
+      roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+  }
+}
 
 int RootIndex(const SceneData* scene, const GameObject* object) {
   auto it = std::find(scene->roots.begin(), scene->roots.end(), object);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,18 @@ class Runner : public Behaviour {
     steps.push_back("outer goes on");
     co_await NextFrame{};
     steps.push_back("outer ends");
+  }
+  Routine ZeroWaits() {
+    for (;;) {
+      co_await WaitForSeconds{0.0f};
+      ++count;
+    }
+  }
+  Routine Throws() {
+    co_await NextFrame{};
+    Guard guard;
+    flag = true;
+    throw std::runtime_error("broken routine");
   }
   Routine BeforeFirstWait() {
     flag = true;
@@ -220,6 +233,26 @@ TEST(Routine, RunsAtOnceToItsFirstWaitAndNestsOtherRoutines) {
   EXPECT_EQ(g_guards, 0);
   world.Run(3);
   EXPECT_EQ(runner->steps, (std::vector<std::string>{"outer begins", "inner begins"}));
+}
+
+TEST(Routine, AWaitBegunWhileResumingIsLookedAtNextFrame) {
+  TestWorld world;
+  Runner* runner = MakeRunner();
+  runner->StartRoutine(runner->ZeroWaits());
+  world.Run(3);
+  EXPECT_EQ(runner->count, 3);  // once a frame, not forever within one
+}
+
+TEST(Routine, AnExceptionEndsTheRoutineAndNothingElse) {
+  TestWorld world;
+  Runner* runner = MakeRunner();
+  RoutineHandle h = runner->StartRoutine(runner->Throws());
+  RoutineHandle other = runner->StartRoutine(runner->Forever());
+  world.Run(2);
+  EXPECT_TRUE(runner->flag);
+  EXPECT_FALSE(runner->IsRoutineRunning(h));
+  EXPECT_TRUE(runner->IsRoutineRunning(other));
+  EXPECT_EQ(g_guards, 1);  // only the one in Forever
 }
 
 TEST(Routine, DoesNotStartOnAnInactiveObject) {
