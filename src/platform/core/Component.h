@@ -34,7 +34,6 @@ namespace detail {
 struct Lifecycle;
 // Lookups the component templates are built on (GameObject.cpp), so that these headers do not
 // need each other's definitions.
-std::span<Component* const> ComponentsOf(const GameObject* object);
 using ComponentMatch = bool (*)(const Component*);
 Component* FindComponentInChildren(const GameObject* object, bool includeInactive,
                                    ComponentMatch match);
@@ -96,30 +95,17 @@ class Component : public Object {
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
 
+  // The object's lookups (GameObject.h), from the component.
   template <class T>
-  T* GetComponent() const {
-    return detail::FirstOf<T>(detail::ComponentsOf(gameObject_));
-  }
+  T* GetComponent() const;
   template <class T>
-  std::vector<T*> GetComponents() const {
-    return detail::AllOf<T>(detail::ComponentsOf(gameObject_));
-  }
+  std::vector<T*> GetComponents() const;
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const {
-    return dynamic_cast<T*>(
-        detail::FindComponentInChildren(gameObject_, includeInactive, &detail::IsA<T>));
-  }
+  T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
-  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
-    std::vector<Component*> found;
-    detail::FindComponentsInChildren(gameObject_, includeInactive, &detail::IsA<T>, found);
-    return detail::CastAll<T>(found);
-  }
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <class T>
-  T* GetComponentInParent(bool includeInactive = false) const {
-    return dynamic_cast<T*>(
-        detail::FindComponentInParent(gameObject_, includeInactive, &detail::IsA<T>));
-  }
+  T* GetComponentInParent(bool includeInactive = false) const;
 
   // Lifecycle routines every component gets. For a plain component "enabled" means that its
   // object is active in the hierarchy.
@@ -173,12 +159,12 @@ class Behaviour : public Component {
   /// Every frame, after the waiting routines and the animation.
   virtual void LateUpdate() {}
   // Physics events; the physics module defines Collider and Collision and sends these.
-  virtual void OnTriggerEnter(Collider& other) {}
-  virtual void OnTriggerStay(Collider& other) {}
-  virtual void OnTriggerExit(Collider& other) {}
-  virtual void OnCollisionEnter(const Collision& collision) {}
-  virtual void OnCollisionStay(const Collision& collision) {}
-  virtual void OnCollisionExit(const Collision& collision) {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
   /// True once OnStart has run.
   bool started() const { return started_; }

@@ -174,10 +174,6 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 namespace detail {
 
-std::span<Component* const> ComponentsOf(const GameObject* object) {
-  return object ? object->components() : std::span<Component* const>();
-}
-
 Component* FindComponentInChildren(const GameObject* object, bool includeInactive,
                                    ComponentMatch match) {
   if (!object || (!includeInactive && !ActiveInTree(object))) return nullptr;

@@ -261,21 +261,16 @@ void SceneManager::RemoveSceneLoadedListener(int handle) { S().listeners.erase(h
 
 namespace detail {
 
-SceneData* ActiveSceneData() {
-  State& s = S();
-  if (SceneData* d = FindSceneData(s.active)) return d;
-  SceneData* scene = NewScene("", -1, true);
-  s.active = scene->handle;
+// The scene a handle names, made (empty and live) when it is gone.
+SceneData* FindOrMake(int& handle, const char* name) {
+  if (SceneData* d = FindSceneData(handle)) return d;
+  SceneData* scene = NewScene(name, -1, true);
+  handle = scene->handle;
   return scene;
 }
 
-SceneData* SurvivorsSceneData() {
-  State& s = S();
-  if (SceneData* d = FindSceneData(s.survivors)) return d;
-  SceneData* scene = NewScene("Persistent", -1, true);
-  s.survivors = scene->handle;
-  return scene;
-}
+SceneData* ActiveSceneData() { return FindOrMake(S().active, ""); }
+SceneData* SurvivorsSceneData() { return FindOrMake(S().survivors, "Persistent"); }
 
 SceneData* FindSceneData(int handle) {
   auto it = S().scenes.find(handle);
