@@ -57,6 +57,9 @@ class SoundBank {
   static void SetCacheDir(std::string dir);
   /// Forgets the clips held in memory (tests).
   static void ClearMemory();
+
+  /// Makes scene and template files find their clips here, by name (AudioSource "clip").
+  static void InstallAsClipResolver();
 };
 
 }  // namespace fw::game

@@ -3,12 +3,14 @@
 // opens, otherwise the null output, which follows every sound without playing it.
 
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioBackend.h"
 
 namespace fw {
 
-/// Never null. Logs which output it chose, and why when it had to fall back.
-std::unique_ptr<AudioBackend> OpenAudioOutput(bool headless);
+/// Never null. `device` names an OpenAL device (empty: the default). Logs which output it
+/// chose, and why when it had to fall back.
+std::unique_ptr<AudioBackend> OpenAudioOutput(bool headless, const std::string& device = {});
 
 }  // namespace fw

@@ -45,14 +45,16 @@ enum class AudioRolloff {
 
 /// Gain of a fully 3D sound at `distance` from the listener.
 inline float DistanceGain(AudioRolloff mode, float distance, float minDistance, float maxDistance) {
-  minDistance = minDistance > 0.01f ? minDistance : 0.01f;
+  minDistance = minDistance > 0.0f ? minDistance : 0.0f;
   maxDistance = maxDistance > minDistance ? maxDistance : minDistance;
   if (!(distance > minDistance)) return 1.0f;  // NaN too: better heard than lost
   if (mode == AudioRolloff::Linear) {
     if (distance >= maxDistance) return 0.0f;
     return 1.0f - (distance - minDistance) / (maxDistance - minDistance);
   }
-  return minDistance / (distance < maxDistance ? distance : maxDistance);
+  // 1/distance needs a near range to divide by; a centimetre stands in for none.
+  const float nearest = minDistance > 0.01f ? minDistance : 0.01f;
+  return nearest / (distance < maxDistance ? distance : maxDistance);
 }
 
 }  // namespace fw

@@ -210,10 +210,11 @@ class OpenAlBackend final : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> OpenOpenAlBackend(std::string& error) {
-  ALCdevice* device = alcOpenDevice(nullptr);
+std::unique_ptr<AudioBackend> OpenOpenAlBackend(const std::string& deviceName, std::string& error) {
+  ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
   if (!device) {
-    error = "no audio device could be opened";
+    error = deviceName.empty() ? "no audio device could be opened"
+                               : "the audio device \"" + deviceName + "\" could not be opened";
     return nullptr;
   }
   ALCcontext* context = alcCreateContext(device, nullptr);

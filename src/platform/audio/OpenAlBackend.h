@@ -11,8 +11,8 @@
 
 namespace fw {
 
-/// Opens the default OpenAL device. Returns null, with the reason in `error`, when there is
-/// no device or it cannot be used.
-std::unique_ptr<AudioBackend> OpenOpenAlBackend(std::string& error);
+/// Opens the OpenAL device called `device` (empty: the default one). Returns null, with the
+/// reason in `error`, when there is no such device or it cannot be used.
+std::unique_ptr<AudioBackend> OpenOpenAlBackend(const std::string& device, std::string& error);
 
 }  // namespace fw
