@@ -212,6 +212,9 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
       dt = static_cast<double>(now - lastCounter) / counterRate;
       lastCounter = now;
     }
+    if (hooks.nextFrameTime) {
+      if (auto forced = hooks.nextFrameTime()) dt = *forced;
+    }
     loop.Tick(dt);
     if (hooks.afterFrame) hooks.afterFrame();
     if (window) {

@@ -41,6 +41,9 @@ struct GameHooks {
   std::function<bool(const AppOptions&)> start;
   /// Called once per frame after the engine's Tick (the game's end conditions).
   std::function<void()> afterFrame;
+  /// When set and it returns a value, that is the real length of the next frame (a replay
+  /// gives every frame the length it had when it was recorded).
+  std::function<std::optional<double>()> nextFrameTime;
   /// Adds the game's fields to the exit report.
   std::function<void(ResultJson&)> result;
   /// Last call before the engine shuts down (flush the profile).
