@@ -145,7 +145,7 @@ void Target::Ensure(int width, int height, TargetFormat color, bool withDepth, b
   height_ = height;
   format_ = color;
   withDepth_ = withDepth;
-  readableDepth_ = depthTexture && withDepth;
+  readableDepth_ = (depthTexture || color == TargetFormat::Depth) && withDepth;
   samples_ = samples;
 
   glGenFramebuffers(1, &fbo_);
@@ -173,7 +173,7 @@ void Target::Ensure(int width, int height, TargetFormat color, bool withDepth, b
     glReadBuffer(GL_NONE);
   }
   if (withDepth_) {
-    if (readableDepth_ || color == TargetFormat::Depth) {
+    if (color == TargetFormat::Depth) {
       glGenTextures(1, &depthTex_);
       glBindTexture(GL_TEXTURE_2D, depthTex_);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT,
@@ -182,12 +182,23 @@ void Target::Ensure(int width, int height, TargetFormat color, bool withDepth, b
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      if (color == TargetFormat::Depth) {
-        // Shadow maps compare in the sampler, which filters the comparison for free.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-      }
+      // Shadow maps compare in the sampler, which filters the comparison for free.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTex_, 0);
+    } else if (readableDepth_) {
+      // Depth with stencil everywhere, so depth can be copied between targets (a copy needs
+      // the same format on both sides).
+      glGenTextures(1, &depthTex_);
+      glBindTexture(GL_TEXTURE_2D, depthTex_);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL,
+                   GL_UNSIGNED_INT_24_8, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depthTex_,
+                             0);
     } else {
       glGenRenderbuffers(1, &depthRb_);
       glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);

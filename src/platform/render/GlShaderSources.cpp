@@ -61,10 +61,12 @@ uniform int uFogMode;
 uniform sampler2DShadow uShadowMap;
 uniform int uCascadeCount;
 uniform mat4 uShadowMatrices[4];
-uniform vec4 uCascadeRects[4];
-uniform vec4 uCascadeSplits;
-uniform vec4 uShadowParams;  // strength, texel size, fade start, distance
-uniform vec2 uShadowBias;    // normal offset in texels per cascade texel, softness in texels
+uniform vec4 uCascadeRects[4];     // the cascade's tile in the shadow map: min uv, max uv
+uniform vec4 uCascadeTexelWorld;   // one shadow-map texel in metres, per cascade
+uniform vec4 uCascadeSplits;       // view depth where each cascade ends
+uniform vec2 uShadowTexel;         // one texel in uv
+uniform vec4 uShadowParams;        // strength, normal offset in texels, fade start, distance
+uniform float uShadowSoftness;     // filter radius in texels (0: hard)
 
 uniform int uPointLightCount;
 uniform vec4 uPointLights[8];       // position, range
@@ -84,17 +86,14 @@ float FogFactor(float dist) {
 
 float SampleCascade(int i, vec3 worldPos, vec3 n) {
   // Pushing the point along its normal by about a texel keeps flat ground free of acne
-  // without the peter-panning a large depth bias gives.
-  float texelWorld = uCascadeRects[i].w;
-  vec4 p = uShadowMatrices[i] * vec4(worldPos + n * texelWorld * uShadowBias.x, 1.0);
+  // without the floating shadows a large depth bias gives.
+  vec4 p = uShadowMatrices[i] * vec4(worldPos + n * uCascadeTexelWorld[i] * uShadowParams.y, 1.0);
   vec3 c = p.xyz / p.w;
   if (c.z >= 1.0) return 1.0;
-  vec2 lo = uCascadeRects[i].xy;
-  float tile = uCascadeRects[i].z;
-  float texel = uShadowParams.y;
-  vec2 minUv = lo + vec2(texel * 1.5);
-  vec2 maxUv = lo + vec2(tile) - vec2(texel * 1.5);
-  float r = texel * uShadowBias.y;
+  vec2 minUv = uCascadeRects[i].xy + uShadowTexel * 1.5;
+  vec2 maxUv = uCascadeRects[i].zw - uShadowTexel * 1.5;
+  if (uShadowSoftness <= 0.0) return texture(uShadowMap, vec3(clamp(c.xy, minUv, maxUv), c.z));
+  vec2 r = uShadowTexel * uShadowSoftness;
   float sum = 0.0;
   // A 3 x 3 grid of filtered comparisons: sixteen texels blended, soft edges.
   for (int y = -1; y <= 1; ++y) {
@@ -124,7 +123,7 @@ void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec4 tex = texture(uBaseMap, vUv);
-  vec3 albedo = SrgbToLinear(tex.rgb) * uBaseColor.rgb * vColor.rgb;
+  vec3 albedo = SrgbToLinear(tex.rgb) * uBaseColor.rgb * SrgbToLinear(vColor.rgb);
   float alpha = tex.a * uBaseColor.a * vColor.a;
   if (alpha < uCutoff) discard;
 
@@ -243,6 +242,7 @@ uniform int uSoft;
 uniform vec4 uDepthParams;  // near, far, 1 / width, 1 / height
 uniform int uOrtho;
 uniform int uAdditive;
+uniform vec4 uTint;  // the material's colour, linear
 uniform float uEmission;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
@@ -264,7 +264,8 @@ float FogFactor(float dist) {
 }
 void main() {
   vec4 tex = texture(uTexture, vUv);
-  vec4 c = vec4(SrgbToLinear(tex.rgb) * vColor.rgb * (1.0 + uEmission), tex.a * vColor.a);
+  vec4 c = vec4(SrgbToLinear(tex.rgb) * SrgbToLinear(vColor.rgb) * uTint.rgb * (1.0 + uEmission),
+                tex.a * vColor.a * uTint.a);
   if (uSoft != 0) {
     // Fade where the quad meets solid geometry instead of showing a hard cut.
     float scene = LinearDepth(texture(uDepth, gl_FragCoord.xy * uDepthParams.zw).r);
@@ -407,12 +408,11 @@ uniform int uLumaInAlpha;
 out vec4 fragColor;
 
 vec3 Neutral(vec3 x) {
-  // A gentle curve with a linear toe and a soft shoulder (white point about 5).
-  const float a = 0.2, b = 0.29, c = 0.24, d = 0.272, e = 0.02, f = 0.3;
-  vec3 y = ((x * (a * x + c * b) + d * e) / (x * (a * x + b) + d * f)) - e / f;
-  const float w = 5.3;
-  float wy = ((w * (a * w + c * b) + d * e) / (w * (a * w + b) + d * f)) - e / f;
-  return y / wy;
+  // Straight up to 0.6, then a soft shoulder that reaches white only at infinity: colours
+  // keep their brightness and only highlights are compressed.
+  const float a = 0.6;
+  vec3 over = max(x - a, vec3(0.0));
+  return min(x, vec3(a)) + (1.0 - a) * (1.0 - exp(-over / (1.0 - a)));
 }
 vec3 Filmic(vec3 x) {
   x *= 0.6;
@@ -443,7 +443,7 @@ void main() {
   else if (uTonemap == 2) c = Filmic(c);
   if (uVignetteOn != 0) {
     vec2 d = (vUv - uVignetteShape.xy) * vec2(uVignetteShape.w, 1.0) * 2.0;
-    float v = pow(clamp(1.0 - dot(d, d) * uVignette.a * 0.5, 0.0, 1.0), uVignetteShape.z * 4.0 + 0.5);
+    float v = pow(clamp(1.0 - dot(d, d) * uVignette.a * 0.5, 0.0, 1.0), uVignetteShape.z * 2.0 + 1.0);
     c = mix(uVignette.rgb * c, c, v);
   }
   vec3 outColor = LinearToSrgb(c);
