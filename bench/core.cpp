@@ -91,11 +91,14 @@ BENCHMARK(BM_BuildCarTree)->Unit(benchmark::kMicrosecond);
 void BM_FrameOfBehaviours(benchmark::State& state) {
   TestWorld world;
   const int count = static_cast<int>(state.range(0));
-  for (int i = 0; i < count; ++i) GameObject::Create("Spinner")->AddComponent<Spinner>();
+  for (int i = 0; i < count; ++i)
+    GameObject::Create("Spinner")->AddComponent<Spinner>();
   // Idle components cost nothing per frame: these only sit in the tree.
-  for (int i = 0; i < count; ++i) GameObject::Create("Idle")->AddComponent<Part>();
+  for (int i = 0; i < count; ++i)
+    GameObject::Create("Idle")->AddComponent<Part>();
   world.Tick(0.0);  // start everything
-  for (auto _ : state) world.Tick(0.0);
+  for (auto _ : state)
+    world.Tick(0.0);
   state.SetItemsProcessed(state.iterations() * count);
   state.SetLabel("items: frame routines called");
 }

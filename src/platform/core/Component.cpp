@@ -11,9 +11,15 @@ const std::string kNoName;
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : kNoName; }
-const std::string& Component::tag() const { return gameObject_ ? gameObject_->tag() : kNoName; }
+Transform* Component::transform() const {
+  return gameObject_ ? gameObject_->transform() : nullptr;
+}
+const std::string& Component::name() const {
+  return gameObject_ ? gameObject_->name() : kNoName;
+}
+const std::string& Component::tag() const {
+  return gameObject_ ? gameObject_->tag() : kNoName;
+}
 bool Component::CompareTag(std::string_view tag) const {
   return gameObject_ && gameObject_->CompareTag(tag);
 }
@@ -23,6 +29,8 @@ Behaviour::~Behaviour() {
   StopAllRoutines();
 }
 
-void Behaviour::SetEnabled(bool enabled) { detail::Lifecycle::SetEnabled(this, enabled); }
+void Behaviour::SetEnabled(bool enabled) {
+  detail::Lifecycle::SetEnabled(this, enabled);
+}
 
 }  // namespace fw

@@ -37,8 +37,8 @@ struct Lifecycle;
 using ComponentMatch = bool (*)(const Component*);
 Component* FindComponentInChildren(const GameObject* object, bool includeInactive,
                                    ComponentMatch match);
-void FindComponentsInChildren(const GameObject* object, bool includeInactive,
-                              ComponentMatch match, std::vector<Component*>& out);
+void FindComponentsInChildren(const GameObject* object, bool includeInactive, ComponentMatch match,
+                              std::vector<Component*>& out);
 Component* FindComponentInParent(const GameObject* object, bool includeInactive,
                                  ComponentMatch match);
 
@@ -65,7 +65,8 @@ template <class T>
 std::vector<T*> CastAll(const std::vector<Component*>& list) {
   std::vector<T*> out;
   out.reserve(list.size());
-  for (Component* c : list) out.push_back(dynamic_cast<T*>(c));
+  for (Component* c : list)
+    out.push_back(dynamic_cast<T*>(c));
   return out;
 }
 }  // namespace detail
@@ -224,7 +225,8 @@ constexpr uint32_t BehaviourCallbacksOf() {
            detail::Overrides(&T::PhysicsUpdate, &Behaviour::PhysicsUpdate, kCallbackPhysicsUpdate) |
            detail::Overrides(&T::Update, &Behaviour::Update, kCallbackUpdate) |
            detail::Overrides(&T::LateUpdate, &Behaviour::LateUpdate, kCallbackLateUpdate) |
-           detail::Overrides(&T::OnTriggerEnter, &Behaviour::OnTriggerEnter, kCallbackTriggerEnter) |
+           detail::Overrides(&T::OnTriggerEnter, &Behaviour::OnTriggerEnter,
+                             kCallbackTriggerEnter) |
            detail::Overrides(&T::OnTriggerStay, &Behaviour::OnTriggerStay, kCallbackTriggerStay) |
            detail::Overrides(&T::OnTriggerExit, &Behaviour::OnTriggerExit, kCallbackTriggerExit) |
            detail::Overrides(&T::OnCollisionEnter, &Behaviour::OnCollisionEnter,

@@ -140,7 +140,8 @@ GameObject* GameObject::Find(std::string_view name) {
   if (fromRoot) name.remove_prefix(1);
   const size_t slash = name.find('/');
   const std::string_view first = name.substr(0, slash);
-  const std::string_view rest = slash == std::string_view::npos ? std::string_view() : name.substr(slash + 1);
+  const std::string_view rest =
+      slash == std::string_view::npos ? std::string_view() : name.substr(slash + 1);
   GameObject* found = nullptr;
   VisitScenes(false, [&](GameObject* object) {
     if (fromRoot && object->transform()->parent()) return false;
@@ -191,8 +192,8 @@ Component* FindComponentInChildren(const GameObject* object, bool includeInactiv
   return found;
 }
 
-void FindComponentsInChildren(const GameObject* object, bool includeInactive,
-                              ComponentMatch match, std::vector<Component*>& out) {
+void FindComponentsInChildren(const GameObject* object, bool includeInactive, ComponentMatch match,
+                              std::vector<Component*>& out) {
   if (!object || (!includeInactive && !ActiveInTree(object))) return;
   auto visit = [&](GameObject* o) {
     for (Component* c : o->components()) {

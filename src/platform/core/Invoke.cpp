@@ -82,7 +82,8 @@ void Behaviour::CancelInvoke() {
 
 void Behaviour::CancelInvoke(std::string_view operation) {
   const ObjectId me = id();
-  Cancel([me, operation](const PendingCall& c) { return c.owner == me && c.operation == operation; });
+  Cancel(
+      [me, operation](const PendingCall& c) { return c.owner == me && c.operation == operation; });
 }
 
 bool Behaviour::IsInvoking() const {
@@ -92,9 +93,8 @@ bool Behaviour::IsInvoking() const {
 
 bool Behaviour::IsInvoking(std::string_view operation) const {
   const ObjectId me = id();
-  return Any([me, operation](const PendingCall& c) {
-    return c.owner == me && c.operation == operation;
-  });
+  return Any(
+      [me, operation](const PendingCall& c) { return c.owner == me && c.operation == operation; });
 }
 
 namespace detail {
@@ -133,7 +133,9 @@ void FireInvokes() {
   std::erase_if(calls.list, [](const PendingCall& c) { return c.cancelled; });
 }
 
-void ResetInvokes() { C().list.clear(); }
+void ResetInvokes() {
+  C().list.clear();
+}
 
 }  // namespace detail
 }  // namespace fw

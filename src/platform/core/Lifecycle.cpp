@@ -81,7 +81,8 @@ void PhaseList::Settle() {
   if (!pending_.empty()) {
     std::vector<Entry> added;
     added.swap(pending_);
-    for (const Entry& e : added) Insert(e);
+    for (const Entry& e : added)
+      Insert(e);
   }
 }
 
@@ -102,7 +103,8 @@ bool Lifecycle::ShouldBeEnabled(const Component* c) {
 
 void Lifecycle::SetSceneOfTree(GameObject* object, void* scene) {
   object->scene_ = scene;
-  for (Transform* child : object->transform_->children_) SetSceneOfTree(child->gameObject(), scene);
+  for (Transform* child : object->transform_->children_)
+    SetSceneOfTree(child->gameObject(), scene);
 }
 
 void Lifecycle::Recompute(GameObject* object, bool parentActive, std::vector<ObjectId>& on,
@@ -147,7 +149,9 @@ void Lifecycle::Bring(Component* c) {
   if (!c->created_) {
     c->created_ = true;
     c->creationOrder_ = g_nextCreationOrder++;
+    const ObjectId id = c->id();
     c->OnCreate();
+    if (!LookupObject(id)) return;  // removed at once by its own creation routine
   }
   if (c->lifecycleEnabled_ || !ShouldBeEnabled(c)) return;
   c->lifecycleEnabled_ = true;
@@ -271,7 +275,8 @@ void Lifecycle::DestroyNow(Object* object) {
 
 void Lifecycle::Collect(GameObject* object, std::vector<GameObject*>& out) {
   out.push_back(object);
-  for (Transform* child : object->transform_->children_) Collect(child->gameObject(), out);
+  for (Transform* child : object->transform_->children_)
+    Collect(child->gameObject(), out);
 }
 
 void Lifecycle::Unlink(GameObject* object) {
@@ -287,7 +292,8 @@ void Lifecycle::Unlink(GameObject* object) {
 
 void Lifecycle::FreeTree(GameObject* object) {
   std::vector<Transform*> children = object->transform_->children_;
-  for (Transform* child : children) FreeTree(child->gameObject());
+  for (Transform* child : children)
+    FreeTree(child->gameObject());
   for (auto it = object->components_.rbegin(); it != object->components_.rend(); ++it) {
     delete *it;  // a behaviour leaves its phase lists and ends its routines as it goes
   }

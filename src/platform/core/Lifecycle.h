@@ -14,10 +14,13 @@ namespace fw::detail {
 /// Waits and delayed removals end in the first frame whose clock reaches their end; frame
 /// lengths are floats, so a sum of them may fall a hair short of a round number.
 inline constexpr double kTimeTolerance = 1e-6;
-inline bool Reached(double now, double end) { return now + kTimeTolerance >= end; }
+inline bool Reached(double now, double end) {
+  return now + kTimeTolerance >= end;
+}
 
-/// The behaviours that run in one phase, in creation order (Component::creationOrder). Adding while the list is being
-/// run is deferred to the end of the run; removing leaves a hole that the run skips.
+/// The behaviours that run in one phase, in creation order (Component::creationOrder). Adding while
+/// the list is being run is deferred to the end of the run; removing leaves a hole that the run
+/// skips.
 class PhaseList {
  public:
   void Add(Behaviour* behaviour);
@@ -82,7 +85,8 @@ struct Lifecycle {
   static void ForEachComponent(GameObject* object, F&& fn) {
     std::vector<ObjectId> ids;
     ids.reserve(object->components_.size());
-    for (Component* c : object->components_) ids.push_back(c->id());
+    for (Component* c : object->components_)
+      ids.push_back(c->id());
     for (ObjectId id : ids) {
       if (auto* c = static_cast<Component*>(LookupObject(id))) fn(c);
     }

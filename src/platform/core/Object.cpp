@@ -59,8 +59,12 @@ void Release(ObjectId id) {
 
 ObjectTableView g_objectTable{&g_emptySlot, 1};
 
-PrototypeScope::PrototypeScope() { ++g_prototypeDepth; }
-PrototypeScope::~PrototypeScope() { --g_prototypeDepth; }
+PrototypeScope::PrototypeScope() {
+  ++g_prototypeDepth;
+}
+PrototypeScope::~PrototypeScope() {
+  --g_prototypeDepth;
+}
 
 int LiveObjectCount() {
   return static_cast<int>(g_objectTable.size - 1 - FreeSlots().size());

@@ -83,14 +83,32 @@ RandomGenerator& Random::generator() {
   return g;
 }
 
-void Random::InitState(int seed) { generator().Seed(static_cast<uint64_t>(static_cast<int64_t>(seed))); }
-RandomGenerator::State Random::state() { return generator().state(); }
-void Random::SetState(const RandomGenerator::State& state) { generator().SetState(state); }
-float Random::value() { return generator().value(); }
-float Random::Range(float min, float maxInclusive) { return generator().Range(min, maxInclusive); }
-int Random::Range(int min, int maxExclusive) { return generator().Range(min, maxExclusive); }
-Vector3 Random::insideUnitSphere() { return generator().insideUnitSphere(); }
-Vector3 Random::onUnitSphere() { return generator().onUnitSphere(); }
-Vector2 Random::insideUnitCircle() { return generator().insideUnitCircle(); }
+void Random::InitState(int seed) {
+  generator().Seed(static_cast<uint64_t>(static_cast<int64_t>(seed)));
+}
+RandomGenerator::State Random::state() {
+  return generator().state();
+}
+void Random::SetState(const RandomGenerator::State& state) {
+  generator().SetState(state);
+}
+float Random::value() {
+  return generator().value();
+}
+float Random::Range(float min, float maxInclusive) {
+  return generator().Range(min, maxInclusive);
+}
+int Random::Range(int min, int maxExclusive) {
+  return generator().Range(min, maxExclusive);
+}
+Vector3 Random::insideUnitSphere() {
+  return generator().insideUnitSphere();
+}
+Vector3 Random::onUnitSphere() {
+  return generator().onUnitSphere();
+}
+Vector2 Random::insideUnitCircle() {
+  return generator().insideUnitCircle();
+}
 
 }  // namespace fw

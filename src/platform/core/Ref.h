@@ -21,8 +21,7 @@ class Ref {
   constexpr Ref(std::nullptr_t) {}
   Ref(T* target) : id_(target ? static_cast<const Object*>(target)->id() : ObjectId{}) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : id_(other.id()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : id_(other.id()) {}
 
   /// The target for the current call, or null when it is gone (or was never set).
   T* get() const { return static_cast<T*>(detail::LookupObject(id_)); }

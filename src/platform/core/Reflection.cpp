@@ -35,7 +35,8 @@ bool VisitReferences(const ValueType& type, void* value,
     case FieldKind::List: {
       if (!type.element->HasReferences()) return false;
       const size_t n = type.listSize(value);
-      for (size_t i = 0; i < n; ++i) VisitReferences(*type.element, type.listAt(value, i), visit);
+      for (size_t i = 0; i < n; ++i)
+        VisitReferences(*type.element, type.listAt(value, i), visit);
       return true;
     }
     case FieldKind::Struct:
@@ -50,24 +51,42 @@ bool VisitReferences(const ValueType& type, void* value,
 
 const char* FieldKindName(FieldKind kind) {
   switch (kind) {
-    case FieldKind::Bool: return "bool";
-    case FieldKind::Int: return "int";
-    case FieldKind::Float: return "float";
-    case FieldKind::Double: return "double";
-    case FieldKind::String: return "string";
-    case FieldKind::Enum: return "enum";
-    case FieldKind::Vector2: return "Vector2";
-    case FieldKind::Vector3: return "Vector3";
-    case FieldKind::Vector4: return "Vector4";
-    case FieldKind::Quaternion: return "Quaternion";
-    case FieldKind::Color: return "Color";
-    case FieldKind::Rect: return "Rect";
-    case FieldKind::Curve: return "Curve";
-    case FieldKind::ObjectRef: return "object reference";
-    case FieldKind::ComponentRef: return "component reference";
-    case FieldKind::List: return "list";
-    case FieldKind::Struct: return "struct";
-    case FieldKind::Custom: return "custom";
+    case FieldKind::Bool:
+      return "bool";
+    case FieldKind::Int:
+      return "int";
+    case FieldKind::Float:
+      return "float";
+    case FieldKind::Double:
+      return "double";
+    case FieldKind::String:
+      return "string";
+    case FieldKind::Enum:
+      return "enum";
+    case FieldKind::Vector2:
+      return "Vector2";
+    case FieldKind::Vector3:
+      return "Vector3";
+    case FieldKind::Vector4:
+      return "Vector4";
+    case FieldKind::Quaternion:
+      return "Quaternion";
+    case FieldKind::Color:
+      return "Color";
+    case FieldKind::Rect:
+      return "Rect";
+    case FieldKind::Curve:
+      return "Curve";
+    case FieldKind::ObjectRef:
+      return "object reference";
+    case FieldKind::ComponentRef:
+      return "component reference";
+    case FieldKind::List:
+      return "list";
+    case FieldKind::Struct:
+      return "struct";
+    case FieldKind::Custom:
+      return "custom";
   }
   return "?";
 }
@@ -75,10 +94,14 @@ const char* FieldKindName(FieldKind kind) {
 bool ValueType::HasReferences() const {
   switch (kind) {
     case FieldKind::ObjectRef:
-    case FieldKind::ComponentRef: return true;
-    case FieldKind::List: return element->HasReferences();
-    case FieldKind::Struct: return structType()->hasReferences();
-    default: return false;
+    case FieldKind::ComponentRef:
+      return true;
+    case FieldKind::List:
+      return element->HasReferences();
+    case FieldKind::Struct:
+      return structType()->hasReferences();
+    default:
+      return false;
   }
 }
 
@@ -124,7 +147,8 @@ void detail::TypeDraft::AddField(FieldInfo field) {
 void detail::TypeDraft::AddOperation(OperationInfo operation) {
   for (const OperationInfo& o : operations) {
     if (o.name == operation.name) {
-      LogReflectionError("operation \"" + operation.name + "\" is listed twice; the first one counts");
+      LogReflectionError("operation \"" + operation.name +
+                         "\" is listed twice; the first one counts");
       return;
     }
   }
@@ -135,44 +159,64 @@ void detail::TypeDraft::AddOperation(OperationInfo operation) {
 
 int OperationArg::AsInt() const {
   switch (kind) {
-    case Kind::Int: return intValue;
-    case Kind::Float: return static_cast<int>(std::lround(floatValue));
-    case Kind::Bool: return boolValue ? 1 : 0;
-    case Kind::String: return std::atoi(stringValue.c_str());
-    case Kind::None: break;
+    case Kind::Int:
+      return intValue;
+    case Kind::Float:
+      return static_cast<int>(std::lround(floatValue));
+    case Kind::Bool:
+      return boolValue ? 1 : 0;
+    case Kind::String:
+      return std::atoi(stringValue.c_str());
+    case Kind::None:
+      break;
   }
   return 0;
 }
 
 float OperationArg::AsFloat() const {
   switch (kind) {
-    case Kind::Int: return static_cast<float>(intValue);
-    case Kind::Float: return floatValue;
-    case Kind::Bool: return boolValue ? 1.0f : 0.0f;
-    case Kind::String: return std::strtof(stringValue.c_str(), nullptr);
-    case Kind::None: break;
+    case Kind::Int:
+      return static_cast<float>(intValue);
+    case Kind::Float:
+      return floatValue;
+    case Kind::Bool:
+      return boolValue ? 1.0f : 0.0f;
+    case Kind::String:
+      return std::strtof(stringValue.c_str(), nullptr);
+    case Kind::None:
+      break;
   }
   return 0.0f;
 }
 
 bool OperationArg::AsBool() const {
   switch (kind) {
-    case Kind::Int: return intValue != 0;
-    case Kind::Float: return floatValue != 0.0f;
-    case Kind::Bool: return boolValue;
-    case Kind::String: return stringValue == "true" || stringValue == "1";
-    case Kind::None: break;
+    case Kind::Int:
+      return intValue != 0;
+    case Kind::Float:
+      return floatValue != 0.0f;
+    case Kind::Bool:
+      return boolValue;
+    case Kind::String:
+      return stringValue == "true" || stringValue == "1";
+    case Kind::None:
+      break;
   }
   return false;
 }
 
 std::string OperationArg::AsString() const {
   switch (kind) {
-    case Kind::Int: return std::to_string(intValue);
-    case Kind::Float: return std::to_string(floatValue);
-    case Kind::Bool: return boolValue ? "true" : "false";
-    case Kind::String: return stringValue;
-    case Kind::None: break;
+    case Kind::Int:
+      return std::to_string(intValue);
+    case Kind::Float:
+      return std::to_string(floatValue);
+    case Kind::Bool:
+      return boolValue ? "true" : "false";
+    case Kind::String:
+      return stringValue;
+    case Kind::None:
+      break;
   }
   return {};
 }
@@ -235,7 +279,9 @@ const TypeInfo* TypeRegistry::Of(const Component& component) {
   return Find(std::type_index(typeid(component)));
 }
 
-const std::vector<const TypeInfo*>& TypeRegistry::types() { return R().ordered; }
+const std::vector<const TypeInfo*>& TypeRegistry::types() {
+  return R().ordered;
+}
 
 bool TypeRegistry::HasField(std::string_view typeName, std::string_view fieldName) {
   const TypeInfo* type = Find(typeName);
@@ -251,8 +297,7 @@ Component* TypeRegistry::AddComponent(GameObject& object, std::string_view typeN
   return type->AddTo(object);
 }
 
-bool TypeRegistry::Call(Component& component, std::string_view operation,
-                        const OperationArg& arg) {
+bool TypeRegistry::Call(Component& component, std::string_view operation, const OperationArg& arg) {
   const TypeInfo* type = Of(component);
   if (!type) return false;
   return type->Call(type->InstanceOf(&component), operation, arg);
@@ -302,11 +347,15 @@ std::string ShortTypeName(const std::type_info& type) {
   return name.substr(start);
 }
 
-void LogReflectionError(std::string_view text) { Log::Error("type registry: {}", text); }
+void LogReflectionError(std::string_view text) {
+  Log::Error("type registry: {}", text);
+}
 
 }  // namespace detail
 
-void RegisterCoreTypes() { RegisterType<Transform>(); }
+void RegisterCoreTypes() {
+  RegisterType<Transform>();
+}
 
 void Transform::Reflect(TypeBuilder<Transform>& t) {
   t.Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition);

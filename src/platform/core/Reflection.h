@@ -4,7 +4,8 @@
 // (copying fields, re-pointing references that lead inside a template) and calls by name
 // (Invoke, animation events, buttons described in files).
 //
-//   struct Gear { float ratio = 1; static void Reflect(TypeBuilder<Gear>& t) { t.Field("ratio", &Gear::ratio); } };
+//   struct Gear { float ratio = 1; static void Reflect(TypeBuilder<Gear>& t) { t.Field("ratio",
+//   &Gear::ratio); } };
 //
 //   void CarController::Reflect(TypeBuilder<CarController>& t) {
 //     t.Field("speed", &CarController::speed);
@@ -291,8 +292,7 @@ class TypeRegistry {
   /// Adds a component of the named type; null (with an error in the log) for unknown names.
   static Component* AddComponent(GameObject& object, std::string_view typeName);
   /// Calls a named operation of a component; false when its type has no such operation.
-  static bool Call(Component& component, std::string_view operation,
-                   const OperationArg& arg = {});
+  static bool Call(Component& component, std::string_view operation, const OperationArg& arg = {});
 
   // For RegisterType.
   static const TypeInfo* Add(std::unique_ptr<TypeInfo> type);
@@ -326,7 +326,9 @@ struct IsVector<std::vector<E, A>> : std::true_type {
   using Element = E;
 };
 template <class V>
-concept HasReflect = requires(TypeBuilder<V>& b) { V::Reflect(b); };
+concept HasReflect = requires(TypeBuilder<V>& b) {
+  V::Reflect(b);
+};
 template <class V>
 concept HasCustom = requires(const V& v, V& m, std::string_view s) {
   { ReflectCustom<V>::ToText(v) } -> std::convertible_to<std::string>;
@@ -335,18 +337,30 @@ concept HasCustom = requires(const V& v, V& m, std::string_view s) {
 
 template <class V>
 constexpr FieldKind SimpleKind() {
-  if constexpr (std::is_same_v<V, bool>) return FieldKind::Bool;
-  else if constexpr (std::is_same_v<V, float>) return FieldKind::Float;
-  else if constexpr (std::is_same_v<V, double>) return FieldKind::Double;
-  else if constexpr (std::is_same_v<V, std::string>) return FieldKind::String;
-  else if constexpr (std::is_same_v<V, Vector2>) return FieldKind::Vector2;
-  else if constexpr (std::is_same_v<V, Vector3>) return FieldKind::Vector3;
-  else if constexpr (std::is_same_v<V, Vector4>) return FieldKind::Vector4;
-  else if constexpr (std::is_same_v<V, Quaternion>) return FieldKind::Quaternion;
-  else if constexpr (std::is_same_v<V, Color>) return FieldKind::Color;
-  else if constexpr (std::is_same_v<V, Rect>) return FieldKind::Rect;
-  else if constexpr (std::is_same_v<V, Curve>) return FieldKind::Curve;
-  else return FieldKind::Custom;  // not a simple kind
+  if constexpr (std::is_same_v<V, bool>)
+    return FieldKind::Bool;
+  else if constexpr (std::is_same_v<V, float>)
+    return FieldKind::Float;
+  else if constexpr (std::is_same_v<V, double>)
+    return FieldKind::Double;
+  else if constexpr (std::is_same_v<V, std::string>)
+    return FieldKind::String;
+  else if constexpr (std::is_same_v<V, Vector2>)
+    return FieldKind::Vector2;
+  else if constexpr (std::is_same_v<V, Vector3>)
+    return FieldKind::Vector3;
+  else if constexpr (std::is_same_v<V, Vector4>)
+    return FieldKind::Vector4;
+  else if constexpr (std::is_same_v<V, Quaternion>)
+    return FieldKind::Quaternion;
+  else if constexpr (std::is_same_v<V, Color>)
+    return FieldKind::Color;
+  else if constexpr (std::is_same_v<V, Rect>)
+    return FieldKind::Rect;
+  else if constexpr (std::is_same_v<V, Curve>)
+    return FieldKind::Curve;
+  else
+    return FieldKind::Custom;  // not a simple kind
 }
 template <class V>
 constexpr bool kIsSimple = SimpleKind<V>() != FieldKind::Custom;
@@ -366,8 +380,7 @@ ValueType MakeValueType() {
     t.equals = [](const void* a, const void* b) {
       return *static_cast<const V*>(a) == *static_cast<const V*>(b);
     };
-  } else if constexpr (std::is_enum_v<V> || std::is_integral_v<V> ||
-                       std::is_same_v<V, LayerMask>) {
+  } else if constexpr (std::is_enum_v<V> || std::is_integral_v<V> || std::is_same_v<V, LayerMask>) {
     t.kind = std::is_enum_v<V> ? FieldKind::Enum : FieldKind::Int;
     t.getInt = [](const void* p) { return static_cast<int64_t>(*static_cast<const V*>(p)); };
     t.setInt = [](void* p, int64_t v) {
@@ -421,7 +434,9 @@ ValueType MakeValueType() {
     t.listAt = [](void* p, size_t i) -> void* { return &(*static_cast<V*>(p))[i]; };
   } else if constexpr (HasCustom<V>) {
     t.kind = FieldKind::Custom;
-    t.toText = [](const void* p) { return std::string(ReflectCustom<V>::ToText(*static_cast<const V*>(p))); };
+    t.toText = [](const void* p) {
+      return std::string(ReflectCustom<V>::ToText(*static_cast<const V*>(p)));
+    };
     t.fromText = [](void* p, std::string_view s) {
       return static_cast<bool>(ReflectCustom<V>::FromText(*static_cast<V*>(p), s));
     };
@@ -484,19 +499,29 @@ FieldInfo PropertyField(std::string name, Getter getter, Setter setter, uint32_t
 template <class A>
 constexpr OperationArg::Kind ArgKindOf() {
   using D = std::decay_t<A>;
-  if constexpr (std::is_same_v<D, int>) return OperationArg::Kind::Int;
-  else if constexpr (std::is_same_v<D, float>) return OperationArg::Kind::Float;
-  else if constexpr (std::is_same_v<D, bool>) return OperationArg::Kind::Bool;
-  else if constexpr (std::is_same_v<D, std::string>) return OperationArg::Kind::String;
-  else static_assert(sizeof(A) == 0, "a named operation takes nothing, int, float, bool or std::string");
+  if constexpr (std::is_same_v<D, int>)
+    return OperationArg::Kind::Int;
+  else if constexpr (std::is_same_v<D, float>)
+    return OperationArg::Kind::Float;
+  else if constexpr (std::is_same_v<D, bool>)
+    return OperationArg::Kind::Bool;
+  else if constexpr (std::is_same_v<D, std::string>)
+    return OperationArg::Kind::String;
+  else
+    static_assert(sizeof(A) == 0,
+                  "a named operation takes nothing, int, float, bool or std::string");
 }
 template <class A>
 std::decay_t<A> ArgAs(const OperationArg& arg) {
   using D = std::decay_t<A>;
-  if constexpr (std::is_same_v<D, int>) return arg.AsInt();
-  else if constexpr (std::is_same_v<D, float>) return arg.AsFloat();
-  else if constexpr (std::is_same_v<D, bool>) return arg.AsBool();
-  else return arg.AsString();
+  if constexpr (std::is_same_v<D, int>)
+    return arg.AsInt();
+  else if constexpr (std::is_same_v<D, float>)
+    return arg.AsFloat();
+  else if constexpr (std::is_same_v<D, bool>)
+    return arg.AsBool();
+  else
+    return arg.AsString();
 }
 
 template <class M>
@@ -547,8 +572,8 @@ class TypeBuilder {
  public:
   /// A data member of T (or of a base of T).
   template <class V, class C>
-    requires std::is_base_of_v<C, T>
-  TypeBuilder& Field(std::string name, V C::*member, uint32_t flags = FieldFlag::Default) {
+  requires std::is_base_of_v<C, T> TypeBuilder& Field(std::string name, V C::*member,
+                                                      uint32_t flags = FieldFlag::Default) {
     draft_.AddField(detail::MemberField<T>(std::move(name), member, flags));
     return *this;
   }
@@ -576,8 +601,7 @@ class TypeBuilder {
   }
   /// Lists the fields and operations of a base type B (its own B::Reflect) as T's.
   template <class B>
-    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
-  TypeBuilder& Inherit() {
+  requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) TypeBuilder& Inherit() {
     TypeBuilder<B> base;
     B::Reflect(base);
     for (FieldInfo& f : base.draft_.fields) {
@@ -588,7 +612,9 @@ class TypeBuilder {
       g.read = [r = f.read](const void* p, void* out) {
         r(static_cast<const B*>(static_cast<const T*>(p)), out);
       };
-      g.write = [w = f.write](void* p, const void* v) { w(static_cast<B*>(static_cast<T*>(p)), v); };
+      g.write = [w = f.write](void* p, const void* v) {
+        w(static_cast<B*>(static_cast<T*>(p)), v);
+      };
       draft_.AddField(std::move(g));
     }
     for (OperationInfo& o : base.draft_.operations) {
@@ -623,8 +649,10 @@ const TypeInfo& RegisterType(std::string name = {}) {
   }
   if constexpr (detail::HasReflect<T>) T::Reflect(builder);
   detail::TypeDraft own = builder.TakeDraft();
-  for (FieldInfo& f : own.fields) draft.AddField(std::move(f));
-  for (OperationInfo& o : own.operations) draft.AddOperation(std::move(o));
+  for (FieldInfo& f : own.fields)
+    draft.AddField(std::move(f));
+  for (OperationInfo& o : own.operations)
+    draft.AddOperation(std::move(o));
   auto info = std::make_unique<TypeInfo>(
       name.empty() ? detail::ShortTypeName(typeid(T)) : std::move(name), typeid(T),
       std::move(draft), detail::MakeDefaults<T>(),

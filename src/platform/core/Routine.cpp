@@ -75,7 +75,9 @@ void Stop(RoutineState* state) {
   }
 }
 
-RoutineState* StateOf(Routine::Handle h) { return h.promise().state; }
+RoutineState* StateOf(Routine::Handle h) {
+  return h.promise().state;
+}
 
 void Suspend(Routine::Handle h, WaitKind kind, std::vector<uint64_t>& list) {
   RoutineState* state = StateOf(h);
@@ -87,11 +89,16 @@ void Suspend(Routine::Handle h, WaitKind kind, std::vector<uint64_t>& list) {
 
 bool Ready(RoutineState& state) {
   switch (state.wait) {
-    case WaitKind::Frame: return Time::frameCount() > state.frame;
-    case WaitKind::GameTime: return Reached(Time::time(), state.until);
-    case WaitKind::RealTime: return Reached(Time::unscaledTime(), state.until);
-    case WaitKind::Condition: return !state.condition || state.condition();
-    default: return false;
+    case WaitKind::Frame:
+      return Time::frameCount() > state.frame;
+    case WaitKind::GameTime:
+      return Reached(Time::time(), state.until);
+    case WaitKind::RealTime:
+      return Reached(Time::unscaledTime(), state.until);
+    case WaitKind::Condition:
+      return !state.condition || state.condition();
+    default:
+      return false;
   }
 }
 
@@ -133,20 +140,27 @@ void WaitRealSeconds(Routine::Handle h, float seconds) {
   if (RoutineState* s = StateOf(h)) s->until = Time::unscaledTime() + seconds;
 }
 
-void WaitPhysicsStep(Routine::Handle h) { Suspend(h, WaitKind::PhysicsStep, S().physicsWaits); }
+void WaitPhysicsStep(Routine::Handle h) {
+  Suspend(h, WaitKind::PhysicsStep, S().physicsWaits);
+}
 
 void WaitCondition(Routine::Handle h, std::function<bool()> condition) {
   Suspend(h, WaitKind::Condition, S().frameWaits);
   if (RoutineState* s = StateOf(h)) s->condition = std::move(condition);
 }
 
-void ResumeFrameWaits() { ResumeList(S().frameWaits, false); }
-void ResumePhysicsWaits() { ResumeList(S().physicsWaits, true); }
+void ResumeFrameWaits() {
+  ResumeList(S().frameWaits, false);
+}
+void ResumePhysicsWaits() {
+  ResumeList(S().physicsWaits, true);
+}
 
 void ResetRoutines() {
   Scheduler& s = S();
   std::vector<uint64_t> ids;
-  for (auto& [id, state] : s.states) ids.push_back(id);
+  for (auto& [id, state] : s.states)
+    ids.push_back(id);
   for (uint64_t id : ids) {
     if (RoutineState* state = Find(id)) Stop(state);
   }
@@ -237,7 +251,8 @@ void Behaviour::StopRoutine(RoutineHandle handle) {
 
 void Behaviour::StopAllRoutines() {
   std::vector<uint64_t> ids = routines_;
-  for (uint64_t id : ids) detail::StopRoutineById(id);
+  for (uint64_t id : ids)
+    detail::StopRoutineById(id);
 }
 
 bool Behaviour::IsRoutineRunning(RoutineHandle handle) const {

@@ -33,8 +33,8 @@ struct RoutineState;
 class Routine {
  public:
   struct promise_type {
-    detail::RoutineState* state = nullptr;      // shared by a routine and the ones it awaits
-    std::coroutine_handle<> continuation;       // the routine awaiting this one, if any
+    detail::RoutineState* state = nullptr;  // shared by a routine and the ones it awaits
+    std::coroutine_handle<> continuation;   // the routine awaiting this one, if any
     bool failed = false;
 
     Routine get_return_object() {

@@ -15,7 +15,7 @@ struct SceneData {
   int handle = 0;
   std::string name;
   int buildIndex = -1;
-  bool live = true;         ///< its objects run; false while it is being built, and for templates
+  bool live = true;  ///< its objects run; false while it is being built, and for templates
   bool isTemplate = false;
   std::vector<GameObject*> roots;  ///< in sibling order
 };

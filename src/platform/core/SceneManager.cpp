@@ -57,7 +57,8 @@ void Unload(detail::SceneData* scene) {
   // Destroy routines may make new objects in the dying scene; keep going until it is empty.
   for (int round = 0; round < 16 && !scene->roots.empty(); ++round) {
     std::vector<GameObject*> roots = scene->roots;
-    for (GameObject* root : roots) detail::Lifecycle::DestroyObjectNow(root);
+    for (GameObject* root : roots)
+      detail::Lifecycle::DestroyObjectNow(root);
   }
   State& s = S();
   if (s.active == handle) s.active = 0;
@@ -94,7 +95,8 @@ void Load(int buildIndex) {
   }
   Log::Info("scene \"{}\" loaded", entry.name);
   auto listeners = s.listeners;
-  for (auto& [handle, listener] : listeners) listener(Scene(scene->handle));
+  for (auto& [handle, listener] : listeners)
+    listener(Scene(scene->handle));
 }
 
 std::optional<int> Resolve(int buildIndex) {
@@ -140,7 +142,9 @@ const std::string& Scene::name() const {
   const detail::SceneData* d = detail::FindSceneData(handle_);
   return d ? d->name : kNoName;
 }
-bool Scene::isLoaded() const { return detail::FindSceneData(handle_) != nullptr; }
+bool Scene::isLoaded() const {
+  return detail::FindSceneData(handle_) != nullptr;
+}
 bool Scene::isTemplate() const {
   const detail::SceneData* d = detail::FindSceneData(handle_);
   return d && d->isTemplate;
@@ -164,7 +168,9 @@ void SceneManager::AddFileToBuild(int buildIndex, std::string name, std::string 
   S().build[buildIndex] = BuildEntry{std::move(name), nullptr, std::move(path)};
 }
 
-void SceneManager::SetFileLoader(FileLoader loader) { S().fileLoader = std::move(loader); }
+void SceneManager::SetFileLoader(FileLoader loader) {
+  S().fileLoader = std::move(loader);
+}
 
 int SceneManager::sceneCountInBuildSettings() {
   return S().build.empty() ? 0 : S().build.rbegin()->first + 1;
@@ -182,8 +188,12 @@ std::string SceneManager::NameOfBuildIndex(int buildIndex) {
   return it == S().build.end() ? std::string() : it->second.name;
 }
 
-bool SceneManager::LoadScene(int buildIndex) { return Request(Resolve(buildIndex)); }
-bool SceneManager::LoadScene(std::string_view name) { return Request(Resolve(name)); }
+bool SceneManager::LoadScene(int buildIndex) {
+  return Request(Resolve(buildIndex));
+}
+bool SceneManager::LoadScene(std::string_view name) {
+  return Request(Resolve(name));
+}
 
 bool SceneManager::ReloadActiveScene() {
   const int index = GetActiveScene().buildIndex();
@@ -194,10 +204,16 @@ bool SceneManager::ReloadActiveScene() {
   return LoadScene(index);
 }
 
-bool SceneManager::LoadSceneNow(int buildIndex) { return LoadAtOnce(Resolve(buildIndex)); }
-bool SceneManager::LoadSceneNow(std::string_view name) { return LoadAtOnce(Resolve(name)); }
+bool SceneManager::LoadSceneNow(int buildIndex) {
+  return LoadAtOnce(Resolve(buildIndex));
+}
+bool SceneManager::LoadSceneNow(std::string_view name) {
+  return LoadAtOnce(Resolve(name));
+}
 
-bool SceneManager::loadPending() { return S().pendingLoad.has_value(); }
+bool SceneManager::loadPending() {
+  return S().pendingLoad.has_value();
+}
 
 void SceneManager::RunPendingLoad() {
   State& s = S();
@@ -207,8 +223,12 @@ void SceneManager::RunPendingLoad() {
   Load(index);
 }
 
-Scene SceneManager::GetActiveScene() { return Scene(detail::ActiveSceneData()->handle); }
-Scene SceneManager::survivorsScene() { return Scene(detail::SurvivorsSceneData()->handle); }
+Scene SceneManager::GetActiveScene() {
+  return Scene(detail::ActiveSceneData()->handle);
+}
+Scene SceneManager::survivorsScene() {
+  return Scene(detail::SurvivorsSceneData()->handle);
+}
 
 Scene SceneManager::LoadEmptyScene(std::string name) {
   State& s = S();
@@ -255,7 +275,9 @@ int SceneManager::AddSceneLoadedListener(std::function<void(Scene)> listener) {
   return handle;
 }
 
-void SceneManager::RemoveSceneLoadedListener(int handle) { S().listeners.erase(handle); }
+void SceneManager::RemoveSceneLoadedListener(int handle) {
+  S().listeners.erase(handle);
+}
 
 // ---- internals ----
 
@@ -269,8 +291,12 @@ SceneData* FindOrMake(int& handle, const char* name) {
   return scene;
 }
 
-SceneData* ActiveSceneData() { return FindOrMake(S().active, ""); }
-SceneData* SurvivorsSceneData() { return FindOrMake(S().survivors, "Persistent"); }
+SceneData* ActiveSceneData() {
+  return FindOrMake(S().active, "");
+}
+SceneData* SurvivorsSceneData() {
+  return FindOrMake(S().survivors, "Persistent");
+}
 
 SceneData* FindSceneData(int handle) {
   auto it = S().scenes.find(handle);
@@ -318,7 +344,8 @@ void ResetScenes() {
   for (int round = 0; round < 16 && !s.scenes.empty(); ++round) {
     if (SceneData* a = FindSceneData(s.active)) Unload(a);
     if (SceneData* p = FindSceneData(s.survivors)) Unload(p);
-    while (!s.scenes.empty()) Unload(s.scenes.begin()->second.get());
+    while (!s.scenes.empty())
+      Unload(s.scenes.begin()->second.get());
   }
   s.scenes.clear();
   s.active = 0;

@@ -18,23 +18,30 @@ TestWorld::TestWorld(std::string sceneName) {
 }
 
 TestWorld::~TestWorld() {
-  for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it) (*it)();
+  for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it)
+    (*it)();
   World::Reset();
   FrameLoop::Main().Clear();
   Time::Reset();
 }
 
-void TestWorld::Tick(double dt) { FrameLoop::Main().Tick(dt); }
+void TestWorld::Tick(double dt) {
+  FrameLoop::Main().Tick(dt);
+}
 
 void TestWorld::Run(int frames, double dt) {
-  for (int i = 0; i < frames; ++i) Tick(dt);
+  for (int i = 0; i < frames; ++i)
+    Tick(dt);
 }
 
 void TestWorld::RunSeconds(double seconds, double dt) {
   const double end = Time::unscaledTime() + seconds - 1e-9;
-  while (Time::unscaledTime() < end) Tick(dt);
+  while (Time::unscaledTime() < end)
+    Tick(dt);
 }
 
-Scene TestWorld::scene() const { return SceneManager::GetActiveScene(); }
+Scene TestWorld::scene() const {
+  return SceneManager::GetActiveScene();
+}
 
 }  // namespace fw

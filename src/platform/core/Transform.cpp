@@ -11,7 +11,9 @@
 namespace fw {
 namespace {
 
-float SafeRatio(float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; }
+float SafeRatio(float a, float b) {
+  return std::fabs(b) > 1e-12f ? a / b : a;
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ void Transform::MarkMoved() {
   if (dirty_) return;
   dirty_ = true;
   ++changeCount_;
-  for (Transform* child : children_) child->MarkMoved();
+  for (Transform* child : children_)
+    child->MarkMoved();
 }
 
 void Transform::UpdateWorld() const {
@@ -52,7 +55,9 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
   return localToWorld_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  return localToWorldMatrix().inverse();
+}
 
 // ---- local pose ----
 
@@ -71,7 +76,9 @@ void Transform::SetLocalScale(const Vector3& scale) {
   MarkMoved();
 }
 
-Vector3 Transform::localEulerAngles() const { return localRotation_.eulerAngles(); }
+Vector3 Transform::localEulerAngles() const {
+  return localRotation_.eulerAngles();
+}
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
   SetLocalRotation(Quaternion::Euler(degrees));
 }
@@ -102,8 +109,12 @@ void Transform::SetRotation(const Quaternion& rotation) {
   SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation);
 }
 
-Vector3 Transform::eulerAngles() const { return rotation().eulerAngles(); }
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+Vector3 Transform::eulerAngles() const {
+  return rotation().eulerAngles();
+}
+void Transform::SetEulerAngles(const Vector3& degrees) {
+  SetRotation(Quaternion::Euler(degrees));
+}
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
   if (parent_) {
@@ -124,9 +135,15 @@ Vector3 Transform::lossyScale() const {
           Vector3::Dot(r * Vector3::forward(), m.MultiplyVector(Vector3::forward()))};
 }
 
-Vector3 Transform::forward() const { return rotation() * Vector3::forward(); }
-Vector3 Transform::right() const { return rotation() * Vector3::right(); }
-Vector3 Transform::up() const { return rotation() * Vector3::up(); }
+Vector3 Transform::forward() const {
+  return rotation() * Vector3::forward();
+}
+Vector3 Transform::right() const {
+  return rotation() * Vector3::right();
+}
+Vector3 Transform::up() const {
+  return rotation() * Vector3::up();
+}
 
 void Transform::SetForward(const Vector3& direction) {
   SetRotation(Quaternion::LookRotation(direction));
@@ -158,7 +175,8 @@ Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
 }
 
 void Transform::Translate(const Vector3& translation, Space relativeTo) {
-  SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+  SetPosition(position() +
+              (relativeTo == Space::Self ? TransformDirection(translation) : translation));
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
@@ -198,7 +216,8 @@ void Transform::LookAt(const Transform& target, const Vector3& worldUp) {
 
 Transform* Transform::root() const {
   const Transform* t = this;
-  while (t->parent_) t = t->parent_;
+  while (t->parent_)
+    t = t->parent_;
   return const_cast<Transform*>(t);
 }
 
@@ -257,7 +276,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       const Vector3 parentScale = parent->lossyScale();
       localScale_ = {SafeRatio(worldScale.x, parentScale.x), SafeRatio(worldScale.y, parentScale.y),
                      SafeRatio(worldScale.z, parentScale.z)};
-      localRotation_ = Quaternion::Normalize(Quaternion::Inverse(parent->rotation()) * worldRotation);
+      localRotation_ =
+          Quaternion::Normalize(Quaternion::Inverse(parent->rotation()) * worldRotation);
       localPosition_ = parent->InverseTransformPoint(worldPosition);
     } else {
       localScale_ = worldScale;
@@ -321,12 +341,17 @@ void Transform::SetSiblingIndex(int index) {
   }
 }
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 void Transform::DetachChildren() {
   std::vector<Transform*> children = children_;
-  for (Transform* child : children) child->SetParent(nullptr, true);
+  for (Transform* child : children)
+    child->SetParent(nullptr, true);
 }
 
 void Transform::CopyPlaceFrom(Transform& other) {
@@ -338,7 +363,8 @@ void Transform::CopyPlaceFrom(Transform& other) {
   children_ = std::move(other.children_);
   other.children_.clear();
   other.parent_ = nullptr;
-  for (Transform* child : children_) child->parent_ = this;
+  for (Transform* child : children_)
+    child->parent_ = this;
   dirty_ = true;
   changeCount_ = other.changeCount_ + 1;
 }

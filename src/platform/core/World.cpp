@@ -26,7 +26,9 @@ void Reset() {
   detail::Lifecycle::Reset();
 }
 
-void RunPendingStarts() { detail::Lifecycle::RunPendingStarts(); }
+void RunPendingStarts() {
+  detail::Lifecycle::RunPendingStarts();
+}
 
 void RunPhysicsUpdate() {
   // Behaviours made during the last step (in a callback, say) start before their first step.
@@ -34,7 +36,9 @@ void RunPhysicsUpdate() {
   detail::Lifecycle::RunPhase(kCallbackPhysicsUpdate);
 }
 
-void RunPhysicsWaits() { detail::ResumePhysicsWaits(); }
+void RunPhysicsWaits() {
+  detail::ResumePhysicsWaits();
+}
 
 void RunUpdate() {
   // Behaviours made during the physics phase start before their first frame routine.
@@ -47,10 +51,18 @@ void RunWaits() {
   detail::ResumeFrameWaits();
 }
 
-void RunLateUpdate() { detail::Lifecycle::RunPhase(kCallbackLateUpdate); }
-void RunPendingDestroys() { detail::Lifecycle::RunPendingDestroys(); }
-void RunSceneLoad() { SceneManager::RunPendingLoad(); }
+void RunLateUpdate() {
+  detail::Lifecycle::RunPhase(kCallbackLateUpdate);
+}
+void RunPendingDestroys() {
+  detail::Lifecycle::RunPendingDestroys();
+}
+void RunSceneLoad() {
+  SceneManager::RunPendingLoad();
+}
 
-int objectCount() { return detail::LiveObjectCount(); }
+int objectCount() {
+  return detail::LiveObjectCount();
+}
 
 }  // namespace fw::World

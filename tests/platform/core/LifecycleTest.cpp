@@ -137,10 +137,10 @@ TEST(Lifecycle, RoutinesRunInTheirOrder) {
          Note("--");
          w.Tick(kStep);
        },
-       {"A:create", "A:enable", "B:create", "B:enable", "A:start", "B:start", "A:physics",
-        "B:physics", "A:update", "B:update", "A:late", "B:late", "--", "A:disable", "B:physics",
-        "B:update", "B:late", "A:enable", "--", "A:physics", "B:physics", "A:update", "B:update",
-        "A:late", "B:late"}},
+       {"A:create",  "A:enable", "B:create", "B:enable", "A:start", "B:start",   "A:physics",
+        "B:physics", "A:update", "B:update", "A:late",   "B:late",  "--",        "A:disable",
+        "B:physics", "B:update", "B:late",   "A:enable", "--",      "A:physics", "B:physics",
+        "A:update",  "B:update", "A:late",   "B:late"}},
       {"destroy waits for the end of the frame, after the after-frame routines",
        [](TestWorld& w) {
          Probe* a = MakeProbe("A");
@@ -152,10 +152,10 @@ TEST(Lifecycle, RoutinesRunInTheirOrder) {
          Note("--");
          w.Tick(kStep);
        },
-       {"A:create", "A:enable", "B:create", "B:enable", "A:start", "B:start", "A:physics",
-        "B:physics", "A:update", "B:update", "A:late", "B:late", "--", "A:physics", "B:physics",
-        "A:update", "B:update", "A:late", "B:late", "A:disable", "A:destroy", "--", "B:physics",
-        "B:update", "B:late"}},
+       {"A:create",  "A:enable",  "B:create", "B:enable", "A:start", "B:start",   "A:physics",
+        "B:physics", "A:update",  "B:update", "A:late",   "B:late",  "--",        "A:physics",
+        "B:physics", "A:update",  "B:update", "A:late",   "B:late",  "A:disable", "A:destroy",
+        "--",        "B:physics", "B:update", "B:late"}},
       {"a scene goes live as a batch: creations and enables in tree order, then the starts",
        [](TestWorld& w) {
          SceneManager::AddToBuild(1, "Batch", [] {
@@ -173,10 +173,10 @@ TEST(Lifecycle, RoutinesRunInTheirOrder) {
          Note("--");
          w.Tick(kStep);
        },
-       {"P1:create", "P1:enable", "P2:create", "P2:enable", "C:create", "C:enable", "Q:create",
-        "Q:enable", "--", "P1:start", "P2:start", "C:start", "Q:start", "P1:physics",
-        "P2:physics", "C:physics", "Q:physics", "P1:update", "P2:update", "C:update",
-        "Q:update", "P1:late", "P2:late", "C:late", "Q:late"}},
+       {"P1:create",  "P1:enable", "P2:create", "P2:enable", "C:create",  "C:enable", "Q:create",
+        "Q:enable",   "--",        "P1:start",  "P2:start",  "C:start",   "Q:start",  "P1:physics",
+        "P2:physics", "C:physics", "Q:physics", "P1:update", "P2:update", "C:update", "Q:update",
+        "P1:late",    "P2:late",   "C:late",    "Q:late"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

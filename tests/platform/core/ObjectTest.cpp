@@ -130,7 +130,8 @@ TEST(Destroy, ImmediateRemovesAtOnceAndRefusesTransforms) {
   EXPECT_TRUE(object && object->transform());
   DestroyImmediate(object.get());
   EXPECT_FALSE(object);
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"A:create", "A:enable", "A:disable", "A:destroy"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"A:create", "A:enable", "A:disable", "A:destroy"}));
 }
 
 TEST(Destroy, DisablesTheWholeTreeBeforeDestroyingIt) {
@@ -143,9 +144,10 @@ TEST(Destroy, DisablesTheWholeTreeBeforeDestroyingIt) {
   Journal().clear();
   Destroy(parent->gameObject());
   world.Tick();
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"P:start", "C:start", "P:physics", "C:physics", "P:update", "C:update",
-                                                 "P:late", "C:late", "P:disable", "C:disable",
-                                                 "P:destroy", "C:destroy"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"P:start", "C:start", "P:physics", "C:physics", "P:update",
+                                      "C:update", "P:late", "C:late", "P:disable", "C:disable",
+                                      "P:destroy", "C:destroy"}));
   EXPECT_TRUE(childSeenInDestroy);
   EXPECT_FALSE(childRef);
 }
@@ -167,7 +169,7 @@ TEST(GameObject, FindsObjectsByNamePathTagAndType) {
   EXPECT_EQ(GameObject::Find("Canvas/Pause/Resume"), resume);
   EXPECT_EQ(GameObject::Find("Pause/Resume"), resume);
   EXPECT_EQ(GameObject::Find("/Pause/Resume"), nullptr);  // not a root
-  EXPECT_EQ(GameObject::Find("Hidden"), nullptr);       // inactive
+  EXPECT_EQ(GameObject::Find("Hidden"), nullptr);         // inactive
   EXPECT_EQ(GameObject::FindWithTag("Player"), resume);
   EXPECT_EQ(canvas->tag(), "Untagged");
   EXPECT_EQ(GameObject::FindObjectsOfType<Marker>().size(), 1u);

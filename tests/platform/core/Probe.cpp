@@ -9,7 +9,9 @@ std::vector<std::string>& Journal() {
   return journal;
 }
 
-void Note(const std::string& entry) { Journal().push_back(entry); }
+void Note(const std::string& entry) {
+  Journal().push_back(entry);
+}
 
 void Probe::Record(const char* what, const std::function<void(Probe&)>& action) {
   Note((label.empty() ? name() : label) + ":" + what);

@@ -14,13 +14,15 @@ namespace {
 TEST(Random, TheSameSeedGivesTheSameSequenceEverywhere) {
   Random::InitState(42);
   std::vector<int> draws;
-  for (int i = 0; i < 6; ++i) draws.push_back(Random::Range(0, 1000));
+  for (int i = 0; i < 6; ++i)
+    draws.push_back(Random::Range(0, 1000));
   // Fixed values: a change of algorithm would change every recorded run.
   EXPECT_EQ(draws, (std::vector<int>{901, 688, 725, 888, 942, 158}));
 
   Random::InitState(42);
   std::vector<int> again;
-  for (int i = 0; i < 6; ++i) again.push_back(Random::Range(0, 1000));
+  for (int i = 0; i < 6; ++i)
+    again.push_back(Random::Range(0, 1000));
   EXPECT_EQ(again, draws);
 
   // Saving and restoring the state replays from there.
@@ -31,7 +33,8 @@ TEST(Random, TheSameSeedGivesTheSameSequenceEverywhere) {
 
   Random::InitState(43);
   std::vector<int> other;
-  for (int i = 0; i < 6; ++i) other.push_back(Random::Range(0, 1000));
+  for (int i = 0; i < 6; ++i)
+    other.push_back(Random::Range(0, 1000));
   EXPECT_NE(other, draws);
 }
 

@@ -112,16 +112,16 @@ TEST(Reflection, ListsFieldsWithKindsFlagsAndDefaults) {
   };
   const Expect expected[] = {
       {"enabled", FieldKind::Bool, false},  // every behaviour has it
-      {"automatic", FieldKind::Bool, false}, {"gearCount", FieldKind::Int, false},
-      {"speed", FieldKind::Float, false},    {"odometer", FieldKind::Double, false},
-      {"label", FieldKind::String, false},   {"drive", FieldKind::Enum, false},
-      {"ground", FieldKind::Int, false},     {"v2", FieldKind::Vector2, false},
-      {"v3", FieldKind::Vector3, false},     {"v4", FieldKind::Vector4, false},
+      {"automatic", FieldKind::Bool, false},  {"gearCount", FieldKind::Int, false},
+      {"speed", FieldKind::Float, false},     {"odometer", FieldKind::Double, false},
+      {"label", FieldKind::String, false},    {"drive", FieldKind::Enum, false},
+      {"ground", FieldKind::Int, false},      {"v2", FieldKind::Vector2, false},
+      {"v3", FieldKind::Vector3, false},      {"v4", FieldKind::Vector4, false},
       {"turn", FieldKind::Quaternion, false}, {"tint", FieldKind::Color, false},
-      {"area", FieldKind::Rect, false},      {"torque", FieldKind::Curve, false},
-      {"FL", FieldKind::ObjectRef, true},    {"axle", FieldKind::ComponentRef, true},
-      {"gears", FieldKind::List, true},      {"parts", FieldKind::List, true},
-      {"ratios", FieldKind::List, false},    {"runtimeOnly", FieldKind::Int, false},
+      {"area", FieldKind::Rect, false},       {"torque", FieldKind::Curve, false},
+      {"FL", FieldKind::ObjectRef, true},     {"axle", FieldKind::ComponentRef, true},
+      {"gears", FieldKind::List, true},       {"parts", FieldKind::List, true},
+      {"ratios", FieldKind::List, false},     {"runtimeOnly", FieldKind::Int, false},
   };
   ASSERT_EQ(type.fields().size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
@@ -139,7 +139,8 @@ TEST(Reflection, ListsFieldsWithKindsFlagsAndDefaults) {
   TestWorld world;
   auto* box = GameObject::Create("Box")->AddComponent<Gearbox>();
   void* instance = type.InstanceOf(box);
-  for (const FieldInfo& f : type.fields()) EXPECT_TRUE(type.IsDefault(f, instance)) << f.name;
+  for (const FieldInfo& f : type.fields())
+    EXPECT_TRUE(type.IsDefault(f, instance)) << f.name;
   box->speed = 3.0f;
   box->torque.AddKey(2, 5);
   box->gears[1].ratio = 0.5f;
@@ -223,8 +224,8 @@ TEST(Reflection, EnumeratesEveryReferenceThroughListsAndStructs) {
   ForEachReference(type, type.InstanceOf(box), [&](const ValueType& ref, void* address) {
     seen.push_back(ref.getRef(address));
   });
-  const std::vector<ObjectId> expected = {a->id(), b->transform()->id(), ObjectId{}, b->id(),
-                                          a->transform()->id(), ObjectId{}};
+  const std::vector<ObjectId> expected = {a->id(), b->transform()->id(), ObjectId{},
+                                          b->id(), a->transform()->id(), ObjectId{}};
   EXPECT_EQ(seen, expected);
 
   // Re-pointing through the visit, as a clone re-points references into its own tree.
@@ -260,11 +261,11 @@ TEST(Reflection, CreatesByNameAndCallsNamedOperations) {
     OperationArg arg;
   };
   const Call calls[] = {
-      {"Shift", {}},           {"Shift", 7},          {"ShiftTo", 3},
-      {"ShiftTo", 2.6f},       {"SetSpeed", 1.5f},    {"SetSpeed", 4},
-      {"SetAutomatic", true},  {"Announce", "third"},
+      {"Shift", {}},      {"Shift", 7},    {"ShiftTo", 3},         {"ShiftTo", 2.6f},
+      {"SetSpeed", 1.5f}, {"SetSpeed", 4}, {"SetAutomatic", true}, {"Announce", "third"},
   };
-  for (const Call& c : calls) EXPECT_TRUE(TypeRegistry::Call(*box, c.operation, c.arg)) << c.operation;
+  for (const Call& c : calls)
+    EXPECT_TRUE(TypeRegistry::Call(*box, c.operation, c.arg)) << c.operation;
   EXPECT_FALSE(TypeRegistry::Call(*box, "Reverse"));
   EXPECT_EQ(box->calls, 2);
   EXPECT_EQ(box->lastInt, 3);  // 2.6 rounds to 3

@@ -100,7 +100,9 @@ class Runner : public Behaviour {
   }
 };
 
-Runner* MakeRunner() { return GameObject::Create("Runner")->AddComponent<Runner>(); }
+Runner* MakeRunner() {
+  return GameObject::Create("Runner")->AddComponent<Runner>();
+}
 
 TEST(Routine, EndsWithItsObjectNotWithItsBehaviour) {
   struct Case {
@@ -111,9 +113,11 @@ TEST(Routine, EndsWithItsObjectNotWithItsBehaviour) {
   const Case cases[] = {
       {"left alone", [](Runner&, RoutineHandle) {}, true},
       {"behaviour disabled", [](Runner& r, RoutineHandle) { r.SetEnabled(false); }, true},
-      {"object deactivated", [](Runner& r, RoutineHandle) { r.gameObject()->SetActive(false); }, false},
+      {"object deactivated", [](Runner& r, RoutineHandle) { r.gameObject()->SetActive(false); },
+       false},
       {"parent deactivated",
-       [](Runner& r, RoutineHandle) { r.transform()->parent()->gameObject()->SetActive(false); }, false},
+       [](Runner& r, RoutineHandle) { r.transform()->parent()->gameObject()->SetActive(false); },
+       false},
       {"object destroyed", [](Runner& r, RoutineHandle) { Destroy(r.gameObject()); }, false},
       {"behaviour destroyed", [](Runner& r, RoutineHandle) { Destroy(&r); }, false},
       {"stopped by handle", [](Runner& r, RoutineHandle h) { r.StopRoutine(h); }, false},
@@ -203,7 +207,7 @@ TEST(Routine, NextPhysicsStepResumesAfterEachStepsCallbacks) {
     runner->StartRoutine(runner->PhysicsSteps());
     Journal().clear();
     world.Tick(0.02);  // two steps
-    const std::vector<std::string> twoSteps = {"A:start",   "A:physics", "callbacks",
+    const std::vector<std::string> twoSteps = {"A:start",         "A:physics", "callbacks",
                                                "resumed in step", "A:physics", "callbacks",
                                                "resumed in step", "A:update",  "A:late"};
     const std::vector<std::string> noStep = {"A:start", "A:update", "A:late"};

@@ -131,8 +131,8 @@ TEST(Scene, TemplateObjectsNeverRunUntilMovedIntoALiveScene) {
   EXPECT_NE(root->GetComponentInChildren<Probe>(), nullptr);
 
   SceneManager::MoveGameObjectToScene(root, SceneManager::GetActiveScene());
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"Car:create", "Car:enable", "Wheel:create",
-                                                 "Wheel:enable"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"Car:create", "Car:enable", "Wheel:create", "Wheel:enable"}));
   EXPECT_EQ(wheel->scene(), SceneManager::GetActiveScene());
   EXPECT_EQ(templates.rootCount(), 0);
   SceneManager::UnloadTemplateScene(templates);

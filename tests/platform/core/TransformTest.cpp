@@ -41,8 +41,8 @@ TEST(Transform, WorldAndLocalRoundTripThroughTheHierarchy) {
       {{-4, 0, 1}, {10, 200, 350}, {1, 3, 0.5f}},
   };
   for (const Pose& p : parents) {
-    SCOPED_TRACE(testing::Message() << "parent euler " << p.euler.x << "," << p.euler.y << ","
-                                    << p.euler.z);
+    SCOPED_TRACE(testing::Message()
+                 << "parent euler " << p.euler.x << "," << p.euler.y << "," << p.euler.z);
     TestWorld world;
     Transform* root = Make("Root");
     root->SetLocalPosition(p.position);
@@ -104,8 +104,8 @@ TEST(Transform, SetParentKeepsTheWorldPoseOrTheLocalOne) {
     EXPECT_EQ(parent->parent(), nullptr);
     child->SetParent(nullptr);
     EXPECT_EQ(parent->childCount(), 0);
-    ExpectNear(child->position(), worldPositionStays ? Vector3{1, 2, 3}
-                                                     : parent->TransformPoint({1, 2, 3}));
+    ExpectNear(child->position(),
+               worldPositionStays ? Vector3{1, 2, 3} : parent->TransformPoint({1, 2, 3}));
   }
 }
 
