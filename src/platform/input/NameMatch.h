@@ -1,0 +1,31 @@
+#pragma once
+// Control paths and layout names compare without regard to ASCII case, so "<keyboard>/UpArrow"
+// and "<Keyboard>/upArrow" name the same key.
+
+#include <cstddef>
+#include <string_view>
+
+namespace fw {
+
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  }
+  return true;
+}
+
+/// Index of `name` in `names` (compared without case), or -1.
+template <class Names>
+constexpr int FindName(const Names& names, std::string_view name) {
+  int i = 0;
+  for (std::string_view n : names) {
+    if (!n.empty() && SameName(n, name)) return i;
+    ++i;
+  }
+  return -1;
+}
+
+}  // namespace fw
