@@ -98,7 +98,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
   if (data.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content) return;
   RectTransform* v = view();
-  if (!v || !ScreenPointToLocalPoint(*v, data.position, pointerStartLocal_)) return;
+  // From the press, not from where the drag threshold was passed, so the content stays
+  // under the finger.
+  if (!v || !ScreenPointToLocalPoint(*v, data.pressPosition, pointerStartLocal_)) return;
   contentStartPosition_ = content->anchoredPosition();
   dragging_ = true;
 }
