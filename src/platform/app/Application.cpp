@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 namespace fw {
 namespace {
@@ -244,6 +245,9 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
   }
 
   if (hooks.shutdown) hooks.shutdown();
+  // The objects go first, while every module they may touch in their destroy routines is
+  // still there; then the modules shut down in reverse order of wiring.
+  World::Reset();
   for (auto it = context.shutdown.rbegin(); it != context.shutdown.rend(); ++it) (*it)();
   loop.Clear();
   g_listeners.clear();

@@ -8,9 +8,7 @@ namespace fw {
 void WireCore(AppContext& context) {
   RegisterCoreTypes();
   World::HookInto(FrameLoop::Main());
-  // Shutdown work runs in reverse order of adding, so this runs after every other module's:
-  // the objects go last.
-  context.shutdown.push_back([] { World::Reset(); });
+  // The application removes every object before the modules shut down.
 }
 
 }  // namespace fw
