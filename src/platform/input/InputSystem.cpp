@@ -132,7 +132,8 @@ void InputSystem::CommitLive(double now) {
   for (auto& pad : gamepads_) {
     if (pad->pendingConnected_ != pad->connected_) {
       pad->connected_ = pad->pendingConnected_;
-      pad->ResetState();
+      // A pad starts from untouched; what it was fed since it was plugged in still counts.
+      pad->previous_ = pad->current_ = {};
       if (pad->connected_) {
         connectedNow.push_back(pad.get());
         // A pad plugged back in picks up the rumble it was asked for.
@@ -191,7 +192,6 @@ void InputSystem::EndPlayback() {
 void InputSystem::Update(double now) {
   if (playback_ && playbackPosition_ >= playback_->frames.size()) EndPlayback();
   if (playback_) {
-    if (playbackPosition_ == 0) ApplyFrame(playback_->initial);
     ApplyFrame(playback_->frames[playbackPosition_++]);
   } else {
     CommitLive(now);
@@ -213,8 +213,13 @@ void InputSystem::StartRecording(InputRecording& recording) {
 }
 
 void InputSystem::StartPlayback(std::shared_ptr<const InputRecording> recording) {
+  if (!recording) return;
   playback_ = std::move(recording);
   playbackPosition_ = 0;
+  // The devices stand as they stood when the recording started, at once: actions enabled
+  // now find the same state the recorded run's actions found.
+  ApplyFrame(playback_->initial);
+  ApplyFrame(playback_->initial);
 }
 
 void InputSystem::StopPlayback() {

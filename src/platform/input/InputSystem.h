@@ -90,8 +90,10 @@ class InputSystem {
   void StartRecording(InputRecording& recording);
   void StopRecording() { recording_ = nullptr; }
   bool recording() const { return recording_ != nullptr; }
-  /// Plays the recording from the next frame on, one recorded frame per frame; live input is
-  /// ignored meanwhile. After the last frame every device is let go and live input resumes.
+  /// Puts the devices in the recording's starting state at once, then plays one recorded
+  /// frame per frame from the next frame on; live input is ignored meanwhile. After the last
+  /// frame every device is let go and live input resumes. For an exact replay, start it where
+  /// the recording was started (before the actions that read it are enabled).
   void StartPlayback(std::shared_ptr<const InputRecording> recording);
   void StopPlayback();
   bool playingBack() const { return playback_ != nullptr; }
