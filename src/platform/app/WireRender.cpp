@@ -1,16 +1,39 @@
-#include <epoxy/gl.h>
-
+#include "platform/app/Window.h"
 #include "platform/app/Wiring.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/RenderSystem.h"
 
 namespace fw {
 
 void WireRender(AppContext& context) {
-  if (!context.window) return;
-  // Until the scene renderer draws, a frame is the clear sky colour.
-  FrameLoop::Main().Add(FramePhase::Draw, [] {
-    glClearColor(0.53f, 0.76f, 0.96f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Window* window = context.window;
+  std::unique_ptr<RenderDevice> device;
+  if (window) {
+    std::string error;
+    device = CreateGlRenderDevice(error);
+    if (device) {
+      Log::Info("render: drawing with {}", device->deviceName());
+    } else {
+      Log::Error("render: cannot draw with OpenGL ({}); the window stays empty", error);
+    }
+  }
+  if (!device) device = CreateNullRenderDevice();
+  Draw2D::Main().SetOutput(device->draw2DOutput());
+  RenderSystem::Attach(FrameLoop::Main(), std::move(device));
+
+  FrameLoop::Main().Add(FramePhase::Draw, [window] {
+    if (window) {
+      RenderSystem::SetOutputSize(window->width(), window->height());
+      Draw2D::Main().SetOutputSize(window->width(), window->height());
+    }
+    RenderSystem::Render();
+  });
+  context.shutdown.push_back([] {
+    // Before the window and its GL context go.
+    Draw2D::Main().SetOutput(nullptr);
+    RenderSystem::Detach();
   });
 }
 
