@@ -1,0 +1,115 @@
+#include "ContentTestTypes.h"
+
+#include "platform/content/ContentRoot.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Log.h"
+
+namespace fw::test {
+
+void Spring::Reflect(TypeBuilder<Spring>& t) {
+  t.Field("stiffness", &Spring::stiffness).Field("damper", &Spring::damper);
+  t.Field("anchor", &Spring::anchor);
+}
+
+void Marker::Reflect(TypeBuilder<Marker>& t) {
+  t.Field("value", &Marker::value);
+}
+
+void Everything::Reflect(TypeBuilder<Everything>& t) {
+  t.Field("flag", &Everything::flag)
+      .Field("count", &Everything::count)
+      .Field("speed", &Everything::speed)
+      .Field("distance", &Everything::distance)
+      .Field("label", &Everything::label)
+      .Field("surface", &Everything::surface)
+      .Field("mask", &Everything::mask)
+      .Field("v2", &Everything::v2)
+      .Field("v3", &Everything::v3)
+      .Field("v4", &Everything::v4)
+      .Field("turn", &Everything::turn)
+      .Field("tint", &Everything::tint)
+      .Field("area", &Everything::area)
+      .Field("curve", &Everything::curve)
+      .Field("target", &Everything::target)
+      .Field("marker", &Everything::marker)
+      .Field("pivot", &Everything::pivot)
+      .Field("ratios", &Everything::ratios)
+      .Field("targets", &Everything::targets)
+      .Field("spring", &Everything::spring)
+      .Field("springs", &Everything::springs)
+      .Field("plate", &Everything::plate)
+      .Field("cloneOnly", &Everything::cloneOnly, FieldFlag::Cloned)
+      .Field("fileOnly", &Everything::fileOnly, FieldFlag::Saved);
+}
+
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+
+void Recorder::OnCreate() {
+  if (!lookFor.empty()) sawIt = GameObject::Find(lookFor) != nullptr;
+  Journal().push_back(label + ":create");
+}
+void Recorder::OnEnable() {
+  Journal().push_back(label + ":enable");
+}
+void Recorder::OnStart() {
+  Journal().push_back(label + ":start");
+}
+void Recorder::Update() {
+  Journal().push_back(label + ":update");
+}
+
+void Recorder::Reflect(TypeBuilder<Recorder>& t) {
+  t.Field("label", &Recorder::label).Field("lookFor", &Recorder::lookFor);
+}
+
+void PanelTransform::Reflect(TypeBuilder<PanelTransform>& t) {
+  t.Inherit<Transform>();
+  t.Field("size", &PanelTransform::size);
+}
+
+void RegisterContentTestTypes() {
+  RegisterCoreTypes();
+  RegisterType<Everything>();
+  RegisterType<Marker>();
+  RegisterType<Recorder>();
+  RegisterType<PanelTransform>();
+}
+
+std::string FixtureContent() {
+  return std::string(FW_SOURCE_DIR) + "/tests/fixtures/content";
+}
+
+ContentTest::ContentTest() {
+  RegisterContentTestTypes();
+  Journal().clear();
+  SetContentRoot(FixtureContent());
+  sink_ = Log::AddSink([this](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) errors_.emplace_back(text);
+  });
+}
+
+ContentTest::~ContentTest() {
+  Log::RemoveSink(sink_);
+  Resources::Reset();
+  SetContentRoot({});
+}
+
+bool ContentTest::Logged(std::string_view part) const {
+  for (const std::string& line : errors_) {
+    if (line.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace fw::test
+
+bool fw::ReflectCustom<fw::test::Plate>::FromText(fw::test::Plate& p, std::string_view text) {
+  for (char c : text) {
+    if (c < 'A' || c > 'Z') return false;
+  }
+  p.letters = std::string(text);
+  return true;
+}

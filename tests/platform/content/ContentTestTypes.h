@@ -1,0 +1,120 @@
+#pragma once
+// Component types for the content tests: one with a field of every kind the registry knows, a
+// lifecycle recorder, a small marker, and a derived transform (as the interface's rectangles
+// are), plus a fixture with a fresh world, a content folder of fixtures and a log catcher.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/TestWorld.h"
+#include "platform/core/Transform.h"
+
+namespace fw::test {
+
+enum class Surface : uint8_t { Asphalt, Ice, Sand, Lava };
+
+/// A value with its own text form (the Custom kind): upper-case letters only.
+struct Plate {
+  std::string letters;
+  friend bool operator==(const Plate&, const Plate&) = default;
+};
+
+struct Spring {
+  float stiffness = 20000.0f;
+  float damper = 1500.0f;
+  Ref<GameObject> anchor;
+  static void Reflect(TypeBuilder<Spring>& t);
+};
+
+class Marker : public Behaviour {
+ public:
+  int value = 0;
+  static void Reflect(TypeBuilder<Marker>& t);
+};
+
+class Everything : public Behaviour {
+ public:
+  bool flag = false;
+  int count = 0;
+  float speed = 0.0f;
+  double distance = 0.0;
+  std::string label;
+  Surface surface = Surface::Asphalt;
+  LayerMask mask;
+  Vector2 v2;
+  Vector3 v3;
+  Vector4 v4;
+  Quaternion turn;
+  Color tint;
+  Rect area;
+  Curve curve;
+  Ref<GameObject> target;
+  Ref<Marker> marker;
+  Ref<Transform> pivot;
+  std::vector<float> ratios;
+  std::vector<Ref<GameObject>> targets;
+  Spring spring;
+  std::vector<Spring> springs;
+  Plate plate;
+  int cloneOnly = 0;  ///< copied by clones, never in files
+  int fileOnly = 0;   ///< in files, never copied by clones
+  static void Reflect(TypeBuilder<Everything>& t);
+};
+
+/// Writes "label:create", "label:enable", "label:start", "label:update" into Journal().
+class Recorder : public Behaviour {
+ public:
+  std::string label;
+  std::string lookFor;  ///< an object to look for by name in the creation routine
+  bool sawIt = false;   ///< whether it was there
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void Update() override;
+  static void Reflect(TypeBuilder<Recorder>& t);
+};
+
+/// A transform with a field of its own.
+class PanelTransform : public Transform {
+ public:
+  Vector2 size{100.0f, 100.0f};
+  static void Reflect(TypeBuilder<PanelTransform>& t);
+};
+
+std::vector<std::string>& Journal();
+void RegisterContentTestTypes();
+
+/// The folder of fixture files used as the content folder.
+std::string FixtureContent();
+
+/// A fresh world, the test types, the fixture content folder and the errors logged meanwhile.
+class ContentTest : public ::testing::Test {
+ protected:
+  ContentTest();
+  ~ContentTest() override;
+
+  /// Error lines logged since the test began.
+  const std::vector<std::string>& errors() const { return errors_; }
+  bool Logged(std::string_view part) const;
+
+  TestWorld world_;
+
+ private:
+  std::vector<std::string> errors_;
+  int sink_ = 0;
+};
+
+}  // namespace fw::test
+
+template <>
+struct fw::ReflectCustom<fw::test::Plate> {
+  static std::string ToText(const fw::test::Plate& p) { return p.letters; }
+  static bool FromText(fw::test::Plate& p, std::string_view text);
+};
