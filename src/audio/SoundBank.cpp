@@ -38,7 +38,7 @@ SoundInfo InfoOf(const SoundRecipe& r) {
 struct BankState {
   std::map<std::string, AudioClipPtr, std::less<>> clips;
   std::optional<std::string> cacheDir;  // unset: the data folder's
-  bool prunedOldVersions = false;
+  std::string prunedBeside;             // the cache folder old versions were last cleared beside
 };
 
 BankState& State() {
@@ -63,8 +63,8 @@ std::vector<int16_t> Make(const SoundRecipe& r) {
 // touched.
 void PruneOldVersions(const std::filesystem::path& current) {
   BankState& state = State();
-  if (state.prunedOldVersions) return;
-  state.prunedOldVersions = true;
+  if (state.prunedBeside == current.string()) return;
+  state.prunedBeside = current.string();
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(current.parent_path(), ec)) {
     const std::string name = entry.path().filename().string();
@@ -190,6 +190,10 @@ void SoundBank::SetCacheDir(std::string dir) {
 
 void SoundBank::ClearMemory() {
   State().clips.clear();
+}
+
+void SoundBank::InstallAsClipResolver() {
+  SetAudioClipResolver([](std::string_view name) { return Has(name) ? Get(name) : nullptr; });
 }
 
 }  // namespace fw::game

@@ -60,7 +60,9 @@ class Oscillator {
         double t2 = t - width;
         if (t2 < 0.0) t2 += 1.0;
         v -= Blep(t2, dt);
-        return static_cast<float>(v);
+        // A narrow pulse sits off centre (its mean is 2·width − 1): take that away, or every
+        // note would start and stop with a thump.
+        return static_cast<float>(v - (2.0 * width - 1.0));
       }
     }
     return 0.0f;

@@ -13,7 +13,9 @@ namespace {
 // Collects the log while alive.
 class LogCapture {
  public:
-  LogCapture() : handle_(Log::AddSink([this](LogLevel, std::string_view text) { lines_.emplace_back(text); })) {}
+  LogCapture()
+      : handle_(
+            Log::AddSink([this](LogLevel, std::string_view text) { lines_.emplace_back(text); })) {}
   ~LogCapture() { Log::RemoveSink(handle_); }
   bool Has(std::string_view part) const {
     for (const std::string& line : lines_) {
@@ -53,7 +55,8 @@ TEST_F(OpenAlOutputTest, PlaysThroughADevice) {
   if (output->name() != "OpenAL") GTEST_SKIP() << "no audio device here";
   AudioSystem::Main().SetBackend(std::move(output));
   std::vector<int16_t> tone(4410);
-  for (size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<int16_t>((i % 100) * 300 - 15000);
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<int16_t>((i % 100) * 300 - 15000);
   const AudioClipPtr clip = AudioClip::Create("tone", 1, 44100, tone);
   AudioPlayback music, effect, spatial;
   music.clip = clip;

@@ -49,11 +49,16 @@ TEST(AudioMixerTest, ExposesExactlyTheGameParameters) {
     float read;
   };
   const Case cases[] = {
-      {"music_volume", -12.0f, -12.0f},   {"music_pitch", 0.25f, 0.25f},
-      {"other_volume", -30.0f, -30.0f},   {"other_pitch", 0.05f, 0.05f},
-      {"ui_volume", -80.0f, -80.0f},      {"explosion_volume", -3.0f, -3.0f},
-      {"explosion_pitch", 0.01f, 0.01f},  {"music_volume", -500.0f, -80.0f},
-      {"other_pitch", 0.0f, AudioMixer::kMinPitch}, {"explosion_pitch", 50.0f, AudioMixer::kMaxPitch},
+      {"music_volume", -12.0f, -12.0f},
+      {"music_pitch", 0.25f, 0.25f},
+      {"other_volume", -30.0f, -30.0f},
+      {"other_pitch", 0.05f, 0.05f},
+      {"ui_volume", -80.0f, -80.0f},
+      {"explosion_volume", -3.0f, -3.0f},
+      {"explosion_pitch", 0.01f, 0.01f},
+      {"music_volume", -500.0f, -80.0f},
+      {"other_pitch", 0.0f, AudioMixer::kMinPitch},
+      {"explosion_pitch", 50.0f, AudioMixer::kMaxPitch},
       {"ui_volume", 35.0f, 20.0f},
   };
   for (const Case& c : cases) {
@@ -79,7 +84,8 @@ TEST(AudioMixerTest, ExposesExactlyTheGameParameters) {
 }
 
 TEST(AudioMixerTest, GroupNamesRoundTrip) {
-  for (AudioGroup g : {AudioGroup::Music, AudioGroup::Other, AudioGroup::Ui, AudioGroup::Explosion}) {
+  for (AudioGroup g :
+       {AudioGroup::Music, AudioGroup::Other, AudioGroup::Ui, AudioGroup::Explosion}) {
     EXPECT_EQ(AudioGroupFromName(AudioGroupName(g)), g);
   }
   EXPECT_FALSE(AudioGroupFromName("sfx").has_value());
@@ -149,12 +155,12 @@ TEST_F(MixTest, PitchCombinesSourceAndGroupAndDrivesPlaybackSpeed) {
   };
   const Case cases[] = {
       {AudioGroup::Other, nullptr, 1.0f, 1.0f, 1.0f},
-      {AudioGroup::Other, "other_pitch", 0.25f, 2.0f, 0.5f},       // slow motion on a revving engine
-      {AudioGroup::Music, "music_pitch", 0.01f, 1.0f, 0.01f},      // the pause screen
+      {AudioGroup::Other, "other_pitch", 0.25f, 2.0f, 0.5f},   // slow motion on a revving engine
+      {AudioGroup::Music, "music_pitch", 0.01f, 1.0f, 0.01f},  // the pause screen
       {AudioGroup::Explosion, "explosion_pitch", 0.05f, 1.0f, 0.05f},
       {AudioGroup::Ui, nullptr, 1.0f, 1.5f, 1.5f},
-      {AudioGroup::Other, nullptr, 1.0f, 3.6f, 3.6f},              // top of the rev range
-      {AudioGroup::Other, nullptr, 1.0f, -1.0f, 0.0f},             // no playing backwards
+      {AudioGroup::Other, nullptr, 1.0f, 3.6f, 3.6f},   // top of the rev range
+      {AudioGroup::Other, nullptr, 1.0f, -1.0f, 0.0f},  // no playing backwards
       {AudioGroup::Other, nullptr, 1.0f, 50.0f, AudioMixer::kMaxPitch},
   };
   const AudioClipPtr clip = ClipOfSeconds(100.0);
@@ -168,7 +174,8 @@ TEST_F(MixTest, PitchCombinesSourceAndGroupAndDrivesPlaybackSpeed) {
     source.pitch = c.sourcePitch;
     source.Play();
     EXPECT_FLOAT_EQ(AudioSystem::Main().EffectivePitch(source), c.expected);
-    for (int i = 0; i < 10; ++i) Update(0.1);
+    for (int i = 0; i < 10; ++i)
+      Update(0.1);
     EXPECT_NEAR(source.time(), c.expected * 1.0f, 1e-4f);
     ASSERT_NE(VoiceOf(clip), nullptr);
     EXPECT_FLOAT_EQ(VoiceOf(clip)->pitch, c.expected);

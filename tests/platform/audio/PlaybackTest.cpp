@@ -12,7 +12,8 @@ class PlaybackTest : public AudioTest {
   // Runs `seconds` of real time in frames of 1/50 s.
   static void Run(double seconds) {
     const int frames = static_cast<int>(seconds * 50.0 + 0.5);
-    for (int i = 0; i < frames; ++i) Update(0.02);
+    for (int i = 0; i < frames; ++i)
+      Update(0.02);
   }
 };
 

@@ -13,15 +13,11 @@ TEST(DistanceGainTest, FallsOffWithDistance) {
     float distance, minDistance, maxDistance, expected;
   };
   const Case cases[] = {
-      {R::Logarithmic, 0.0f, 1.0f, 500.0f, 1.0f},
-      {R::Logarithmic, 1.0f, 1.0f, 500.0f, 1.0f},
-      {R::Logarithmic, 2.0f, 1.0f, 500.0f, 0.5f},
-      {R::Logarithmic, 40.0f, 10.0f, 500.0f, 0.25f},
+      {R::Logarithmic, 0.0f, 1.0f, 500.0f, 1.0f},     {R::Logarithmic, 1.0f, 1.0f, 500.0f, 1.0f},
+      {R::Logarithmic, 2.0f, 1.0f, 500.0f, 0.5f},     {R::Logarithmic, 40.0f, 10.0f, 500.0f, 0.25f},
       {R::Logarithmic, 1000.0f, 1.0f, 100.0f, 0.01f},  // held past the far end
-      {R::Linear, 5.0f, 10.0f, 30.0f, 1.0f},
-      {R::Linear, 20.0f, 10.0f, 30.0f, 0.5f},
-      {R::Linear, 30.0f, 10.0f, 30.0f, 0.0f},
-      {R::Linear, 90.0f, 10.0f, 30.0f, 0.0f},
+      {R::Linear, 5.0f, 10.0f, 30.0f, 1.0f},          {R::Linear, 20.0f, 10.0f, 30.0f, 0.5f},
+      {R::Linear, 30.0f, 10.0f, 30.0f, 0.0f},         {R::Linear, 90.0f, 10.0f, 30.0f, 0.0f},
       {R::Linear, 15.0f, 10.0f, 5.0f, 0.0f},  // far end before the near one: a step at the near
       {R::Logarithmic, 1.0f, 0.0f, 500.0f, 0.01f},  // no near range: one hundredth at a metre
   };
@@ -50,7 +46,8 @@ TEST_F(SpatialTest, BlendMixesFlatAndPositionalSound) {
   struct Case {
     float blend, expected;
   };
-  for (const Case& c : {Case{0.0f, 1.0f}, Case{1.0f, 0.25f}, Case{0.5f, 0.625f}, Case{2.0f, 0.25f}}) {
+  for (const Case& c :
+       {Case{0.0f, 1.0f}, Case{1.0f, 0.25f}, Case{0.5f, 0.625f}, Case{2.0f, 0.25f}}) {
     SCOPED_TRACE(c.blend);
     source.spatialBlend = c.blend;
     EXPECT_NEAR(AudioSystem::Main().EffectiveGain(source), c.expected, 1e-5f);

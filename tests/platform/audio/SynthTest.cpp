@@ -17,7 +17,8 @@ namespace {
 
 SampleBuffer Ramp(int64_t frames, float value = 1.0f) {
   SampleBuffer b(1, frames, 100);
-  for (int64_t i = 0; i < frames; ++i) b.at(i, 0) = value;
+  for (int64_t i = 0; i < frames; ++i)
+    b.at(i, 0) = value;
   return b;
 }
 
@@ -60,7 +61,8 @@ TEST(SynthBufferTest, MonoIntoStereoPansWithEqualPower) {
 
 TEST(SynthBufferTest, FoldTailCarriesRingingIntoTheStart) {
   SampleBuffer b(1, 10, 100);
-  for (int64_t i = 0; i < 10; ++i) b.at(i, 0) = static_cast<float>(i);
+  for (int64_t i = 0; i < 10; ++i)
+    b.at(i, 0) = static_cast<float>(i);
   FoldTail(b, 6);
   ASSERT_EQ(b.frames(), 6);
   EXPECT_EQ(b.at(0, 0), 0.0f + 6.0f);
@@ -71,7 +73,8 @@ TEST(SynthBufferTest, FoldTailCarriesRingingIntoTheStart) {
 TEST(SynthBufferTest, CrossfadeLoopJoinsTheEndToTheStart) {
   // A sine that does not fit its buffer a whole number of times: cut plainly, it would jump.
   SampleBuffer b(1, 1100, 1000);
-  for (int64_t i = 0; i < b.frames(); ++i) b.at(i, 0) = static_cast<float>(std::sin(0.0123 * i));
+  for (int64_t i = 0; i < b.frames(); ++i)
+    b.at(i, 0) = static_cast<float>(std::sin(0.0123 * i));
   CrossfadeLoop(b, 100);
   ASSERT_EQ(b.frames(), 1000);
   // Across the seam the step is no bigger than a step inside.
@@ -183,7 +186,8 @@ TEST(SynthReverbTest, LoopedEffectsRingAcrossTheSeam) {
     ApplyEcho(b, {0.05, 0.5f, 1.0f, false, 20000.0}, looped);
     // The first repeat lands 0.05 s after the click: 2205 frames on, 2105 into the start.
     float start = 0.0f;
-    for (int64_t i = 2000; i < 2300; ++i) start = std::max(start, std::fabs(b.at(i, 0)));
+    for (int64_t i = 2000; i < 2300; ++i)
+      start = std::max(start, std::fabs(b.at(i, 0)));
     SCOPED_TRACE(looped);
     EXPECT_EQ(start > 0.1f, looped);
   }

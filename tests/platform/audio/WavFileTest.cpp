@@ -15,7 +15,8 @@ std::vector<uint8_t> Sample() {
 }
 
 void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    b[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 TEST(WavFileTest, RoundTripsSamples) {
@@ -46,21 +47,58 @@ TEST(WavFileTest, RejectsDamagedFiles) {
   };
   std::vector<Case> cases;
   cases.push_back({"empty", {}});
-  cases.push_back({"not RIFF", [] { auto b = Sample(); b[0] = 'X'; return b; }()});
-  cases.push_back({"cut short", [] { auto b = Sample(); b.resize(b.size() - 3); return b; }()});
-  cases.push_back({"header only", [] { auto b = Sample(); b.resize(36); return b; }()});
-  cases.push_back({"8-bit", [] { auto b = Sample(); b[34] = 8; return b; }()});
-  cases.push_back({"compressed", [] { auto b = Sample(); b[20] = 2; return b; }()});
-  cases.push_back({"six channels", [] { auto b = Sample(); b[22] = 6; b[32] = 12; return b; }()});
-  cases.push_back({"zero rate", [] { auto b = Sample(); Put32(b, 24, 0); return b; }()});
-  cases.push_back({"block size off", [] { auto b = Sample(); b[32] = 3; return b; }()});
+  cases.push_back({"not RIFF", [] {
+                     auto b = Sample();
+                     b[0] = 'X';
+                     return b;
+                   }()});
+  cases.push_back({"cut short", [] {
+                     auto b = Sample();
+                     b.resize(b.size() - 3);
+                     return b;
+                   }()});
+  cases.push_back({"header only", [] {
+                     auto b = Sample();
+                     b.resize(36);
+                     return b;
+                   }()});
+  cases.push_back({"8-bit", [] {
+                     auto b = Sample();
+                     b[34] = 8;
+                     return b;
+                   }()});
+  cases.push_back({"compressed", [] {
+                     auto b = Sample();
+                     b[20] = 2;
+                     return b;
+                   }()});
+  cases.push_back({"six channels", [] {
+                     auto b = Sample();
+                     b[22] = 6;
+                     b[32] = 12;
+                     return b;
+                   }()});
+  cases.push_back({"zero rate", [] {
+                     auto b = Sample();
+                     Put32(b, 24, 0);
+                     return b;
+                   }()});
+  cases.push_back({"block size off", [] {
+                     auto b = Sample();
+                     b[32] = 3;
+                     return b;
+                   }()});
   cases.push_back({"half a frame", [] {
                      auto b = Sample();
                      Put32(b, 40, 14);
                      b.resize(b.size() - 2);
                      return b;
                    }()});
-  cases.push_back({"huge data size", [] { auto b = Sample(); Put32(b, 40, 0xFFFFFFF0u); return b; }()});
+  cases.push_back({"huge data size", [] {
+                     auto b = Sample();
+                     Put32(b, 40, 0xFFFFFFF0u);
+                     return b;
+                   }()});
   cases.push_back({"data before format", [] {
                      auto b = Sample();
                      std::memcpy(&b[12], "data", 4);
