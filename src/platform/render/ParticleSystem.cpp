@@ -7,8 +7,6 @@
 namespace fw {
 namespace {
 
-uint32_t g_created = 0;
-
 std::shared_ptr<Material> DefaultParticleMaterial() {
   static std::shared_ptr<Material> material = Material::Create("particles", ShaderKind::Particles);
   return material;
@@ -30,7 +28,17 @@ void ParticleSystem::UsePreset(ParticlePreset preset) {
 }
 
 void ParticleSystem::OnCreate() {
-  if (autoRandomSeed) sim_.settings.seed = sim_.settings.seed * 0x9E3779B1u + ++g_created;
+  // The object's place in its hierarchy (names and sibling positions up to the root) tells
+  // copies apart and is the same in every run that builds the same scene.
+  if (autoRandomSeed) {
+    uint32_t h = sim_.settings.seed;
+    for (const Transform* t = transform(); t; t = t->parent()) {
+      for (char c : t->gameObject()->name())
+        h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+      h = (h ^ static_cast<uint32_t>(t->GetSiblingIndex())) * 0x9E3779B1u;
+    }
+    sim_.settings.seed = h;
+  }
 }
 
 void ParticleSystem::OnEnable() {
