@@ -48,7 +48,9 @@ std::vector<std::string>& Journal() {
 }
 
 void Recorder::OnCreate() {
-  if (!lookFor.empty()) sawIt = GameObject::Find(lookFor) != nullptr;
+  for (GameObject* root : gameObject()->scene().GetRootGameObjects()) {
+    if (!lookFor.empty() && root->name() == lookFor) sawIt = true;
+  }
   Journal().push_back(label + ":create");
 }
 void Recorder::OnEnable() {

@@ -1,0 +1,137 @@
+// Broken scene files: one message naming the file and the entry, and nothing left behind.
+
+#include <gtest/gtest.h>
+
+#include "ContentTestTypes.h"
+#include "platform/content/SceneFile.h"
+#include "platform/core/World.h"
+
+namespace fw::test {
+namespace {
+
+class SceneFileErrorTest : public ContentTest {};
+
+// A file with a good first root (with a recorder that must never run) and `rest` after it.
+std::string After(const std::string& rest) {
+  return R"({"objects": [{"name": "Good", "id": "good", "components": [{"type": "Recorder"},
+      {"type": "Marker", "id": "goodMarker"}]}, )" +
+         rest + "]}";
+}
+
+std::string Fields(const std::string& fields) {
+  return After(R"({"name": "Car", "components": [{"type": "Everything", "fields": {)" + fields +
+               "}}]}");
+}
+
+std::string Nested(int depth) {
+  std::string text = R"({"name": "Deep")";
+  for (int i = 0; i < depth; ++i)
+    text += R"(, "children": [{"name": "Deep")";
+  for (int i = 0; i < depth; ++i)
+    text += "}]";
+  return After(text + "}");
+}
+
+struct Case {
+  const char* what;
+  std::string text;
+  std::string message;  // part of the message that follows "bad.json: "
+};
+
+TEST_F(SceneFileErrorTest, ABrokenFileNamesTheEntryAndCreatesNothing) {
+  const std::vector<Case> cases = {
+      {"not JSON", R"({"objects": [)", "not valid JSON: "},
+      {"not an object", "[1, 2]", "the file must hold a JSON object"},
+      {"unknown top key", R"({"objects": [], "scene": 1})", "unknown key \"scene\""},
+      {"wrong format", R"({"format": 2, "objects": []})", "format must be 1"},
+      {"unknown object key", After(R"({"name": "Car", "chidren": []})"),
+       "object \"Car\": unknown key \"chidren\""},
+      {"unknown component type",
+       After(
+           R"({"name": "Car", "children": [{"name": "FL rb", "components": [{"type": "Wheel"}]}]})"),
+       "object \"Car/FL rb\", component \"Wheel\": unknown component type \"Wheel\""},
+      {"unknown field", Fields(R"("sped": 3)"),
+       "object \"Car\", component \"Everything\", field \"sped\": unknown field"},
+      {"a field that is not saved", Fields(R"("cloneOnly": 3)"),
+       "field \"cloneOnly\": unknown field"},
+      {"wrong JSON type", Fields(R"("speed": "fast")"),
+       "field \"speed\": expected a number in float range, found the string \"fast\""},
+      {"a fraction for a whole number", Fields(R"("count": 2.5)"),
+       "field \"count\": expected a whole number, found the number 2.5"},
+      {"int out of range", Fields(R"("count": 3000000000)"),
+       "field \"count\": 3000000000 is out of range"},
+      {"enum out of range", Fields(R"("surface": 300)"), "field \"surface\": 300 is out of range"},
+      {"float out of range", Fields(R"("speed": 1e300)"),
+       "field \"speed\": expected a number in float range"},
+      {"vector of the wrong size", Fields(R"("v3": [1, 2])"),
+       "field \"v3\": expected [x, y, z], found a list of 2"},
+      {"unknown custom value", Fields(R"("plate": "abc")"),
+       "field \"plate\": the string \"abc\" is not a value this field knows"},
+      {"bad colour", Fields(R"("tint": "#12")"), "field \"tint\": expected a colour"},
+      {"layer out of range", After(R"({"name": "Car", "layer": 32})"),
+       "object \"Car\": \"layer\" must be a whole number from 0 to 31"},
+      {"curve key of the wrong size", Fields(R"("curve": [[0, 1], [2]])"),
+       "field \"curve[1]\": expected a key [time, value] or [time, value, inTangent, outTangent]"},
+      {"curve keys out of order", Fields(R"("curve": [[0, 1], [0, 2]])"),
+       "field \"curve[1]\": the keys' times must increase"},
+      {"curve time not finite", Fields(R"("curve": [["Infinity", 1]])"),
+       "field \"curve[0]\": a key's time and value must be finite numbers"},
+      {"error inside a nested struct", Fields(R"("springs": [{}, {"stiffness": true}])"),
+       "field \"springs[1].stiffness\": expected a number in float range, found true"},
+      {"unknown field inside a struct", Fields(R"("spring": {"stifness": 1})"),
+       "field \"spring.stifness\": unknown field"},
+      {"unresolved reference", Fields(R"("target": "counterweight")"),
+       "field \"target\": the reference \"counterweight\" does not resolve"},
+      {"unresolved reference in a list", Fields(R"("targets": ["good", "nobody"])"),
+       "field \"targets[1]\": the reference \"nobody\" does not resolve"},
+      {"object field naming a component", Fields(R"("target": "goodMarker")"),
+       "field \"target\": the reference names a component; this field holds an object"},
+      {"component field naming an object without one", After(R"({"name": "Car", "id": "car",
+                 "components": [{"type": "Everything", "fields": {"marker": "car"}}]})"),
+       "field \"marker\": the object \"car\" has no component this field can hold"},
+      {"component reference by a missing index",
+       Fields(R"("marker": {"object": "good", "component": "Marker", "index": 1})"),
+       "the object \"good\" has no component \"Marker\" number 1"},
+      {"duplicate id", After(R"({"name": "Car", "id": "good"})"),
+       "object \"Car\": the id \"good\" is used twice"},
+      {"a transform among the components",
+       After(R"({"name": "Car", "components": [{"type": "PanelTransform"}]})"),
+       "a transform type goes in \"transform\", not in \"components\""},
+      {"not a transform type", After(R"({"name": "Car", "transform": {"type": "Marker"}})"),
+       "object \"Car\", component \"transform\": \"Marker\" is not a transform type"},
+      {"transform field by its code name",
+       After(R"({"name": "Car", "transform": {"localPosition": [0, 0, 0]}})"),
+       "field \"localPosition\": unknown field"},
+      {"nested too deep", Nested(80), "objects are nested deeper than 64"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int objectsBefore = World::objectCount();
+    const size_t errorsBefore = errors().size();
+    Scene scene = SceneManager::GetActiveScene();
+    SceneFileResult result = SceneFile::ReadText(c.text, "bad.json", scene);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.roots.empty());
+    EXPECT_EQ(result.error.rfind("bad.json: ", 0), 0u) << result.error;
+    EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
+    ASSERT_EQ(errors().size(), errorsBefore + 1) << "one message";
+    EXPECT_EQ(errors().back(), result.error);
+    EXPECT_EQ(scene.rootCount(), 0);
+    EXPECT_EQ(World::objectCount(), objectsBefore);
+  }
+  world_.Tick();
+  EXPECT_TRUE(Journal().empty()) << "nothing of a broken file ever ran";
+}
+
+TEST_F(SceneFileErrorTest, AFileThatIsMissingOrOutsideTheContentFolderIsRefused) {
+  Scene scene = SceneManager::GetActiveScene();
+  EXPECT_EQ(SceneFile::ReadContent("scenes/Nowhere.json", scene).error,
+            "scenes/Nowhere.json: no such file");
+  EXPECT_FALSE(SceneFile::ReadContent("../CMakeLists.txt", scene).ok);
+  EXPECT_TRUE(Logged("scene file path \"../CMakeLists.txt\" steps out with \"..\"; refused"));
+  EXPECT_FALSE(SceneFile::ReadText("{}", "gone.json", Scene()).ok);
+  EXPECT_TRUE(Logged("gone.json: the scene to read into is not loaded"));
+}
+
+}  // namespace
+}  // namespace fw::test
