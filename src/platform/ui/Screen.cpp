@@ -35,10 +35,6 @@ class HeadlessScreen final : public ScreenBackend {
 struct State {
   HeadlessScreen headless;
   ScreenBackend* backend = nullptr;
-  bool cursorLocked = false;
-  unsigned sizeVersion = 1;
-  int lastWidth = 0;
-  int lastHeight = 0;
 
   ScreenBackend& active() { return backend ? *backend : headless; }
 };
@@ -46,16 +42,6 @@ struct State {
 State& S() {
   static State state;
   return state;
-}
-
-// Bumps the size version whenever the size read differs from the one seen last.
-void NoteSize(int w, int h) {
-  State& s = S();
-  if (w != s.lastWidth || h != s.lastHeight) {
-    s.lastWidth = w;
-    s.lastHeight = h;
-    ++s.sizeVersion;
-  }
 }
 
 }  // namespace
@@ -79,15 +65,9 @@ std::vector<Resolution> Screen::resolutions() { return S().active().resolutions(
 Resolution Screen::currentResolution() { return S().active().currentResolution(); }
 bool Screen::cursorVisible() { return S().active().cursorVisible(); }
 void Screen::SetCursorVisible(bool visible) { S().active().SetCursorVisible(visible); }
-bool Screen::cursorLocked() { return S().cursorLocked; }
-void Screen::SetCursorLocked(bool locked) { S().cursorLocked = locked; }
 void Screen::SetBackend(ScreenBackend* backend) { S().backend = backend; }
 void Screen::SetHeadlessSize(int width, int height) {
   S().headless.SetResolution(width, height, S().headless.fullScreen());
-}
-unsigned Screen::sizeVersion() {
-  NoteSize(width(), height());
-  return S().sizeVersion;
 }
 
 }  // namespace fw::ui

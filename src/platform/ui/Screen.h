@@ -61,19 +61,14 @@ class Screen {
   /// The display's modes, largest first; in headless runs only the current size.
   static std::vector<Resolution> resolutions();
   static Resolution currentResolution();
+  /// The mouse cursor (locking it to the window is the input module's: InputSystem).
   static bool cursorVisible();
   static void SetCursorVisible(bool visible);
-  /// Whether the cursor is locked to the window's centre (kept here so game code reads one
-  /// place; the input module moves the pointer).
-  static bool cursorLocked();
-  static void SetCursorLocked(bool locked);
 
   /// Attaches the window's backend (null: back to the headless surface). Not owned.
   static void SetBackend(ScreenBackend* backend);
   /// The size of the headless surface (tests).
   static void SetHeadlessSize(int width, int height);
-  /// Grows each time the size changes, so canvases know to lay out again.
-  static unsigned sizeVersion();
 };
 
 }  // namespace fw::ui

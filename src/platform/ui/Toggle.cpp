@@ -26,6 +26,8 @@ void Toggle::ShowGraphic(bool instant) {
   g->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f, fade ? 0.1f : 0.0f, true);
 }
 
+ToggleGroup* Toggle::group() const { return group_.get(); }
+
 void Toggle::SetGroup(ToggleGroup* group) {
   if (ToggleGroup* old = group_.get()) old->Unregister(this);
   group_ = group;

@@ -23,7 +23,7 @@ class Toggle : public Selectable, public PointerClickHandler, public SubmitHandl
   /// Sets the state; change handlers run when it changes.
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
-  ToggleGroup* group() const { return group_.get(); }
+  ToggleGroup* group() const;
   void SetGroup(ToggleGroup* group);
 
   void OnPointerClick(PointerEventData& data) override;

@@ -21,7 +21,7 @@
 namespace fw::ui::testing {
 
 class UiTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     RegisterUiTypes();
     Screen::SetHeadlessSize(1920, 1080);

@@ -1,0 +1,109 @@
+// What the interface hands to the 2D batch, checked without a display: quads in the right
+// places, colours with their tints and group alphas, clips around scroll views, and text that
+// stays inside its box.
+
+#include <gtest/gtest.h>
+
+#include "PanelBuilder.h"
+#include "platform/render/Draw2D.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GlyphAtlas.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/UiDraw.h"
+#include "platform/ui/UiScene.h"
+
+namespace fw::ui {
+namespace {
+
+using testing::UiTest;
+
+class DrawTest : public UiTest {
+ protected:
+  const Draw2DBatch& Draw() {
+    draw.Begin(1920, 1080);
+    DrawUi(draw, 1080, scene);
+    draw.End();
+    return draw.lastBatch();
+  }
+  Draw2D draw;
+  UiScene scene;
+};
+
+// The bounding box of a quad in batch pixels.
+Rect2D BoxOf(const Quad2D& q) {
+  float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
+  for (const Point2D& p : q.corners) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+TEST_F(DrawTest, ImagesLandWhereTheirRectanglesAreWithGroupAlpha) {
+  auto* a = Add<Image>("A", {-400, 200}, {200, 100});
+  a->color = Color(1, 0, 0, 1);
+  auto* b = Add<Image>("B", {0, 0}, {100, 100});
+  b->color = Color(0, 0, 1, 0.8f);
+  b->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  const Draw2DBatch& batch = Draw();
+  ASSERT_EQ(batch.quads.size(), 2u);
+  // Canvas (−400, 200) is 960 − 400 across and 540 − 200 down; y grows downwards here.
+  const Rect2D boxA = BoxOf(batch.quads[0]);
+  EXPECT_NEAR(boxA.x, 460, 1e-3f);
+  EXPECT_NEAR(boxA.y, 290, 1e-3f);
+  EXPECT_NEAR(boxA.width, 200, 1e-3f);
+  EXPECT_NEAR(boxA.height, 100, 1e-3f);
+  EXPECT_FLOAT_EQ(batch.quads[0].color.r, 1.0f);
+  EXPECT_NEAR(batch.quads[1].color.a, 0.4f, 1e-6f);  // its own alpha times the group's
+  // Later siblings draw later (on top).
+  b->transform()->SetAsFirstSibling();
+  EXPECT_FLOAT_EQ(Draw().quads[0].color.b, 1.0f);
+}
+
+TEST_F(DrawTest, MasksClipTheirChildren) {
+  auto* view = Add<Image>("View", {0, 0}, {400, 200});
+  view->gameObject()->AddComponent<RectMask>();
+  Add<Image>("Inside", {0, 0}, {1000, 100}, view->transform());
+  Add<Image>("Outside", {700, 0}, {100, 100});
+  const Draw2DBatch& batch = Draw();
+  ASSERT_EQ(batch.runs.size(), 3u);
+  EXPECT_FALSE(batch.runs[0].clipped);  // the view itself
+  ASSERT_TRUE(batch.runs[1].clipped);
+  EXPECT_NEAR(batch.runs[1].clip.x, 760, 1e-3f);
+  EXPECT_NEAR(batch.runs[1].clip.y, 440, 1e-3f);
+  EXPECT_NEAR(batch.runs[1].clip.width, 400, 1e-3f);
+  EXPECT_FALSE(batch.runs[2].clipped);
+}
+
+TEST_F(DrawTest, TextDrawsInsideItsBoxInEveryScript) {
+  testing::Panel panel = testing::BuildPanel(*this);
+  const Draw2DBatch& batch = Draw();
+  for (Text* label : panel.labels) {
+    Vector3 corners[4];
+    static_cast<RectTransform*>(label->transform())->GetWorldCorners(corners);
+    const Rect2D box{corners[0].x, 1080 - corners[1].y, corners[2].x - corners[0].x,
+                     corners[1].y - corners[0].y};
+    int glyphs = 0;
+    for (const Quad2D& q : batch.quads) {
+      const Rect2D g = BoxOf(q);
+      const bool inside = g.x >= box.x - 1 && g.y >= box.y - 1 && g.x + g.width <= box.x + box.width + 1 &&
+                          g.y + g.height <= box.y + box.height + 1;
+      if (inside && q.texture && g.width < 60) ++glyphs;
+    }
+    EXPECT_GE(glyphs, 2) << label->text();
+  }
+  // The title's tag colours its first word; the rest keeps the element's colour.
+  const TextLayout& laid = panel.title->layout();
+  ASSERT_FALSE(laid.glyphs.empty());
+  EXPECT_EQ(panel.title->plainText(), "Settings and more");
+  int gold = 0, white = 0;
+  for (const Quad2D& q : batch.quads) {
+    if (q.color.r == 1.0f && q.color.b < 0.3f) ++gold;
+    if (q.color.r == 1.0f && q.color.g == 1.0f && q.color.b == 1.0f && q.texture) ++white;
+  }
+  EXPECT_EQ(gold, 8);  // "Settings"
+  EXPECT_GE(white, 7);  // "and more" plus the other labels
+}
+
+}  // namespace
+}  // namespace fw::ui
