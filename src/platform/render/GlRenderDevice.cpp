@@ -60,6 +60,7 @@ class GlRenderDevice final : public RenderDevice, public Draw2DOutput {
   void SetOffscreen(bool offscreen) override { offscreen_ = offscreen; }
   bool ReadOutput(Image& image) override;
   Draw2DOutput* draw2DOutput() override { return this; }
+  void Finish() override { glFinish(); }
   std::string deviceName() const override { return name_; }
   void DrawBatch(const Draw2DBatch& batch, const Draw2D& owner) override;
 
@@ -255,7 +256,11 @@ void GlRenderDevice::Render(const RenderFrame& frame, int width, int height) {
 
 void GlRenderDevice::RenderCamera(const RenderFrame& frame, const CameraView& camera,
                                   Target& target) {
+  const auto planStart = std::chrono::steady_clock::now();
   PlanView(frame, camera, plan_);
+  stats_.planMilliseconds +=
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - planStart)
+          .count();
   stats_.visibleItems += plan_.visibleItems;
   stats_.culledItems += plan_.culledItems;
   stats_.shadowCasters += plan_.shadowCasters;

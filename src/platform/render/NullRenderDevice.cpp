@@ -18,6 +18,7 @@ class NullRenderDevice final : public RenderDevice {
     return false;
   }
   Draw2DOutput* draw2DOutput() override { return nullptr; }
+  void Finish() override {}
   std::string deviceName() const override { return "null"; }
 };
 

@@ -27,6 +27,8 @@ class RenderDevice {
   virtual bool ReadOutput(Image& image) = 0;
   /// Where Draw2D batches go (null for the null device).
   virtual Draw2DOutput* draw2DOutput() = 0;
+  /// Waits until everything asked of the GPU is done (benchmarks time whole frames with it).
+  virtual void Finish() = 0;
   /// The name of the GPU or driver ("null" for the null device).
   virtual std::string deviceName() const = 0;
 

@@ -129,8 +129,9 @@ struct FrameStats {
   int shadowCasters = 0;  ///< draw items drawn into shadow maps (all cascades)
   int particles = 0;
   int cameras = 0;
-  double cpuMilliseconds = 0.0;
-  int renderWidth = 0;  ///< the scene's size after the render scale
+  double cpuMilliseconds = 0.0;   ///< the whole Render call, driver work included
+  double planMilliseconds = 0.0;  ///< culling, batching and shadow fitting alone
+  int renderWidth = 0;            ///< the scene's size after the render scale
   int renderHeight = 0;
 };
 
