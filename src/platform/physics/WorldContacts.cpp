@@ -18,24 +18,48 @@ namespace {
 
 using State = PhysicsWorld::State;
 
+/// After its normal was smoothed, a ball's contact point moves to the ball's lowest point
+/// along the new normal. Bullet leaves it where the edge was touched, and there a rolling
+/// ball's surface moves towards the road: the solver would kick the ball up at every seam.
+void SeatBall(btManifoldPoint& cp, const btCollisionObjectWrapper* ball, bool ballIsFirst) {
+  if (ball->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return;
+  const btScalar radius = static_cast<const btSphereShape*>(ball->getCollisionShape())->getRadius();
+  const btVector3 out = ballIsFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;  // mesh to ball
+  const btVector3 onBall = ball->getWorldTransform().getOrigin() - out * radius;
+  const btVector3 onMesh = ballIsFirst ? cp.m_positionWorldOnB : cp.m_positionWorldOnA;
+  const btScalar distance = (onBall - onMesh).dot(out);
+  const btVector3 seat = onBall - out * distance;
+  cp.m_distance1 = distance;
+  cp.m_positionWorldOnA = ballIsFirst ? onBall : seat;
+  cp.m_positionWorldOnB = ballIsFirst ? seat : onBall;
+}
+
 /// Bullet's seam smoothing expects the mesh to be the point's second object; when it is the
 /// first, look at the point from the other side and back.
 void SmoothMeshSeam(btManifoldPoint& cp, const btCollisionObjectWrapper* mesh,
                     const btCollisionObjectWrapper* other, int part, int index, bool meshIsFirst) {
+  const btVector3 before = cp.m_normalWorldOnB;
   if (!meshIsFirst) {
     btAdjustInternalEdgeContacts(cp, mesh, other, part, index);
-    return;
+  } else {
+    btManifoldPoint flipped = cp;
+    flipped.m_normalWorldOnB = -cp.m_normalWorldOnB;
+    flipped.m_positionWorldOnA = cp.m_positionWorldOnB;
+    flipped.m_positionWorldOnB = cp.m_positionWorldOnA;
+    flipped.m_localPointA = cp.m_localPointB;
+    flipped.m_localPointB = cp.m_localPointA;
+    btAdjustInternalEdgeContacts(flipped, mesh, other, part, index);
+    cp.m_normalWorldOnB = -flipped.m_normalWorldOnB;
+    cp.m_positionWorldOnA = flipped.m_positionWorldOnB;
   }
-  btManifoldPoint flipped = cp;
-  flipped.m_normalWorldOnB = -cp.m_normalWorldOnB;
-  flipped.m_positionWorldOnA = cp.m_positionWorldOnB;
-  flipped.m_positionWorldOnB = cp.m_positionWorldOnA;
-  flipped.m_localPointA = cp.m_localPointB;
-  flipped.m_localPointB = cp.m_localPointA;
-  btAdjustInternalEdgeContacts(flipped, mesh, other, part, index);
-  cp.m_normalWorldOnB = -flipped.m_normalWorldOnB;
-  cp.m_positionWorldOnA = flipped.m_positionWorldOnB;
-  cp.m_localPointA = flipped.m_localPointB;
+  if (cp.m_normalWorldOnB == before) return;
+  SeatBall(cp, other, !meshIsFirst);
+  // Local points follow the world points (each relative to its own object).
+  const btCollisionObjectWrapper* first = meshIsFirst ? mesh : other;
+  const btCollisionObjectWrapper* second = meshIsFirst ? other : mesh;
+  cp.m_localPointA = first->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnA);
+  cp.m_localPointB =
+      second->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnB);
 }
 
 bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0,

@@ -23,11 +23,21 @@ void Unlink(State& s, BodyHandle body, uint32_t joint) {
   if (BodyRecord* b = s.Body(body)) std::erase(b->joints, joint);
 }
 
+// Bullet measures the turns of this constraint the other way round from the right-hand rule
+// the rest of the engine uses (a positive angle about +X turns +Z towards -Y): angular
+// limits, targets, speeds and readings change sign on the way in and out.
+
 void SetMotion(btGeneric6DofSpring2Constraint& c, int axis, JointMotion motion, float low,
                float high) {
   switch (motion) {
     case JointMotion::Locked: c.setLimit(axis, 0, 0); break;
-    case JointMotion::Limited: c.setLimit(axis, low, high); break;
+    case JointMotion::Limited:
+      if (axis < 3) {
+        c.setLimit(axis, low, high);
+      } else {
+        c.setLimitReversed(axis, low, high);
+      }
+      break;
     case JointMotion::Free: c.setLimit(axis, 1, -1); break;  // lower above upper: free
   }
 }
@@ -60,9 +70,9 @@ void PhysicsWorld::State::ApplyJointSettings(JointRecord& j) {
     SetDrive(c, i, d.linearDrive[i], d.targetPosition[i]);
     SetMotion(c, 3 + i, d.angularMotion[i], d.angularLow[i], d.angularHigh[i]);
   }
-  SetDrive(c, 3, d.angularDrive, d.angularTarget);
+  SetDrive(c, 3, d.angularDrive, -d.angularTarget);
   c.enableMotor(3, d.useMotor);
-  c.setTargetVelocity(3, d.motorTargetVelocity);
+  c.setTargetVelocity(3, -d.motorTargetVelocity);
   c.setMaxMotorForce(3, d.motorForce);
 }
 
@@ -171,7 +181,7 @@ float PhysicsWorld::JointAngle(JointHandle h) const {
   const JointRecord* j = s_->Joint(h);
   if (!j || !j->constraint) return 0.0f;
   j->constraint->calculateTransforms();
-  return j->constraint->getAngle(0);
+  return -j->constraint->getAngle(0);
 }
 
 float PhysicsWorld::JointAngularVelocity(JointHandle h) const {

@@ -17,6 +17,7 @@ MeshData::~MeshData() = default;
 namespace {
 
 constexpr float kSmallest = 1e-3f;  // shapes thinner than this are made this thick
+constexpr float kMeshMargin = 0.004f;
 
 std::unique_ptr<btCollisionShape> MakeMeshShape(const TriangleMesh* source,
                                                 std::unique_ptr<MeshData>& out) {
@@ -44,6 +45,10 @@ std::unique_ptr<btCollisionShape> MakeMeshShape(const TriangleMesh* source,
       static_cast<int>(3 * sizeof(int)), static_cast<int>(data->vertices.size() / 3),
       data->vertices.data(), static_cast<int>(3 * sizeof(float)));
   auto shape = std::make_unique<btBvhTriangleMeshShape>(data->array.get(), true);
+  // Bullet looks for a body's triangles within the mesh's margin of the body's box: with none,
+  // a wheel a hair above the road finds no triangle and drops for a step. Boxes rest this
+  // little above the surface; balls are not affected.
+  shape->setMargin(kMeshMargin);
   // Which edges are seams between neighbouring triangles, so contacts near them take the
   // surface's normal rather than the edge's.
   data->edges = std::make_unique<btTriangleInfoMap>();

@@ -38,11 +38,17 @@ void BeforeStep(State& s, BodyRecord& b, float dt) {
     p.maxLinearVelocity = b.params.maxLinearVelocity;
     p.maxAngularVelocity = b.params.maxAngularVelocity;
     p.constraints = b.params.constraints;
-    Vector3 v = FromBt(rb.getLinearVelocity());
-    Vector3 w = FromBt(rb.getAngularVelocity());
-    IntegrateVelocities(v, w, b.forces, p, Rows(rb.getInvInertiaTensorWorld()), dt);
-    rb.setLinearVelocity(ToBt(v));
-    rb.setAngularVelocity(ToBt(w));
+    const Vector3 v0 = FromBt(rb.getLinearVelocity());
+    const Vector3 w0 = FromBt(rb.getAngularVelocity());
+    Vector3 v = v0, w = w0;
+    const btMatrix3x3& inverseInertia = rb.getInvInertiaTensorWorld();
+    IntegrateVelocities(v, w, b.forces, p, Rows(inverseInertia), dt);
+    // The change goes to Bullet as this step's force rather than into the velocity: joint
+    // springs read the velocity the body came in with, and a damper that saw this step's
+    // gravity would hold a suspension up by c g dt and miss its rest height of m g / k.
+    rb.clearForces();
+    rb.applyCentralForce(ToBt((v - v0) * (b.params.mass / dt)));
+    rb.applyTorque(inverseInertia.inverse() * ToBt((w - w0) / dt));
     b.rotationBeforeStep = FromBt(rb.getWorldTransform().getRotation());
   }
   b.forces.Clear();
