@@ -7,7 +7,9 @@
 //   music_menu_*   "Garage Sun"     110 BPM, F major: bright and laid back
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "audio/MusicSequencer.h"
@@ -25,6 +27,25 @@ std::vector<int> Tones(std::string_view chord, int lowest) {
 }
 std::vector<int> Root(std::string_view chord, int lowest) {
   return {ChordRoot(chord, lowest)};
+}
+
+// A track's mix: each instrument's bus, the echo in beats of the track's tempo, the room.
+struct Room {
+  double echoBeats;
+  float echoFeedback;
+  float roomSize;
+  float drive;
+};
+MixDesk Desk(double bpm, const Room& room,
+             std::initializer_list<std::pair<Instrument, BusMix>> buses) {
+  MixDesk desk;
+  for (const auto& [instrument, mix] : buses)
+    desk[instrument] = mix;
+  desk.echo.delaySeconds = 60.0 / bpm * room.echoBeats;
+  desk.echo.feedback = room.echoFeedback;
+  desk.reverb.roomSize = room.roomSize;
+  desk.drive = room.drive;
+  return desk;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -129,22 +150,19 @@ SampleBuffer MakeRally() {
   }
   RallyFill(s, 27);
 
-  MixDesk desk;
-  desk[I::Kick] = {1.0f, 0.0f, 0.05f};
-  desk[I::Snare] = {0.8f, 0.05f, 0.3f};
-  desk[I::Tom] = {0.7f, -0.2f, 0.25f};
-  desk[I::HatClosed] = {0.35f, 0.35f, 0.1f};
-  desk[I::HatOpen] = {0.3f, 0.35f, 0.15f};
-  desk[I::Crash] = {0.35f, -0.3f, 0.2f};
-  desk[I::Bass] = {0.75f, 0.0f, 0.0f};
-  desk[I::PowerChord] = {0.55f, -0.25f, 0.15f};
-  desk[I::Pluck] = {0.3f, 0.4f, 0.3f, 0.25f};
-  desk[I::Lead] = {0.5f, 0.1f, 0.3f, 0.22f};
-  desk[I::Pad] = {0.35f, 0.0f, 0.4f};
-  desk[I::Riser] = {0.25f, 0.0f, 0.3f};
-  desk.echo.delaySeconds = 60.0 / kRallyBpm * 0.75;
-  desk.reverb.roomSize = 0.55f;
-  desk.drive = 1.6f;
+  const MixDesk desk = Desk(kRallyBpm, {0.75, 0.35f, 0.55f, 1.6f},
+                            {{I::Kick, {1.0f, 0.0f, 0.05f}},
+                             {I::Snare, {0.8f, 0.05f, 0.3f}},
+                             {I::Tom, {0.7f, -0.2f, 0.25f}},
+                             {I::HatClosed, {0.35f, 0.35f, 0.1f}},
+                             {I::HatOpen, {0.3f, 0.35f, 0.15f}},
+                             {I::Crash, {0.35f, -0.3f, 0.2f}},
+                             {I::Bass, {0.75f, 0.0f, 0.0f}},
+                             {I::PowerChord, {0.55f, -0.25f, 0.15f}},
+                             {I::Pluck, {0.3f, 0.4f, 0.3f, 0.25f}},
+                             {I::Lead, {0.5f, 0.1f, 0.3f, 0.22f}},
+                             {I::Pad, {0.35f, 0.0f, 0.4f}},
+                             {I::Riser, {0.25f, 0.0f, 0.3f}}});
   return RenderScore(s, desk, RecipeFrames(s.seconds()), true, 0x5A11E1);
 }
 
@@ -231,24 +249,20 @@ SampleBuffer MakeNeon() {
   build(28);
   drop(32, true);
 
-  MixDesk desk;
-  desk[I::Kick] = {1.0f, 0.0f, 0.0f};
-  desk[I::Clap] = {0.65f, 0.0f, 0.35f};
-  desk[I::Snare] = {0.55f, 0.0f, 0.3f};
-  desk[I::HatClosed] = {0.3f, 0.3f, 0.05f};
-  desk[I::HatOpen] = {0.25f, -0.3f, 0.1f};
-  desk[I::Crash] = {0.3f, 0.0f, 0.3f};
-  desk[I::Shaker] = {0.3f, 0.4f, 0.2f};
-  desk[I::SynthBass] = {0.7f, 0.0f, 0.0f, 0.0f, 0.35f};
-  desk[I::Pad] = {0.45f, 0.0f, 0.45f, 0.0f, 0.6f};
-  desk[I::Pluck] = {0.35f, -0.35f, 0.3f, 0.3f, 0.3f};
-  desk[I::Lead] = {0.5f, 0.1f, 0.35f, 0.3f};
-  desk[I::Bell] = {0.5f, 0.2f, 0.5f, 0.35f};
-  desk[I::Riser] = {0.35f, 0.0f, 0.4f};
-  desk.echo.delaySeconds = 60.0 / kNeonBpm * 0.75;
-  desk.echo.feedback = 0.4f;
-  desk.reverb.roomSize = 0.75f;
-  desk.drive = 1.4f;
+  const MixDesk desk = Desk(kNeonBpm, {0.75, 0.4f, 0.75f, 1.4f},
+                            {{I::Kick, {1.0f, 0.0f, 0.0f}},
+                             {I::Clap, {0.65f, 0.0f, 0.35f}},
+                             {I::Snare, {0.55f, 0.0f, 0.3f}},
+                             {I::HatClosed, {0.3f, 0.3f, 0.05f}},
+                             {I::HatOpen, {0.25f, -0.3f, 0.1f}},
+                             {I::Crash, {0.3f, 0.0f, 0.3f}},
+                             {I::Shaker, {0.3f, 0.4f, 0.2f}},
+                             {I::SynthBass, {0.7f, 0.0f, 0.0f, 0.0f, 0.35f}},
+                             {I::Pad, {0.45f, 0.0f, 0.45f, 0.0f, 0.6f}},
+                             {I::Pluck, {0.35f, -0.35f, 0.3f, 0.3f, 0.3f}},
+                             {I::Lead, {0.5f, 0.1f, 0.35f, 0.3f}},
+                             {I::Bell, {0.5f, 0.2f, 0.5f, 0.35f}},
+                             {I::Riser, {0.35f, 0.0f, 0.4f}}});
   return RenderScore(s, desk, RecipeFrames(s.seconds()), true, 0x0E0B005);
 }
 
@@ -323,22 +337,18 @@ SampleBuffer MakePixel() {
     s.Chord(I::Pad, s.Bar(bar), 4, Tones(chords(bar), 55), 0.45f);
   s.Hits(I::Tom, s.Bar(35) + 2.0, "x.x.x.x.", 0.25, 52, 0.8f);
 
-  MixDesk desk;
-  desk[I::Kick] = {0.9f, 0.0f, 0.0f};
-  desk[I::Snare] = {0.7f, 0.0f, 0.2f};
-  desk[I::HatClosed] = {0.3f, 0.3f, 0.05f};
-  desk[I::Shaker] = {0.25f, -0.4f, 0.1f};
-  desk[I::Crash] = {0.25f, 0.2f, 0.2f};
-  desk[I::Tom] = {0.6f, -0.2f, 0.2f};
-  desk[I::ChipBass] = {0.85f, 0.0f, 0.0f};
-  desk[I::Arp] = {0.35f, -0.3f, 0.25f, 0.2f};
-  desk[I::ChipLead] = {0.5f, 0.15f, 0.25f, 0.2f};
-  desk[I::Brass] = {0.4f, 0.0f, 0.35f};
-  desk[I::Pad] = {0.3f, 0.0f, 0.4f};
-  desk.echo.delaySeconds = 60.0 / kPixelBpm * 0.5;
-  desk.echo.feedback = 0.3f;
-  desk.reverb.roomSize = 0.5f;
-  desk.drive = 1.3f;
+  const MixDesk desk = Desk(kPixelBpm, {0.5, 0.3f, 0.5f, 1.3f},
+                            {{I::Kick, {0.9f, 0.0f, 0.0f}},
+                             {I::Snare, {0.7f, 0.0f, 0.2f}},
+                             {I::HatClosed, {0.3f, 0.3f, 0.05f}},
+                             {I::Shaker, {0.25f, -0.4f, 0.1f}},
+                             {I::Crash, {0.25f, 0.2f, 0.2f}},
+                             {I::Tom, {0.6f, -0.2f, 0.2f}},
+                             {I::ChipBass, {0.85f, 0.0f, 0.0f}},
+                             {I::Arp, {0.35f, -0.3f, 0.25f, 0.2f}},
+                             {I::ChipLead, {0.5f, 0.15f, 0.25f, 0.2f}},
+                             {I::Brass, {0.4f, 0.0f, 0.35f}},
+                             {I::Pad, {0.3f, 0.0f, 0.4f}}});
   return RenderScore(s, desk, RecipeFrames(s.seconds()), true, 0x91CE1);
 }
 
@@ -351,22 +361,18 @@ constexpr int kMenuLoopBars = 16;
 const std::array<std::string_view, 4> kMenuChords = {"Fmaj7", "Am7", "Bbmaj7", "C"};
 
 MixDesk MenuDesk() {
-  MixDesk desk;
-  desk[I::Kick] = {0.85f, 0.0f, 0.0f};
-  desk[I::Snare] = {0.55f, 0.0f, 0.35f};
-  desk[I::Clap] = {0.45f, 0.0f, 0.4f};
-  desk[I::HatClosed] = {0.25f, 0.3f, 0.1f};
-  desk[I::Shaker] = {0.22f, -0.35f, 0.15f};
-  desk[I::Crash] = {0.25f, -0.2f, 0.3f};
-  desk[I::SynthBass] = {0.6f, 0.0f, 0.0f, 0.0f, 0.2f};
-  desk[I::Pad] = {0.5f, 0.0f, 0.5f, 0.0f, 0.3f};
-  desk[I::Bell] = {0.4f, 0.3f, 0.5f, 0.3f};
-  desk[I::Pluck] = {0.45f, -0.1f, 0.4f, 0.3f};
-  desk[I::Riser] = {0.3f, 0.0f, 0.4f};
-  desk.echo.delaySeconds = 60.0 / kMenuBpm * 0.75;
-  desk.reverb.roomSize = 0.8f;
-  desk.drive = 1.2f;
-  return desk;
+  return Desk(kMenuBpm, {0.75, 0.35f, 0.8f, 1.2f},
+              {{I::Kick, {0.85f, 0.0f, 0.0f}},
+               {I::Snare, {0.55f, 0.0f, 0.35f}},
+               {I::Clap, {0.45f, 0.0f, 0.4f}},
+               {I::HatClosed, {0.25f, 0.3f, 0.1f}},
+               {I::Shaker, {0.22f, -0.35f, 0.15f}},
+               {I::Crash, {0.25f, -0.2f, 0.3f}},
+               {I::SynthBass, {0.6f, 0.0f, 0.0f, 0.0f, 0.2f}},
+               {I::Pad, {0.5f, 0.0f, 0.5f, 0.0f, 0.3f}},
+               {I::Bell, {0.4f, 0.3f, 0.5f, 0.3f}},
+               {I::Pluck, {0.45f, -0.1f, 0.4f, 0.3f}},
+               {I::Riser, {0.3f, 0.0f, 0.4f}}});
 }
 
 void MenuHarmony(Score& s, int bar, std::string_view chord, float padLevel) {

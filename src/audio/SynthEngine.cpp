@@ -20,8 +20,7 @@
 namespace fw::game {
 namespace {
 
-constexpr int kRate = SampleBuffer::kDefaultRate;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr int kRate = kSynthRate;
 /// The top pitch the engine model gives the rev loop.
 constexpr double kTopPitch = 3.6;
 /// Highest partial an engine loop may carry.
@@ -98,32 +97,30 @@ float FiringPulse(double t, double firingHz, double sharpness) {
 SampleBuffer EngineLoop(const EngineVoice& v, int seconds, double noiseLevel, double noiseHz,
                         const std::vector<std::pair<double, double>>& wobbles) {
   const std::vector<float> cycle = EngineCycle(v);
-  SampleBuffer out(1, static_cast<int64_t>(seconds) * kRate);
-  const double fade = 0.1;
-  SampleBuffer grit = SampleBuffer::Seconds(1, seconds + fade);
-  NoiseGenerator noise(v.seed ^ 0xF1);
-  Biquad band(Biquad::Kind::BandPass, noiseHz, 0.8, kRate);
-  Biquad top1(Biquad::Kind::LowPass, kEngineBandLimit * 0.8, 0.7, kRate);
-  Biquad top2(Biquad::Kind::LowPass, kEngineBandLimit * 0.8, 0.7, kRate);
   auto level = [&](double t) {
     double g = 1.0;
     for (const auto& [hz, depth] : wobbles)
       g += depth * std::sin(kTwoPi * hz * t);
-    return g;
+    return static_cast<float>(g);
   };
-  for (int64_t i = 0; i < out.frames(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    out.at(i, 0) = cycle[static_cast<size_t>(i % static_cast<int64_t>(cycle.size()))] *
-                   static_cast<float>(level(t));
-  }
-  for (int64_t i = 0; i < grit.frames(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    const float n = top2.Process(top1.Process(band.Process(noise.White())));
-    grit.at(i, 0) =
-        n * FiringPulse(t, 2.0 * v.cycleHz, 3.0) * static_cast<float>(noiseLevel * level(t));
-  }
-  CrossfadeLoop(grit, grit.frames() - out.frames());
-  MixInto(out, grit, 0);
+  size_t at = 0;
+  SampleBuffer out = Generate(seconds, [&](double t) {
+    const float x = cycle[at];
+    at = at + 1 == cycle.size() ? 0 : at + 1;
+    return x * level(t);
+  });
+  NoiseGenerator noise(v.seed ^ 0xF1);
+  Biquad band(Biquad::Kind::BandPass, noiseHz, 0.8, kRate);
+  Biquad top1(Biquad::Kind::LowPass, kEngineBandLimit * 0.8, 0.7, kRate);
+  Biquad top2(Biquad::Kind::LowPass, kEngineBandLimit * 0.8, 0.7, kRate);
+  MixInto(out,
+          GenerateLoop(seconds, 0.1,
+                       [&](double t) {
+                         const float n = top2.Process(top1.Process(band.Process(noise.White())));
+                         return n * FiringPulse(t, 2.0 * v.cycleHz, 3.0) *
+                                static_cast<float>(noiseLevel) * level(t);
+                       }),
+          0);
   NormalizePeak(out, 0.8f);
   return out;
 }
@@ -143,22 +140,19 @@ SampleBuffer MakeRev() {
 // The rev limiter: the engine at the top of its range, its fuel cut on and off in quick
 // bursts, each cut with a pop.
 SampleBuffer MakeMaxRpm() {
-  SampleBuffer out = SampleBuffer::Seconds(1, 1.2);
   CycleReader engine(EngineCycle(kRev));
   NoiseGenerator noise(0x3A7);
   Biquad popTone(Biquad::Kind::BandPass, 700.0, 1.2, kRate);
-  for (int64_t i = 0; i < out.frames(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
+  SampleBuffer out = Generate(1.2, [&](double t) {
     const double bounce = std::fmod(t * 13.0, 1.0);
     const float gate =
         0.35f + 0.65f * SmoothStep(0.0, 0.15, bounce) * (1.0f - SmoothStep(0.55, 0.7, bounce));
-    const double cycle = 92.0 + 4.0 * std::sin(kTwoPi * 13.0 * t);
-    float v = engine.Next(cycle) * gate;
+    float v = engine.Next(92.0 + 4.0 * std::sin(kTwoPi * 13.0 * t)) * gate;
     const double sinceCut = (bounce - 0.62) / 13.0;
     if (sinceCut > 0.0)
       v += popTone.Process(noise.White()) * Percussive(sinceCut, 0.001, 0.012) * 1.8f;
-    out.at(i, 0) = SoftClip(1.3f * v);
-  }
+    return SoftClip(1.3f * v);
+  });
   FadeIn(out, 0.01);
   FadeOut(out, 0.45);
   NormalizePeak(out, 0.8f);
@@ -168,15 +162,13 @@ SampleBuffer MakeMaxRpm() {
 // The starter: a whining motor cranking against compression, then the engine catches,
 // flares and settles towards idle, fading so the idle loop can take over.
 SampleBuffer MakeStart() {
-  SampleBuffer out = SampleBuffer::Seconds(1, 1.8);
   CycleReader engine(EngineCycle(kIdle));
   Oscillator whine(Waveform::Saw);
   NoiseGenerator noise(0x57A27);
   Biquad chug(Biquad::Kind::LowPass, 400.0, 0.9, kRate);
   Biquad whineTone(Biquad::Kind::BandPass, 900.0, 1.5, kRate);
   constexpr double kCatch = 0.95;
-  for (int64_t i = 0; i < out.frames(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
+  SampleBuffer out = Generate(1.8, [&](double t) {
     float v = 0.0f;
     if (t < kCatch + 0.1) {
       const double crank = 8.5 + 1.5 * std::sin(kTwoPi * 1.1 * t);
@@ -192,8 +184,8 @@ SampleBuffer MakeStart() {
                            0.1 * std::exp(-since / 0.6);
       v += engine.Next(kIdle.cycleHz * flare) * SmoothStep(0.0, 0.03, since) * 0.9f;
     }
-    out.at(i, 0) = SoftClip(1.2f * v);
-  }
+    return SoftClip(1.2f * v);
+  });
   FadeOut(out, 0.3);
   NormalizePeak(out, 0.8f);
   return out;
@@ -201,50 +193,38 @@ SampleBuffer MakeStart() {
 
 // Nitro: a jet roar with the whistle of a turbo in it.
 SampleBuffer MakeNitro() {
-  const int seconds = 2;
-  const double fade = 0.15;
-  SampleBuffer out = SampleBuffer::Seconds(1, seconds + fade);
   NoiseGenerator noise(0x2102);
   Svf roar;
   Biquad hiss(Biquad::Kind::HighPass, 4500.0, 0.7, kRate);
   Biquad rumble(Biquad::Kind::LowPass, 140.0, 0.8, kRate);
   Oscillator whistle(Waveform::Sine);
-  for (int64_t i = 0; i < out.frames(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
+  SampleBuffer out = GenerateLoop(2.0, 0.15, [&](double t) {
     const double centre =
         750.0 + 180.0 * std::sin(kTwoPi * 1.0 * t) + 90.0 * std::sin(kTwoPi * 2.5 * t);
-    const float pink = noise.Pink();
-    float v = roar.Process(pink, centre, 1.2, kRate).band * 2.2f;
+    float v = roar.Process(noise.Pink(), centre, 1.2, kRate).band * 2.2f;
     v += hiss.Process(noise.White()) * 0.18f;
     v += rumble.Process(noise.White()) * 1.4f;
     v += whistle.Next(3100.0 + 25.0 * std::sin(kTwoPi * 1.5 * t), kRate) * 0.05f;
-    out.at(i, 0) = SoftClip(v);
-  }
-  CrossfadeLoop(out, out.FramesFor(fade));
+    return SoftClip(v);
+  });
   NormalizePeak(out, 0.8f);
   return out;
 }
 
 // A tyre squealing: rubber singing in a narrow band that wavers, over a broad scrub.
 SampleBuffer MakeSkid() {
-  const int seconds = 2;
-  const double fade = 0.1;
-  SampleBuffer out = SampleBuffer::Seconds(1, seconds + fade);
   NoiseGenerator noise(0x5C1D);
   Svf squeal, overtone;
   Biquad scrub(Biquad::Kind::BandPass, 2500.0, 0.5, kRate);
-  for (int64_t i = 0; i < out.frames(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
+  SampleBuffer out = GenerateLoop(2.0, 0.1, [&](double t) {
     const double f =
         1150.0 + 60.0 * std::sin(kTwoPi * 2.0 * t) + 35.0 * std::sin(kTwoPi * 3.5 * t + 1.0);
     const float n = noise.White();
-    float v = squeal.Process(n, f, 14.0, kRate).band * 1.0f;
+    float v = squeal.Process(n, f, 14.0, kRate).band;
     v += overtone.Process(n, 2.0 * f, 12.0, kRate).band * 0.45f;
     v += scrub.Process(noise.White()) * 0.25f;
-    out.at(i, 0) =
-        SoftClip(2.0f * v) * static_cast<float>(0.85 + 0.15 * std::sin(kTwoPi * 4.5 * t));
-  }
-  CrossfadeLoop(out, out.FramesFor(fade));
+    return SoftClip(2.0f * v) * static_cast<float>(0.85 + 0.15 * std::sin(kTwoPi * 4.5 * t));
+  });
   NormalizePeak(out, 0.75f);
   return out;
 }

@@ -28,6 +28,13 @@ std::span<const SoundRecipe> AmbienceSounds();
 /// The level tracks and the menu's intro and loop.
 std::span<const SoundRecipe> MusicSounds();
 
+/// The bank's sample rate, and what every recipe measures with.
+constexpr int kSynthRate = SampleBuffer::kDefaultRate;
+constexpr double kTwoPi = 2.0 * 3.14159265358979323846;
+inline double TimeOf(int64_t frame) {
+  return static_cast<double>(frame) / kSynthRate;
+}
+
 /// Shared by the recipes: the clip's frame count at the bank's rate.
 inline int64_t RecipeFrames(double seconds) {
   return static_cast<int64_t>(seconds * SampleBuffer::kDefaultRate + 0.5);

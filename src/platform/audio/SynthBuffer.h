@@ -46,6 +46,24 @@ class SampleBuffer {
   std::vector<float> data_;
 };
 
+/// A mono buffer `seconds` long whose every frame is body(t), t in seconds from its start:
+/// the shape of most synthesised sounds. The body keeps its own oscillators and filters, so
+/// it is called once per frame, in order.
+template <class Body>
+SampleBuffer Generate(double seconds, Body&& body, int sampleRate = SampleBuffer::kDefaultRate) {
+  SampleBuffer out = SampleBuffer::Seconds(1, seconds, sampleRate);
+  const double rate = out.sampleRate();
+  for (int64_t i = 0; i < out.frames(); ++i)
+    out.at(i, 0) = body(static_cast<double>(i) / rate);
+  return out;
+}
+
+/// Generate() for a loop of noise-like material: made `fade` longer than `seconds`, and the
+/// extra cross-faded into the start (CrossfadeLoop).
+template <class Body>
+SampleBuffer GenerateLoop(double seconds, double fade, Body&& body,
+                          int sampleRate = SampleBuffer::kDefaultRate);
+
 /// Mixes `source` into `target` starting at `atFrame`, scaled by `gain`. A mono source goes
 /// to every channel of a stereo target (panned when `pan` is not 0); a stereo source into a
 /// mono target is summed to mono. Frames past the end of the target are dropped, unless
@@ -74,5 +92,12 @@ void CrossfadeLoop(SampleBuffer& buffer, int64_t fadeFrames);
 float SoftClip(float x);
 /// 16-bit samples, rounded and saturated.
 std::vector<int16_t> ToPcm16(const SampleBuffer& buffer);
+
+template <class Body>
+SampleBuffer GenerateLoop(double seconds, double fade, Body&& body, int sampleRate) {
+  SampleBuffer out = Generate(seconds + fade, body, sampleRate);
+  CrossfadeLoop(out, out.frames() - out.FramesFor(seconds));
+  return out;
+}
 
 }  // namespace fw

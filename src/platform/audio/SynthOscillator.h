@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/audio/SynthEnvelope.h"
+
 namespace fw {
 
 enum class Waveform { Sine, Triangle, Saw, Square };
@@ -92,6 +94,21 @@ class FixedSine {
 
  private:
   double coeff_, y1_, y2_;
+};
+
+/// A sine whose pitch falls from `from` to `to` Hz, most of the way within `fallTau`
+/// seconds: kicks, toms, thuds and booms.
+class PitchDrop {
+ public:
+  PitchDrop(double from, double to, double fallTau, int sampleRate)
+      : from_(from), to_(to), rate_(sampleRate), fall_(fallTau, sampleRate) {}
+  float Next() { return sine_.Next(to_ + (from_ - to_) * fall_.Next(), rate_); }
+
+ private:
+  double from_, to_;
+  int rate_;
+  ExpDecay fall_;
+  Oscillator sine_{Waveform::Sine};
 };
 
 /// Frequency of a MIDI note number (69 is A4 at 440 Hz); fractional notes bend.

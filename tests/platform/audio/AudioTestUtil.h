@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioPlayback.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 
@@ -30,6 +31,14 @@ class AudioTest : public ::testing::Test {
   void TearDown() override { AudioSystem::Main().Reset(); }
 
   static void Update(double seconds) { AudioSystem::Main().Update(seconds); }
+  /// A source playing a silent clip of `seconds`.
+  static std::unique_ptr<AudioPlayback> Playing(double seconds, bool loop = false) {
+    auto source = std::make_unique<AudioPlayback>();
+    source->clip = ClipOfSeconds(seconds);
+    source->loop = loop;
+    source->Play();
+    return source;
+  }
   static AudioMixer& mixer() { return AudioMixer::Main(); }
   /// What the output was last given for the voice of `clip`, or null.
   const VoiceOutput* VoiceOf(const AudioClipPtr& clip) const {

@@ -18,12 +18,10 @@ class PlaybackTest : public AudioTest {
 };
 
 TEST_F(PlaybackTest, ListenerPauseHoldsEveryPosition) {
-  AudioPlayback music, menuClick;
-  music.clip = ClipOfSeconds(10.0);
-  menuClick.clip = ClipOfSeconds(10.0);
+  auto musicSource = Playing(10.0), clickSource = Playing(10.0);
+  AudioPlayback& music = *musicSource;
+  AudioPlayback& menuClick = *clickSource;
   menuClick.ignoreListenerPause = true;
-  music.Play();
-  menuClick.Play();
   Run(0.5);
   AudioSystem::Main().SetListenerPaused(true);
   Run(1.0);
@@ -33,9 +31,8 @@ TEST_F(PlaybackTest, ListenerPauseHoldsEveryPosition) {
   EXPECT_NEAR(menuClick.time(), 1.5f, 1e-4f);
   EXPECT_TRUE(VoiceOf(menuClick.clip)->audible);
   // Started while paused: it waits at the start.
-  AudioPlayback late;
-  late.clip = ClipOfSeconds(10.0);
-  late.Play();
+  auto lateSource = Playing(10.0);
+  AudioPlayback& late = *lateSource;
   Run(0.5);
   EXPECT_EQ(late.time(), 0.0f);
   AudioSystem::Main().SetListenerPaused(false);
@@ -46,12 +43,9 @@ TEST_F(PlaybackTest, ListenerPauseHoldsEveryPosition) {
 }
 
 TEST_F(PlaybackTest, ReachingTheEndStopsAndALoopWraps) {
-  AudioPlayback once, looping;
-  once.clip = ClipOfSeconds(1.0);
-  looping.clip = ClipOfSeconds(1.0);
-  looping.loop = true;
-  once.Play();
-  looping.Play();
+  auto onceSource = Playing(1.0), loopingSource = Playing(1.0, true);
+  AudioPlayback& once = *onceSource;
+  AudioPlayback& looping = *loopingSource;
   Run(0.9);
   EXPECT_TRUE(once.isPlaying());
   Run(0.2);
