@@ -48,8 +48,8 @@ std::optional<AudioGroup> AudioGroupFromName(std::string_view name) {
 }
 
 AudioMixer& AudioMixer::Main() {
-  static AudioMixer mixer;
-  return mixer;
+  static AudioMixer* mixer = new AudioMixer();  // never destroyed, like the audio system
+  return *mixer;
 }
 
 bool AudioMixer::SetFloat(std::string_view name, float value) {

@@ -8,8 +8,10 @@
 namespace fw {
 
 AudioSystem& AudioSystem::Main() {
-  static AudioSystem system;
-  return system;
+  // Never destroyed: sources held in static storage (the type registry's default instances)
+  // unregister at exit, after any ordinary static would already be gone.
+  static AudioSystem* system = new AudioSystem();
+  return *system;
 }
 
 AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {}
