@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "TempFolder.h"
-#include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SafeFile.h"
 
@@ -15,28 +15,8 @@ namespace fw {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::LogCapture;
 using testing::TempFolder;
-
-// Collects the error lines written while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    handle_ = Log::AddSink([this](LogLevel level, std::string_view text) {
-      if (level >= LogLevel::Warning) lines.emplace_back(text);
-    });
-  }
-  ~LogCapture() { Log::RemoveSink(handle_); }
-  bool Has(std::string_view part) const {
-    for (const std::string& l : lines) {
-      if (l.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int handle_;
-};
 
 PrefsMap Saved(const std::string& path, const PrefsMap& values) {
   PrefsStore store(path);
@@ -106,7 +86,7 @@ TEST(PrefsStore, SetsADamagedFileAsideAndFallsBackToTheBackup) {
   PrefsStore store(path);
   EXPECT_EQ(store.Load(), PrefsSource::Backup);
   EXPECT_EQ(store.GetInt("g"), 100);
-  EXPECT_TRUE(log.Has("cannot be used")) << "the damage is logged";
+  EXPECT_TRUE(log.Has("cannot be used", LogLevel::Error)) << "the damage is logged";
   EXPECT_TRUE(log.Has(path + ".damaged"));
   EXPECT_EQ(TempFolder::ReadText(path + ".damaged"), good.substr(0, good.size() / 2))
       << "the damaged bytes are kept";
@@ -142,7 +122,7 @@ TEST(PrefsStore, StartsWithDefaultsWhenNothingOnDiskCanBeUsed) {
     EXPECT_TRUE(store.values().empty()) << c.name;
     EXPECT_TRUE(fs::exists(path + ".damaged")) << c.name;
     EXPECT_TRUE(fs::exists(SafeFile::BackupPath(path) + ".damaged")) << c.name;
-    EXPECT_TRUE(log.Has("starting with defaults")) << c.name;
+    EXPECT_TRUE(log.Has("starting with defaults", LogLevel::Error)) << c.name;
     store.SetInt("g", 9);
     EXPECT_TRUE(store.Flush()) << c.name;
   }
@@ -183,7 +163,7 @@ TEST(PrefsStore, AFailedFlushIsReportedAndKeepsTheChangesForTheNextOne) {
   fs::create_directory(SafeFile::TemporaryPath(path));
   LogCapture log;
   EXPECT_FALSE(store.Flush());
-  EXPECT_TRUE(log.Has("preferences not saved"));
+  EXPECT_TRUE(log.Has("preferences not saved", LogLevel::Error));
   EXPECT_TRUE(store.dirty());
   EXPECT_EQ(DecodePrefsText(TempFolder::ReadText(path))->at("g"), 1) << "the old file is intact";
 
