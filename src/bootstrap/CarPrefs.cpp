@@ -1,0 +1,28 @@
+#include "bootstrap/CarPrefs.h"
+
+#include "bootstrap/LaterParts.h"
+#include "bootstrap/PlayerPrefsHelper.h"
+
+namespace fw::game {
+
+void CarPrefs::OnEnable() {
+  PlayerPrefsHelper* helper = PlayerPrefsHelper::I.get();
+  if (!helper) return;
+  helper->comingSoon = soon;
+  helper->carName = carName;
+  managerUI = helper->managerUI;
+  if (carNumber >= 0 && carNumber < static_cast<int>(helper->carCost.size())) {
+    carCost = helper->carCost[static_cast<size_t>(carNumber)];
+  }
+  if (managerUI && LaterParts::refreshLockState) LaterParts::refreshLockState(*managerUI);
+}
+
+void CarPrefs::Reflect(TypeBuilder<CarPrefs>& t) {
+  t.Field("carName", &CarPrefs::carName);
+  t.Field("soon", &CarPrefs::soon);
+  t.Field("carCost", &CarPrefs::carCost);
+  t.Field("carNumber", &CarPrefs::carNumber);
+  t.Field("managerUI", &CarPrefs::managerUI);
+}
+
+}  // namespace fw::game
