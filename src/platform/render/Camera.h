@@ -18,6 +18,9 @@
 
 namespace fw {
 
+template <class T>
+class TypeBuilder;
+
 enum class CameraClearFlags : uint8_t { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Component {
@@ -73,6 +76,9 @@ class Camera : public Component {
 
   /// The camera as the device draws it.
   CameraView View() const;
+
+  /// The fields scene files and clones carry (RenderTypes.cpp).
+  static void Reflect(TypeBuilder<Camera>& t);
 
   void OnEnable() override;
   void OnDisable() override;

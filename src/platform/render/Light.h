@@ -8,6 +8,9 @@
 
 namespace fw {
 
+template <class T>
+class TypeBuilder;
+
 enum class LightType : uint8_t { Directional, Point };
 enum class LightShadows : uint8_t { None, Hard, Soft };
 
@@ -26,6 +29,9 @@ class Light : public Component {
   float shadowStrength = 0.85f;
   float shadowBias = 1.0f;
   float shadowNormalBias = 1.0f;
+
+  /// The fields scene files and clones carry (RenderTypes.cpp).
+  static void Reflect(TypeBuilder<Light>& t);
 
   void OnEnable() override;
   void OnDisable() override;

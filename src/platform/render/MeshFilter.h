@@ -9,10 +9,16 @@
 
 namespace fw {
 
+template <class T>
+class TypeBuilder;
+
 class MeshFilter : public Component {
  public:
   const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
   void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+
+  /// The fields scene files and clones carry (RenderTypes.cpp).
+  static void Reflect(TypeBuilder<MeshFilter>& t);
 
  private:
   std::shared_ptr<Mesh> mesh_;

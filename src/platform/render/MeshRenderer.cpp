@@ -27,6 +27,7 @@ void MeshRenderer::OnDisable() {
 }
 
 std::shared_ptr<Mesh> MeshRenderer::mesh() const {
+  if (!gameObject()) return mesh_;  // the registry's default instance belongs to no object
   if (const MeshFilter* filter = GetComponent<MeshFilter>()) {
     if (filter->mesh()) return filter->mesh();
   }
@@ -34,7 +35,7 @@ std::shared_ptr<Mesh> MeshRenderer::mesh() const {
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
-  if (MeshFilter* filter = GetComponent<MeshFilter>()) {
+  if (MeshFilter* filter = gameObject() ? GetComponent<MeshFilter>() : nullptr) {
     filter->SetMesh(mesh);
   }
   mesh_ = std::move(mesh);

@@ -18,6 +18,9 @@
 
 namespace fw {
 
+template <class T>
+class TypeBuilder;
+
 enum class ShadowCastingMode : uint8_t { Off, On };
 
 class MeshRenderer : public Component {
@@ -49,6 +52,9 @@ class MeshRenderer : public Component {
 
   /// World-space box around the drawn mesh (empty at the object's position without a mesh).
   Bounds bounds() const;
+
+  /// The fields scene files and clones carry (RenderTypes.cpp).
+  static void Reflect(TypeBuilder<MeshRenderer>& t);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -17,6 +17,9 @@
 
 namespace fw {
 
+template <class T>
+class TypeBuilder;
+
 /// A value, or a random value between two ends for each particle.
 struct RandomRange {
   float min = 0.0f;
@@ -25,6 +28,7 @@ struct RandomRange {
   RandomRange(float value) : min(value), max(value) {}  // NOLINT: a constant converts
   RandomRange(float lo, float hi) : min(lo), max(hi) {}
   float Pick(RandomGenerator& random) const;
+  static void Reflect(TypeBuilder<RandomRange>& t);
 };
 
 struct ColorRange {
@@ -34,16 +38,19 @@ struct ColorRange {
   ColorRange(Color c) : min(c), max(c) {}  // NOLINT: a constant converts
   ColorRange(Color a, Color b) : min(a), max(b) {}
   Color Pick(RandomGenerator& random) const;
+  static void Reflect(TypeBuilder<ColorRange>& t);
 };
 
 /// Colours (alpha included) along a particle's life, 0 at birth and 1 at death.
 struct ColorGradient {
   struct Key {
-    float time;
-    Color color;
+    float time = 0.0f;
+    Color color = Color::white();
+    static void Reflect(TypeBuilder<Key>& t);
   };
   std::vector<Key> keys;  ///< by time; empty means white
   Color Evaluate(float t) const;
+  static void Reflect(TypeBuilder<ColorGradient>& t);
 };
 
 struct ParticleBurst {
@@ -51,6 +58,7 @@ struct ParticleBurst {
   RandomRange count = 10.0f;
   int cycles = 1;  ///< how many times (0: every interval while playing)
   float interval = 0.01f;
+  static void Reflect(TypeBuilder<ParticleBurst>& t);
 };
 
 enum class EmitterShape : uint8_t {
@@ -108,6 +116,8 @@ struct ParticleSettings {
   float speedScale = 0.0f;
 
   uint32_t seed = 1;
+
+  static void Reflect(TypeBuilder<ParticleSettings>& t);
 };
 
 class ParticleSimulation {

@@ -17,6 +17,9 @@
 
 namespace fw {
 
+template <class T>
+class TypeBuilder;
+
 class ParticleSystem : public Component {
  public:
   ParticleSystem();
@@ -54,6 +57,9 @@ class ParticleSystem : public Component {
   const std::vector<ParticleVertex>& drawn() const { return drawn_; }
   const Bounds& drawnBounds() const { return drawnBounds_; }
   void PrepareDraw();
+
+  /// The fields scene files and clones carry (RenderTypes.cpp).
+  static void Reflect(TypeBuilder<ParticleSystem>& t);
 
   void OnCreate() override;
   void OnEnable() override;

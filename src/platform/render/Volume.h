@@ -10,6 +10,9 @@
 
 namespace fw {
 
+template <class T>
+class TypeBuilder;
+
 class Volume : public Component {
  public:
   ~Volume() override;
@@ -22,6 +25,9 @@ class Volume : public Component {
 
   /// The profile of the winning volume, or null when none is enabled.
   static const PostProcessProfile* Active();
+
+  /// The fields scene files and clones carry (RenderTypes.cpp).
+  static void Reflect(TypeBuilder<Volume>& t);
 
   void OnEnable() override;
   void OnDisable() override;
