@@ -1,6 +1,8 @@
 #include "platform/content/Instantiate.h"
 
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/content/Staging.h"
@@ -50,8 +52,10 @@ class TreeCloner {
     for (const ClonedComponent& c : clones_) {
       void* to = c.type->InstanceOf(c.clone);
       const void* from = c.type->InstanceOf(c.original);
+      const bool isTransform = c.clone == c.clone->transform();
+      if (isTransform) CopyPose(*static_cast<const Transform*>(c.original), *c.clone->transform());
       for (const FieldInfo& field : c.type->fields()) {
-        if (field.cloned()) field.Copy(to, from);
+        if (field.cloned() && !(isTransform && IsPoseField(field))) field.Copy(to, from);
       }
       if (!c.type->hasReferences()) continue;
       ForEachReference(*c.type, to, [this](const ValueType& ref, void* address) {
@@ -63,6 +67,19 @@ class TreeCloner {
     }
   }
 
+  // The pose goes straight through the transform: it is on every object, and the registry's
+  // getters and setters would copy it through values on the heap.
+  static void CopyPose(const Transform& from, Transform& to) {
+    to.SetLocalPositionAndRotation(from.localPosition(), from.localRotation());
+    to.SetLocalScale(from.localScale());
+  }
+  bool IsPoseField(const FieldInfo& field) const {
+    for (const FieldInfo& pose : transformType_->fields()) {
+      if (pose.name == field.name) return true;
+    }
+    return false;
+  }
+
   Object* CloneOf(const Object* original) const {
     if (!original) return nullptr;
     auto it = map_.find(Key(original->id()));
@@ -70,8 +87,20 @@ class TreeCloner {
   }
 
  private:
+  // The registry's lookup by C++ type hashes the type's name; a clone meets few types, many
+  // times over.
+  const TypeInfo* TypeOf(const Component& component) {
+    const std::type_info& cpp = typeid(component);
+    for (const auto& [seen, type] : types_) {
+      if (seen == &cpp) return type;  // a miss only costs a lookup
+    }
+    const TypeInfo* type = TypeRegistry::Of(component);
+    types_.emplace_back(&cpp, type);
+    return type;
+  }
+
   void CloneComponent(const Component& original, GameObject& clone, bool isTransform) {
-    const TypeInfo* type = TypeRegistry::Of(original);
+    const TypeInfo* type = TypeOf(original);
     if (!type) {
       Log::Warning(
           "Instantiate: a component of \"{}\" has a type the registry does not know; "
@@ -90,6 +119,8 @@ class TreeCloner {
   }
 
   Scene staging_ = StagingScene();
+  const TypeInfo* transformType_ = TypeRegistry::Find(std::type_index(typeid(Transform)));
+  std::vector<std::pair<const std::type_info*, const TypeInfo*>> types_;
   std::vector<ClonedComponent> clones_;
   std::unordered_map<uint64_t, Object*> map_;
 };

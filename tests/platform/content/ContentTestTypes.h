@@ -1,9 +1,7 @@
 #pragma once
-// Component types for the content tests: one with a field of every kind the registry knows, a
-// lifecycle recorder, a small marker, and a derived transform (as the interface's rectangles
-// are), plus a fixture with a fresh world, a content folder of fixtures and a log catcher.
-
-#include <gtest/gtest.h>
+// Component types for the content tests and the scene-file fuzzer: one with a field of every
+// kind the registry knows, a lifecycle recorder, a small marker, and a derived transform (as
+// the interface's rectangles are).
 
 #include <string>
 #include <string_view>
@@ -13,7 +11,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Reflection.h"
-#include "platform/core/TestWorld.h"
 #include "platform/core/Transform.h"
 
 namespace fw::test {
@@ -90,26 +87,6 @@ class PanelTransform : public Transform {
 
 std::vector<std::string>& Journal();
 void RegisterContentTestTypes();
-
-/// The folder of fixture files used as the content folder.
-std::string FixtureContent();
-
-/// A fresh world, the test types, the fixture content folder and the errors logged meanwhile.
-class ContentTest : public ::testing::Test {
- protected:
-  ContentTest();
-  ~ContentTest() override;
-
-  /// Error lines logged since the test began.
-  const std::vector<std::string>& errors() const { return errors_; }
-  bool Logged(std::string_view part) const;
-
-  TestWorld world_;
-
- private:
-  std::vector<std::string> errors_;
-  int sink_ = 0;
-};
 
 }  // namespace fw::test
 

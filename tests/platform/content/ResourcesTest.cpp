@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "../prefs/TempFolder.h"
-#include "ContentTestTypes.h"
+#include "ContentFixture.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <set>
 
-#include "ContentTestTypes.h"
+#include "ContentFixture.h"
 #include "platform/content/SceneFile.h"
 
 namespace fw::test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ContentTestTypes.h"
+#include "ContentFixture.h"
 #include "platform/content/SceneFile.h"
 
 namespace fw::test {
