@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/StaticBatching.h"
 #include "platform/render/Volume.h"
 
 namespace fw {
@@ -214,6 +215,55 @@ TEST(ParticleSystemSeeds, CopiesOfOneEffectDifferAndARepeatedRunRepeatsThem) {
   EXPECT_NE(first[0], first[1]);
   EXPECT_NE(first[1], first[2]);
   EXPECT_EQ(run(), first);
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+TEST_F(RenderComponents, StaticPiecesMergeIntoOneMeshPerMaterialAndArea) {
+  auto red = Material::Create("red");
+  auto grey = Material::Create("grey");
+  GameObject* level = GameObject::Create("Level");
+  size_t triangles = 0;
+  for (int i = 0; i < 60; ++i) {
+    GameObject* piece = GameObject::Create("Piece");
+    piece->transform()->SetParent(level->transform());
+    piece->transform()->SetPosition({i * 2.0f, 0, 0});
+    MeshRenderer* r = piece->AddComponent<MeshRenderer>();
+    // Every piece its own size, so its own mesh: nothing to instance.
+    r->SetMesh(Mesh::Create(MeshBuilder::Box({1, 1.0f + i * 0.01f, 1})));
+    r->SetSharedMaterial(i % 2 ? red : grey);
+    triangles += r->mesh()->data().triangleCount();
+  }
+  // A two-material piece whose second material is found nowhere else.
+  MeshData quad = MeshBuilder::Quad(1, 1);
+  MeshRenderer* sign = GameObject::Create("Sign")->AddComponent<MeshRenderer>();
+  sign->transform()->SetParent(level->transform());
+  sign->SetMesh(Mesh::Create(
+      Merge({{&quad, Matrix4x4::identity(), 0}, {&quad, Matrix4x4::Translate({0, 1, 0}), 1}})));
+  auto paint = Material::Create("paint");
+  sign->SetSharedMaterials({red, paint});
+  triangles += 4;
+
+  std::vector<MeshRenderer*> made = CombineStatic(level, {50.0f});
+  // 120 m of pieces in 50 m cells: 3 cells, two materials each, and the sign's paint.
+  EXPECT_EQ(made.size(), 7u);
+  RenderFrame frame;
+  RenderSystem::BuildFrame(frame);
+  EXPECT_EQ(frame.items.size(), made.size()) << "the originals are switched off";
+  size_t mergedTriangles = 0;
+  for (const DrawItem& item : frame.items) {
+    mergedTriangles += item.mesh->data().subMesh(item.subMesh).indexCount / 3;
+  }
+  EXPECT_EQ(mergedTriangles, triangles);
+  // The pieces' world positions are baked in.
+  Vector3 lo, hi;
+  made[0]->mesh()->data().MinMax(lo, hi);
+  EXPECT_GE(hi.x - lo.x, 40.0f);
+  EXPECT_FALSE(sign->enabled());
 }
 
 }  // namespace
