@@ -44,6 +44,12 @@ class FontLibrary {
     return library;
   }
 
+  ~FontLibrary() {
+    // fontconfig keeps its parsed configuration until told to let go; doing so at exit keeps
+    // leak checkers quiet about memory that is not ours.
+    if (initialised_) FcFini();
+  }
+
   const FontChain& Chain(const Font& font, std::string_view language) {
     const std::string variant(CjkVariantFor(language));
     const std::string key = font.name() + "|" + variant;

@@ -152,36 +152,27 @@ Selectable* Selectable::FindSelectable(Vector2 direction) const {
   return best >= 0 ? candidates[best] : nullptr;
 }
 
+Selectable* Selectable::FindAlong(bool horizontalAxis, const Ref<Selectable>& explicitTarget,
+                                  Vector2 direction) const {
+  const Navigation::Mode mode = navigation.mode;
+  if (mode == Navigation::Mode::Explicit) return explicitTarget.get();
+  const Navigation::Mode axisMode =
+      horizontalAxis ? Navigation::Mode::Horizontal : Navigation::Mode::Vertical;
+  if (mode == axisMode || mode == Navigation::Mode::Automatic) return FindSelectable(direction);
+  return nullptr;
+}
+
 Selectable* Selectable::FindSelectableOnLeft() const {
-  if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnLeft.get();
-  if (navigation.mode == Navigation::Mode::Horizontal || navigation.mode == Navigation::Mode::Automatic) {
-    return FindSelectable({-1.0f, 0.0f});
-  }
-  return nullptr;
+  return FindAlong(true, navigation.selectOnLeft, {-1.0f, 0.0f});
 }
-
 Selectable* Selectable::FindSelectableOnRight() const {
-  if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnRight.get();
-  if (navigation.mode == Navigation::Mode::Horizontal || navigation.mode == Navigation::Mode::Automatic) {
-    return FindSelectable({1.0f, 0.0f});
-  }
-  return nullptr;
+  return FindAlong(true, navigation.selectOnRight, {1.0f, 0.0f});
 }
-
 Selectable* Selectable::FindSelectableOnUp() const {
-  if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnUp.get();
-  if (navigation.mode == Navigation::Mode::Vertical || navigation.mode == Navigation::Mode::Automatic) {
-    return FindSelectable({0.0f, 1.0f});
-  }
-  return nullptr;
+  return FindAlong(false, navigation.selectOnUp, {0.0f, 1.0f});
 }
-
 Selectable* Selectable::FindSelectableOnDown() const {
-  if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnDown.get();
-  if (navigation.mode == Navigation::Mode::Vertical || navigation.mode == Navigation::Mode::Automatic) {
-    return FindSelectable({0.0f, -1.0f});
-  }
-  return nullptr;
+  return FindAlong(false, navigation.selectOnDown, {0.0f, -1.0f});
 }
 
 void Selectable::Select() {

@@ -112,6 +112,9 @@ class Selectable : public Behaviour,
   void DoStateTransition(SelectionState state, bool instant);
   /// Re-shows the current state if it changed.
   void EvaluateAndTransition();
+  /// The explicit target, or the best one along an axis the navigation mode allows.
+  Selectable* FindAlong(bool horizontalAxis, const Ref<Selectable>& explicitTarget,
+                        Vector2 direction) const;
   /// Moves the focus to target if it can take it.
   void Navigate(AxisEventData& data, Selectable* target);
 

@@ -205,35 +205,9 @@ float BestFitSize(const Prepared& p, const TextLayoutSettings& s) {
   return static_cast<float>(lo);
 }
 
-float AnchorFactorX(TextAnchor a) {
-  switch (a) {
-    case TextAnchor::UpperCenter:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::LowerCenter:
-      return 0.5f;
-    case TextAnchor::UpperRight:
-    case TextAnchor::MiddleRight:
-    case TextAnchor::LowerRight:
-      return 1.0f;
-    default:
-      return 0.0f;
-  }
-}
-
-float AnchorFactorY(TextAnchor a) {
-  switch (a) {
-    case TextAnchor::MiddleLeft:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::MiddleRight:
-      return 0.5f;
-    case TextAnchor::LowerLeft:
-    case TextAnchor::LowerCenter:
-    case TextAnchor::LowerRight:
-      return 1.0f;
-    default:
-      return 0.0f;
-  }
-}
+// Where free room goes along each axis: the anchors run left to right, then top to bottom.
+float AnchorFactorX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+float AnchorFactorY(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
 
 }  // namespace
 

@@ -74,20 +74,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 std::string SanitizeUtf8(std::string_view text) {
+  // Valid characters encode back to the very bytes they came from (overlong forms are
+  // rejected), so this changes only the damage.
   std::string out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    char32_t cp = 0;
-    uint32_t length = DecodeOne(text, i, cp);
-    if (length == 0) {
-      AppendUtf8(out, kReplacementCharacter);
-      ++i;
-    } else {
-      out.append(text.substr(i, length));
-      i += length;
-    }
-  }
+  for (const Utf8Char& c : DecodeUtf8(text)) AppendUtf8(out, c.codepoint);
   return out;
 }
 
