@@ -4,11 +4,16 @@
 #include "platform/core/Log.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTypes.h"
 
 namespace fw {
 
 void WireRender(AppContext& context) {
+  RegisterRenderTypes();
   Window* window = context.window;
+  // Headless runs still lay out cameras and the interface for the size asked for.
+  RenderSystem::SetOutputSize(context.options.width, context.options.height);
+  Draw2D::Main().SetOutputSize(context.options.width, context.options.height);
   std::unique_ptr<RenderDevice> device;
   if (window) {
     std::string error;
