@@ -1,0 +1,217 @@
+#include "game/GameSession.h"
+
+#include <cstdio>
+#include <random>
+
+#include "bootstrap/PlayerPrefsHelper.h"
+#include "level/CheckPointManager.h"
+#include "level/LevelScenes.h"
+#include "level/ObjectsManager.h"
+#include "platform/core/AppInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/StateHash.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputRecording.h"
+#include "platform/input/InputSystem.h"
+#include "platform/prefs/Prefs.h"
+
+namespace fw::game {
+namespace {
+
+constexpr std::string_view kPrefPrefix = "pref.";
+
+std::optional<std::string> ParseRange(std::string_view v, int low, int high, int& out) {
+  auto n = ParseInteger(v);
+  if (!n || *n < low || *n > high) {
+    return "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+  }
+  out = static_cast<int>(*n);
+  return std::nullopt;
+}
+
+std::string FloatText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", value);
+  return text;
+}
+
+}  // namespace
+
+void GameSession::AddOptions(CommandLine& cl) {
+  cl.AddValue("level", "N", "start level N (1 to 50) directly",
+              [this](std::string_view v) {
+                return ParseRange(v, kFirstLevelScene, kLastLevelScene, options_.level);
+              });
+  cl.AddValue("car", "N", "drive car N (0 to 19) as a test drive; your selected car stays",
+              [this](std::string_view v) {
+                return ParseRange(v, 0, PlayerPrefsHelper::kCarCount - 1, options_.car);
+              });
+  cl.AddFlag("autodrive", "the level's test run: full throttle and endless restarts",
+             [this] { options_.autodrive = true; });
+  cl.AddValue("until", "win|lose", "end the run when the win or the game-over panel shows",
+              [this](std::string_view v) -> std::optional<std::string> {
+                if (v != "win" && v != "lose") return "expected win or lose";
+                options_.until = std::string(v);
+                return std::nullopt;
+              });
+  cl.AddValue("record", "FILE", "record the run (input and everything that decides it)",
+              [this](std::string_view v) -> std::optional<std::string> {
+                if (v.empty()) return "expected a file name";
+                options_.record = std::string(v);
+                return std::nullopt;
+              });
+  cl.AddValue("replay", "FILE", "replay a recorded run exactly",
+              [this](std::string_view v) -> std::optional<std::string> {
+                if (v.empty()) return "expected a file name";
+                options_.replay = std::string(v);
+                return std::nullopt;
+              });
+  cl.AddValue("seed", "N", "seed of the game's random numbers (default: 1 headless, new each windowed run)",
+              [this](std::string_view v) -> std::optional<std::string> {
+                auto n = ParseInteger(v);
+                if (!n || *n < 0 || *n > 0x7fffffff) return "expected a whole number from 0";
+                options_.seed = *n;
+                return std::nullopt;
+              });
+}
+
+std::optional<int> GameSession::Prepare(const AppOptions& app) {
+  app_ = app;
+  if (!options_.replay.empty()) {
+    if (!options_.record.empty()) {
+      std::fprintf(stderr, "flipwheel: --record and --replay cannot be used together\n");
+      return 2;
+    }
+    std::string error;
+    auto loaded = InputRecording::LoadFromFile(options_.replay, &error);
+    if (!loaded) {
+      std::fprintf(stderr, "flipwheel: cannot replay: %s\n", error.c_str());
+      return 1;
+    }
+    // The recording decides the run; what the command line said of level and car gives way.
+    auto header = [&](std::string_view key) { return loaded->Header(key).value_or(""); };
+    options_.level = static_cast<int>(ParseInteger(header("level")).value_or(0));
+    options_.car = static_cast<int>(ParseInteger(header("car")).value_or(-1));
+    options_.autodrive = header("autodrive") == "1";
+    if (auto seed = ParseInteger(header("seed"))) options_.seed = *seed;
+    // The replay runs on the recorded profile, in memory: the player's own file stays as it is.
+    Prefs::UseMemory();
+    for (const auto& [key, value] : loaded->headers()) {
+      if (key.rfind(kPrefPrefix, 0) != 0) continue;
+      if (auto n = ParseInteger(value)) Prefs::SetInt(key.substr(kPrefPrefix.size()), static_cast<int32_t>(*n));
+    }
+    replay_ = std::make_shared<const InputRecording>(std::move(*loaded));
+  }
+  return std::nullopt;
+}
+
+bool GameSession::Start() {
+  if (options_.seed) {
+    seed_ = static_cast<uint64_t>(*options_.seed);
+  } else if (app_.headless) {
+    seed_ = 1;
+  } else {
+    seed_ = std::random_device{}() & 0x7fffffffu;
+  }
+  Random::InitState(static_cast<int>(seed_));
+  if (replay_) {
+    if (auto step = ParseNumber(replay_->Header("physicsStep").value_or(""))) {
+      Time::SetFixedDeltaTime(static_cast<float>(*step));
+    }
+  }
+
+  CheckPointManager::ResetState();
+  if (options_.car >= 0) {
+    PlayerPrefsHelper::onTestDriveCar = ObjectsManager::kCarNames[static_cast<size_t>(options_.car)];
+  }
+
+  RegisterLevelScenes();
+  int first = options_.level > 0 ? options_.level : kFirstLevelScene;
+
+  if (!options_.record.empty()) {
+    recording_ = std::make_shared<InputRecording>();
+    InputRecording& r = *recording_;
+    r.SetHeader("game", "flipwheel " FW_VERSION);
+    r.SetHeader("level", std::to_string(first));
+    r.SetHeader("car", std::to_string(options_.car));
+    r.SetHeader("autodrive", options_.autodrive ? "1" : "0");
+    r.SetHeader("frameTime", FloatText(app_.frameTime));
+    r.SetHeader("physicsStep", FloatText(Time::fixedDeltaTime()));
+    r.SetHeader("seed", std::to_string(seed_));
+    for (const auto& [key, value] : Prefs::Store().values()) {
+      if (!r.SetHeader(std::string(kPrefPrefix) + key, std::to_string(value))) {
+        Log::Warning("the recording leaves out the profile key \"{}\"", key);
+      }
+    }
+    InputSystem::Main().StartRecording(r);
+  }
+  if (replay_) InputSystem::Main().StartPlayback(replay_);
+
+  // Every load of a level makes a new manager; the test run is switched on in each, before
+  // its first frame.
+  if (options_.autodrive) {
+    SceneManager::AddSceneLoadedListener([](Scene) {
+      if (ObjectsManager::I) ObjectsManager::I->TEST_RUN = true;
+    });
+  }
+  if (!SceneManager::LoadSceneNow(first)) {
+    Log::Error("cannot load the level scene {}", first);
+    return false;
+  }
+  return true;
+}
+
+void GameSession::AfterFrame() {
+  if (ObjectsManager* level = ObjectsManager::I.get()) {
+    if (level->won()) {
+      outcome_ = "win";
+    } else if (level->lost()) {
+      outcome_ = "lose";
+    } else {
+      outcome_ = "none";
+    }
+  }
+  if (!options_.until.empty() && outcome_ == options_.until) AppInfo::RequestQuit();
+  // A replay ends with its recording.
+  if (replay_ && !InputSystem::Main().playingBack()) AppInfo::RequestQuit();
+}
+
+std::optional<double> GameSession::NextFrameTime() const {
+  if (!replay_) return std::nullopt;
+  size_t next = InputSystem::Main().playbackPosition();
+  if (next >= replay_->frames.size()) return std::nullopt;
+  return replay_->frames[next].dt;
+}
+
+std::string GameSession::Outcome() const { return outcome_; }
+
+void GameSession::AddResult(ResultJson& result) const {
+  int scene = SceneManager::GetActiveScene().buildIndex();
+  result.Add("level", scene >= kFirstLevelScene && scene <= kLastLevelScene ? scene : 0);
+  result.Add("outcome", outcome_);
+  ObjectsManager* level = ObjectsManager::I.get();
+  if (level && level->playerTransform) {
+    Vector3 p = level->playerTransform->position();
+    result.AddRaw("carPosition", "[" + FloatText(p.x) + "," + FloatText(p.y) + "," + FloatText(p.z) + "]");
+  } else {
+    result.AddRaw("carPosition", "null");
+  }
+  result.Add("stateHash", FormatStateHash(HashWorldState()));
+}
+
+void GameSession::Finish() {
+  if (!recording_) return;
+  InputSystem::Main().StopRecording();
+  std::string error;
+  if (!recording_->SaveToFile(options_.record, &error)) {
+    Log::Error("cannot save the recording: {}", error);
+  } else {
+    Log::Info("recording saved to {} ({} frames)", options_.record, recording_->frames.size());
+  }
+}
+
+}  // namespace fw::game

@@ -1,0 +1,63 @@
+#pragma once
+// One run of the game as the command line shapes it: which level and car, the test-run mode,
+// when to stop (--until), recording and replaying the run, and the run report's game fields.
+//
+// A recording holds everything that decides a run: the level, the car, the modes, the frame
+// time, the physics step, the random seed, the profile values the run starts from, and every
+// frame's device state, so `--replay FILE` alone reproduces it. A replay never touches the
+// player's profile: it runs on the recorded values in memory.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/app/Application.h"
+
+namespace fw {
+class InputRecording;
+}
+
+namespace fw::game {
+
+struct SessionOptions {
+  int level = 0;       ///< build number to start at (0: the default start)
+  int car = -1;        ///< test-drive car index (-1: the player's own)
+  bool autodrive = false;
+  std::string until;   ///< "win", "lose" or empty
+  std::string record;  ///< file to record the run into
+  std::string replay;  ///< file to replay
+  std::optional<int64_t> seed;
+};
+
+class GameSession {
+ public:
+  /// Adds --level, --car, --autodrive, --until, --record, --replay and --seed.
+  void AddOptions(CommandLine& commandLine);
+  /// After the profile is open: reads the replay (and applies its profile), or prepares the
+  /// recording. Returns an exit status when the run cannot go on (a bad replay file).
+  std::optional<int> Prepare(const AppOptions& app);
+  /// Seeds the run, registers the scenes and loads the first one; false when it cannot.
+  bool Start();
+  /// After every frame: the test-run mode of a freshly loaded level, and --until.
+  void AfterFrame();
+  /// The length of the next frame while a replay runs.
+  std::optional<double> NextFrameTime() const;
+  void AddResult(ResultJson& result) const;
+  /// Saves the recording; called as the application shuts down.
+  void Finish();
+
+  const SessionOptions& options() const { return options_; }
+  /// "win", "lose" or "none".
+  std::string Outcome() const;
+
+ private:
+  SessionOptions options_;
+  AppOptions app_;
+  std::shared_ptr<InputRecording> recording_;       ///< what --record writes
+  std::shared_ptr<const InputRecording> replay_;    ///< what --replay plays
+  uint64_t seed_ = 1;
+  std::string outcome_ = "none";
+};
+
+}  // namespace fw::game

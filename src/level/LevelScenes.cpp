@@ -1,0 +1,7 @@
+#include "level/LevelScenes.h"
+
+namespace fw::game {
+
+void RegisterLevelScenes() {}
+
+}  // namespace fw::game

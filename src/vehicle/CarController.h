@@ -1,0 +1,111 @@
+#pragma once
+// The car's drive. Every physics step it turns the throttle and tilt (gamepad triggers and
+// stick, the driving keys, the touch pads, scripts) into a drive force along the car's
+// forward axis, a tilt torque about its right axis, a down-press near the rear (front when
+// reversing), a pitch-dependent lift at one wheel pair, a friction term, and managed drag so
+// that a car without throttle comes to rest and stays there. The wheels report their own
+// contacts (isGroundedWheels); the pitch comes from the flip tracker through ObjectsManager.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Curve.h"
+#include "platform/math/Vector3.h"
+
+namespace fw {
+class GameObject;
+class Rigidbody;
+class Transform;
+template <class T>
+class TypeBuilder;
+}  // namespace fw
+
+namespace fw::game {
+
+class CarInputs;
+class RandomMusic;
+
+class CarController : public Behaviour {
+ public:
+  CarController();
+  ~CarController() override;
+
+  // ---- Tuning (each car's template may override) ----
+  float speed = 200.0f;
+  float turn = 100.0f;
+  float friction = 70.0f;
+  float rotationPower = 0.0f;
+  float carPowerCoefficient = 0.0f;
+  float maxRayLength = 0.8f;
+  float slerpTime = 0.2f;
+  float exploReyLenth = 1.8f;
+  bool roofDrag = false;
+  Curve speedCurve;
+  Curve frictionCurve;
+  Curve accelerationCurve;
+  Ref<Transform> CentreOfMass;
+  Ref<Transform> fricAt;
+  Ref<Transform> frontSphere;
+  Ref<Transform> backSphere;
+  LayerMask m_RaycastLayers;
+  LayerMask roof_RaycastLayers;
+  Ref<GameObject> FL;
+  Ref<GameObject> FR;
+  Ref<GameObject> RL;
+  Ref<GameObject> RR;
+  std::vector<Ref<Transform>> TurnTires;
+
+  // ---- Run-time state ----
+  std::unique_ptr<CarInputs> carControls;
+  Ref<Rigidbody> rb;
+  bool isFLgrounded = false;
+  bool isFRgrounded = false;
+  bool isRLgrounded = false;
+  bool isRRgrounded = false;
+  bool frontGrounded = false;
+  bool backGrounded = false;
+  bool grounded = false;
+  bool fullGrounded = false;
+  float InputValue = 0.0f;
+  float turnInput = 0.0f;
+  float lastInput = 0.0f;
+  float speedInput = 0.0f;
+  float centreizontal = 0.0f;
+  float speedValue = 0.0f;
+  float fricValue = 0.0f;
+  float frictionAngle = 0.0f;
+  float frictionCoeff = 0.0f;
+  float angle = 0.0f;
+  Vector3 carVelocity;
+  float curveVelocity = 0.0f;
+  float wheelRadius = 0.0f;
+  float spherePower = 10000.0f;
+  float inAir_time = 0.0f;
+  bool isDead = false;
+  bool smallWater = false;
+  float rayDelay = 0.0f;
+  /// Tag of what the ground ray hit in this physics step; empty without a ray or a hit.
+  std::string raycastTag;
+  Vector3 normalDir;
+  Ref<RandomMusic> musicScript;
+  Curve gravityVsAngle;
+  Curve engineGravityForce;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void PhysicsUpdate() override;
+  void Update() override;
+
+  /// A wheel touched down.
+  void WheelVibro();
+
+  static void Reflect(TypeBuilder<CarController>& t);
+};
+
+}  // namespace fw::game

@@ -1,0 +1,26 @@
+#include "vehicle/RegisterVehicleTypes.h"
+
+#include "vehicle/CarController.h"
+#include "vehicle/CarExplosionManager.h"
+#include "vehicle/Car_Initialization.h"
+#include "vehicle/DriftSystem.h"
+#include "vehicle/FlipBonus.h"
+#include "vehicle/GravityCustom.h"
+#include "vehicle/MaxVelocity.h"
+#include "vehicle/NitroSystem.h"
+#include "platform/core/Reflection.h"
+
+namespace fw::game {
+
+void RegisterVehicleTypes() {
+  RegisterType<CarController>();
+  RegisterType<CarExplosionManager>();
+  RegisterType<Car_Initialization>();
+  RegisterType<DriftSystem>();
+  RegisterType<FlipBonus>();
+  RegisterType<GravityCustom>();
+  RegisterType<MaxVelocity>();
+  RegisterType<NitroSystem>();
+}
+
+}  // namespace fw::game
