@@ -65,10 +65,10 @@ struct ColliderDesc {
 enum class JointMotion { Locked, Limited, Free };
 
 /// A spring along or about one joint axis: force = spring * (target - x) - damper * v.
-struct JointDrive {
+struct SpringDrive {
   float spring = 0.0f;
   float damper = 0.0f;
-  bool operator==(const JointDrive&) const = default;
+  bool operator==(const SpringDrive&) const = default;
 };
 
 struct JointDesc {
@@ -82,14 +82,14 @@ struct JointDesc {
   /// Along the joint's X, Y, Z: the own anchor's travel from the connected one.
   JointMotion linearMotion[3] = {JointMotion::Locked, JointMotion::Locked, JointMotion::Locked};
   float linearLimit = 0.0f;  ///< Limited axes travel within [-limit, limit]
-  JointDrive linearDrive[3];
+  SpringDrive linearDrive[3];
   Vector3 targetPosition;  ///< where the linear drives pull the own anchor, in the joint frame
   /// About the joint's X, Y, Z (radians).
   JointMotion angularMotion[3] = {JointMotion::Locked, JointMotion::Locked, JointMotion::Locked};
   float angularLow[3] = {0, 0, 0};
   float angularHigh[3] = {0, 0, 0};
   /// A spring about X towards angularTarget, and a motor about X.
-  JointDrive angularDrive;
+  SpringDrive angularDrive;
   float angularTarget = 0.0f;
   bool useMotor = false;
   float motorTargetVelocity = 0.0f;  ///< rad/s

@@ -42,7 +42,7 @@ void SetMotion(btGeneric6DofSpring2Constraint& c, int axis, JointMotion motion, 
   }
 }
 
-void SetDrive(btGeneric6DofSpring2Constraint& c, int axis, const JointDrive& drive, float target) {
+void SetDrive(btGeneric6DofSpring2Constraint& c, int axis, const SpringDrive& drive, float target) {
   const bool on = drive.spring > 0.0f || drive.damper > 0.0f;
   c.enableSpring(axis, on);
   if (!on) return;

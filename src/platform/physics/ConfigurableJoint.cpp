@@ -1,0 +1,113 @@
+#include "platform/physics/ConfigurableJoint.h"
+
+#include "platform/core/Reflection.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace fw {
+
+namespace {
+
+constexpr float kRadians = 3.14159265358979f / 180.0f;
+
+JointMotion ToWorld(ConfigurableJointMotion m) {
+  switch (m) {
+    case ConfigurableJointMotion::Locked: return JointMotion::Locked;
+    case ConfigurableJointMotion::Limited: return JointMotion::Limited;
+    case ConfigurableJointMotion::Free: return JointMotion::Free;
+  }
+  return JointMotion::Free;
+}
+
+}  // namespace
+
+void SoftJointLimit::Reflect(TypeBuilder<SoftJointLimit>& t) {
+  t.Field("limit", &SoftJointLimit::limit);
+}
+
+void JointDrive::Reflect(TypeBuilder<JointDrive>& t) {
+  t.Field("positionSpring", &JointDrive::positionSpring);
+  t.Field("positionDamper", &JointDrive::positionDamper);
+  t.Field("maximumForce", &JointDrive::maximumForce);
+}
+
+void ConfigurableJoint::SetSecondaryAxis(Vector3 axis) {
+  secondaryAxis_ = axis;
+  SettingsChanged();
+}
+void ConfigurableJoint::SetLinear(int axis, ConfigurableJointMotion m) {
+  linear_[axis] = m;
+  SettingsChanged();
+}
+void ConfigurableJoint::SetAngular(int axis, ConfigurableJointMotion m) {
+  angular_[axis] = m;
+  SettingsChanged();
+}
+void ConfigurableJoint::SetDrive(int axis, const JointDrive& d) {
+  drives_[axis] = d;
+  SettingsChanged();
+}
+void ConfigurableJoint::SetLinearLimit(const SoftJointLimit& limit) {
+  linearLimit_ = limit;
+  SettingsChanged();
+}
+void ConfigurableJoint::SetLowAngularXLimit(const SoftJointLimit& limit) {
+  lowAngularXLimit_ = limit;
+  SettingsChanged();
+}
+void ConfigurableJoint::SetHighAngularXLimit(const SoftJointLimit& limit) {
+  highAngularXLimit_ = limit;
+  SettingsChanged();
+}
+void ConfigurableJoint::SetAngularYLimit(const SoftJointLimit& limit) {
+  angularYLimit_ = limit;
+  SettingsChanged();
+}
+void ConfigurableJoint::SetAngularZLimit(const SoftJointLimit& limit) {
+  angularZLimit_ = limit;
+  SettingsChanged();
+}
+void ConfigurableJoint::SetTargetPosition(Vector3 target) {
+  targetPosition_ = target;
+  SettingsChanged();
+}
+
+Vector3 ConfigurableJoint::offset() const { return AnchorOffset(); }
+
+void ConfigurableJoint::Describe(JointDesc& d) const {
+  for (int i = 0; i < 3; ++i) {
+    d.linearMotion[i] = ToWorld(linear_[i]);
+    d.linearDrive[i] = {drives_[i].positionSpring, drives_[i].positionDamper};
+    d.angularMotion[i] = ToWorld(angular_[i]);
+  }
+  d.linearLimit = linearLimit_.limit;
+  d.targetPosition = targetPosition_;
+  d.angularLow[0] = lowAngularXLimit_.limit * kRadians;
+  d.angularHigh[0] = highAngularXLimit_.limit * kRadians;
+  d.angularLow[1] = -angularYLimit_.limit * kRadians;
+  d.angularHigh[1] = angularYLimit_.limit * kRadians;
+  d.angularLow[2] = -angularZLimit_.limit * kRadians;
+  d.angularHigh[2] = angularZLimit_.limit * kRadians;
+}
+
+void ConfigurableJoint::Reflect(TypeBuilder<ConfigurableJoint>& t) {
+  using J = ConfigurableJoint;
+  t.Inherit<Joint>();
+  t.Property("secondaryAxis", &J::secondaryAxis, &J::SetSecondaryAxis);
+  t.Property("xMotion", &J::xMotion, &J::SetXMotion);
+  t.Property("yMotion", &J::yMotion, &J::SetYMotion);
+  t.Property("zMotion", &J::zMotion, &J::SetZMotion);
+  t.Property("angularXMotion", &J::angularXMotion, &J::SetAngularXMotion);
+  t.Property("angularYMotion", &J::angularYMotion, &J::SetAngularYMotion);
+  t.Property("angularZMotion", &J::angularZMotion, &J::SetAngularZMotion);
+  t.Property("linearLimit", &J::linearLimit, &J::SetLinearLimit);
+  t.Property("lowAngularXLimit", &J::lowAngularXLimit, &J::SetLowAngularXLimit);
+  t.Property("highAngularXLimit", &J::highAngularXLimit, &J::SetHighAngularXLimit);
+  t.Property("angularYLimit", &J::angularYLimit, &J::SetAngularYLimit);
+  t.Property("angularZLimit", &J::angularZLimit, &J::SetAngularZLimit);
+  t.Property("xDrive", &J::xDrive, &J::SetXDrive);
+  t.Property("yDrive", &J::yDrive, &J::SetYDrive);
+  t.Property("zDrive", &J::zDrive, &J::SetZDrive);
+  t.Property("targetPosition", &J::targetPosition, &J::SetTargetPosition);
+}
+
+}  // namespace fw

@@ -1,0 +1,80 @@
+#include "platform/physics/HingeJoint.h"
+
+#include "platform/core/Reflection.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace fw {
+
+namespace {
+constexpr float kRadians = 3.14159265358979f / 180.0f;
+}  // namespace
+
+void JointSpring::Reflect(TypeBuilder<JointSpring>& t) {
+  t.Field("spring", &JointSpring::spring);
+  t.Field("damper", &JointSpring::damper);
+  t.Field("targetPosition", &JointSpring::targetPosition);
+}
+
+void JointMotor::Reflect(TypeBuilder<JointMotor>& t) {
+  t.Field("targetVelocity", &JointMotor::targetVelocity);
+  t.Field("force", &JointMotor::force);
+}
+
+void JointLimits::Reflect(TypeBuilder<JointLimits>& t) {
+  t.Field("min", &JointLimits::min);
+  t.Field("max", &JointLimits::max);
+}
+
+void HingeJoint::SetUseSpring(bool on) {
+  useSpring_ = on;
+  SettingsChanged();
+}
+void HingeJoint::SetSpring(const JointSpring& spring) {
+  spring_ = spring;
+  SettingsChanged();
+}
+void HingeJoint::SetUseMotor(bool on) {
+  useMotor_ = on;
+  SettingsChanged();
+}
+void HingeJoint::SetMotor(const JointMotor& motor) {
+  motor_ = motor;
+  SettingsChanged();
+}
+void HingeJoint::SetUseLimits(bool on) {
+  useLimits_ = on;
+  SettingsChanged();
+}
+void HingeJoint::SetLimits(const JointLimits& limits) {
+  limits_ = limits;
+  SettingsChanged();
+}
+
+float HingeJoint::angle() const { return AxisAngle() / kRadians; }
+float HingeJoint::velocity() const { return AxisAngularVelocity() / kRadians; }
+
+void HingeJoint::Describe(JointDesc& d) const {
+  d.angularMotion[0] = useLimits_ ? JointMotion::Limited : JointMotion::Free;
+  d.angularLow[0] = limits_.min * kRadians;
+  d.angularHigh[0] = limits_.max * kRadians;
+  if (useSpring_) {
+    d.angularDrive = {spring_.spring, spring_.damper};
+    d.angularTarget = spring_.targetPosition * kRadians;
+  }
+  d.useMotor = useMotor_;
+  d.motorTargetVelocity = motor_.targetVelocity * kRadians;
+  d.motorForce = motor_.force;
+}
+
+void HingeJoint::Reflect(TypeBuilder<HingeJoint>& t) {
+  using H = HingeJoint;
+  t.Inherit<Joint>();
+  t.Property("useSpring", &H::useSpring, &H::SetUseSpring);
+  t.Property("spring", &H::spring, &H::SetSpring);
+  t.Property("useMotor", &H::useMotor, &H::SetUseMotor);
+  t.Property("motor", &H::motor, &H::SetMotor);
+  t.Property("useLimits", &H::useLimits, &H::SetUseLimits);
+  t.Property("limits", &H::limits, &H::SetLimits);
+}
+
+}  // namespace fw
