@@ -68,13 +68,13 @@ GameObject* Make(std::string_view path) {
 }  // namespace
 
 GameObject* Resources::Load(std::string_view path) {
-  // The gate comes first, for providers too: they often turn the name into a file path.
-  if (!ResolveContentPath(path, "resource")) return nullptr;
   State& s = S();
   if (auto it = s.loaded.find(path); it != s.loaded.end()) {
     if (GameObject* cached = it->second.get()) return cached;
     s.loaded.erase(it);
   }
+  // Every new path passes the gate, for providers too: they often turn the name into a path.
+  if (!ResolveContentPath(path, "resource")) return nullptr;
   GameObject* made = Make(path);
   if (made) s.loaded.emplace(std::string(path), made);
   return made;

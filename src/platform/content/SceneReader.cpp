@@ -330,6 +330,16 @@ class Reader {
     return true;
   }
 
+  // A value made of n floats, written as a list of n numbers.
+  template <class V, class Make>
+  bool ReadPacked(void* value, const Json& j, size_t n, const Entry& entry, const char* what,
+                  Make make) {
+    float f[4];
+    if (!ReadFloats(j, n, f, entry, what)) return false;
+    *static_cast<V*>(value) = make(f);
+    return true;
+  }
+
   bool ReadValue(const ValueType& type, void* value, const Json& j, const Entry& entry) {
     switch (type.kind) {
       case FieldKind::Bool:
@@ -356,45 +366,29 @@ class Reader {
         if (!Expect(j.is_string(), j, entry, "a string")) return false;
         *static_cast<std::string*>(value) = j.get<std::string>();
         return true;
-      case FieldKind::Vector2: {
-        float f[2];
-        if (!ReadFloats(j, 2, f, entry, "[x, y]")) return false;
-        *static_cast<Vector2*>(value) = {f[0], f[1]};
-        return true;
-      }
-      case FieldKind::Vector3: {
-        float f[3];
-        if (!ReadFloats(j, 3, f, entry, "[x, y, z]")) return false;
-        *static_cast<Vector3*>(value) = {f[0], f[1], f[2]};
-        return true;
-      }
-      case FieldKind::Vector4: {
-        float f[4];
-        if (!ReadFloats(j, 4, f, entry, "[x, y, z, w]")) return false;
-        *static_cast<Vector4*>(value) = {f[0], f[1], f[2], f[3]};
-        return true;
-      }
-      case FieldKind::Quaternion: {
-        float f[4];
+      case FieldKind::Vector2:
+        return ReadPacked<Vector2>(value, j, 2, entry, "[x, y]",
+                                   [](const float* f) { return Vector2(f[0], f[1]); });
+      case FieldKind::Vector3:
+        return ReadPacked<Vector3>(value, j, 3, entry, "[x, y, z]",
+                                   [](const float* f) { return Vector3(f[0], f[1], f[2]); });
+      case FieldKind::Vector4:
+        return ReadPacked<Vector4>(value, j, 4, entry, "[x, y, z, w]",
+                                   [](const float* f) { return Vector4(f[0], f[1], f[2], f[3]); });
+      case FieldKind::Quaternion:
         if (j.is_array() && j.size() == 3) {
-          if (!ReadFloats(j, 3, f, entry, "Euler angles [x, y, z]")) return false;
-          *static_cast<Quaternion*>(value) = Quaternion::Euler(f[0], f[1], f[2]);
-          return true;
+          return ReadPacked<Quaternion>(
+              value, j, 3, entry, "Euler angles [x, y, z]",
+              [](const float* f) { return Quaternion::Euler(f[0], f[1], f[2]); });
         }
-        if (!ReadFloats(j, 4, f, entry, "Euler angles [x, y, z] or a quaternion [x, y, z, w]")) {
-          return false;
-        }
-        *static_cast<Quaternion*>(value) = {f[0], f[1], f[2], f[3]};
-        return true;
-      }
+        return ReadPacked<Quaternion>(
+            value, j, 4, entry, "Euler angles [x, y, z] or a quaternion [x, y, z, w]",
+            [](const float* f) { return Quaternion(f[0], f[1], f[2], f[3]); });
       case FieldKind::Color:
         return ReadColor(*static_cast<Color*>(value), j, entry);
-      case FieldKind::Rect: {
-        float f[4];
-        if (!ReadFloats(j, 4, f, entry, "[x, y, width, height]")) return false;
-        *static_cast<Rect*>(value) = {f[0], f[1], f[2], f[3]};
-        return true;
-      }
+      case FieldKind::Rect:
+        return ReadPacked<Rect>(value, j, 4, entry, "[x, y, width, height]",
+                                [](const float* f) { return Rect(f[0], f[1], f[2], f[3]); });
       case FieldKind::Curve:
         return ReadCurve(*static_cast<Curve*>(value), j, entry);
       case FieldKind::ObjectRef:
@@ -432,14 +426,10 @@ class Reader {
       out = *c;
       return true;
     }
-    float f[4] = {0, 0, 0, 1};
-    if (j.is_array() && j.size() == 3) {
-      if (!ReadFloats(j, 3, f, entry, what)) return false;
-    } else if (!ReadFloats(j, 4, f, entry, what)) {
-      return false;
-    }
-    out = {f[0], f[1], f[2], f[3]};
-    return true;
+    const size_t n = j.is_array() && j.size() == 3 ? 3 : 4;
+    return ReadPacked<Color>(&out, j, n, entry, what, [n](const float* f) {
+      return Color(f[0], f[1], f[2], n == 3 ? 1.0f : f[3]);
+    });
   }
 
   bool ReadCurve(Curve& out, const Json& j, const Entry& entry) {
