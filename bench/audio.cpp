@@ -1,14 +1,17 @@
-// The audio layer's per-frame cost with a level's worth of sources, and how long the sound
-// bank takes to make its clips (the first start of a build pays that once).
+// The audio layer's per-frame cost with a level's worth of sources, and the synthesiser's
+// heavy blocks (the sound bank is made of these; a whole level track takes about a second).
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
-#include "audio/SoundBank.h"
 #include "platform/audio/AudioPlayback.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/SynthFilter.h"
+#include "platform/audio/SynthNoise.h"
+#include "platform/audio/SynthOscillator.h"
+#include "platform/audio/SynthReverb.h"
 
 namespace {
 
@@ -30,24 +33,34 @@ void BM_AudioUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_AudioUpdate)->Arg(16)->Arg(64)->Arg(256);
 
-void BM_MakeSound(benchmark::State& state, const char* name) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(fw::game::SoundBank::Render(name));
-}
-BENCHMARK_CAPTURE(BM_MakeSound, engine_rev, "engine_rev")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MakeSound, explosion, "explosion")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MakeSound, ambience_sea, "ambience_sea")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MakeSound, music_level_1, "music_level_1")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
-
-void BM_MakeWholeBank(benchmark::State& state) {
+// One second of a filtered, detuned saw pair: the inner loop of most instruments.
+void BM_SynthVoice(benchmark::State& state) {
   for (auto _ : state) {
-    for (const auto& s : fw::game::SoundBank::All())
-      benchmark::DoNotOptimize(fw::game::SoundBank::Render(s.name));
+    fw::Oscillator a(fw::Waveform::Saw), b(fw::Waveform::Saw, 0.5);
+    fw::Svf filter;
+    fw::SampleBuffer out = fw::Generate(1.0, [&](double t) {
+      const float raw = a.Next(220.0, 44100) + b.Next(221.3, 44100);
+      return filter.Process(raw, 400.0 + 3000.0 * t, 1.2, 44100).low;
+    });
+    benchmark::DoNotOptimize(out.data().data());
+  }
+  state.SetItemsProcessed(state.iterations() * 44100);
+}
+BENCHMARK(BM_SynthVoice)->Unit(benchmark::kMillisecond);
+
+// The room of a whole level track: stereo, 75 seconds, looped.
+void BM_ReverbTrack(benchmark::State& state) {
+  fw::NoiseGenerator noise(1);
+  fw::SampleBuffer track = fw::SampleBuffer::Seconds(2, 75.0);
+  for (float& v : track.data())
+    v = noise.White() * 0.1f;
+  for (auto _ : state) {
+    fw::SampleBuffer copy = track;
+    fw::ApplyReverb(copy, {}, true);
+    benchmark::DoNotOptimize(copy.data().data());
   }
 }
-BENCHMARK(BM_MakeWholeBank)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReverbTrack)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
