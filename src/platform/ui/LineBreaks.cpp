@@ -3,6 +3,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/utext.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -33,14 +34,35 @@ bool Iterate(icu::BreakIterator* it, std::string_view text, Visit visit) {
   return U_SUCCESS(status);
 }
 
+// Making a break iterator loads rules and dictionaries, which costs far more than using one,
+// so one is kept per language (the interface runs on the main thread only).
+icu::BreakIterator* LineIterator(std::string_view language) {
+  static std::map<std::string, std::unique_ptr<icu::BreakIterator>, std::less<>> iterators;
+  auto found = iterators.find(language);
+  if (found != iterators.end()) return found->second.get();
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::BreakIterator> it(
+      icu::BreakIterator::createLineInstance(LocaleOf(language), status));
+  if (U_FAILURE(status)) it.reset();
+  return iterators.emplace(std::string(language), std::move(it)).first->second.get();
+}
+
+icu::BreakIterator* CharacterIterator() {
+  static const std::unique_ptr<icu::BreakIterator> iterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> it(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) it.reset();
+    return it;
+  }();
+  return iterator.get();
+}
+
 }  // namespace
 
 std::vector<LineBreak> FindLineBreaks(std::string_view text, std::string_view language) {
   std::vector<LineBreak> breaks;
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::BreakIterator> it(
-      icu::BreakIterator::createLineInstance(LocaleOf(language), status));
-  const bool ok = U_SUCCESS(status) && Iterate(it.get(), text, [&](uint32_t pos, int32_t rule) {
+  const bool ok = Iterate(LineIterator(language), text, [&](uint32_t pos, int32_t rule) {
     const bool hard = rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT;
     breaks.push_back({pos, hard});
   });
@@ -59,12 +81,7 @@ std::vector<LineBreak> FindLineBreaks(std::string_view text, std::string_view la
 
 std::vector<uint32_t> FindCharacterBoundaries(std::string_view text) {
   std::vector<uint32_t> starts{0};
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::BreakIterator> it(
-      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-  if (U_SUCCESS(status)) {
-    Iterate(it.get(), text, [&](uint32_t pos, int32_t) { starts.push_back(pos); });
-  }
+  Iterate(CharacterIterator(), text, [&](uint32_t pos, int32_t) { starts.push_back(pos); });
   if (starts.back() != text.size()) starts.push_back(static_cast<uint32_t>(text.size()));
   return starts;
 }

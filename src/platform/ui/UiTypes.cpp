@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -34,6 +35,7 @@ void RegisterUiTypes() {
   RegisterType<ScrollRect>();
   RegisterType<EventSystem>();
   RegisterType<EventTrigger>();
+  RegisterType<ContentSizeFitter>();
 }
 
 }  // namespace fw::ui
