@@ -21,6 +21,10 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Volume.h"
 
+// The system's display libraries keep a little memory to the end of the process (D-Bus, as
+// opened by SDL's video start-up); it is theirs, not ours, so the leak checker skips it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace fw {
 namespace {
 
@@ -218,8 +222,10 @@ TEST_F(RenderImage, SceneShowsSkyObjectsShadowAndParticles) {
 TEST_F(RenderImage, QualitySwitchesChangeTheImageAsExpected) {
   const Image base = Draw();
   const double baseEdges = EdgeEnergy(base);
-  auto [sx, sy] = ShadowPixel();
-  auto [lx, ly] = LitPixel();
+  // Plain ints: lambdas below capture them (structured bindings cannot be captured
+  // everywhere yet).
+  const int sx = ShadowPixel().first, sy = ShadowPixel().second;
+  const int lx = LitPixel().first, ly = LitPixel().second;
   const float baseShadowRatio = AreaLuma(base, sx, sy) / AreaLuma(base, lx, ly);
   ASSERT_LT(baseShadowRatio, 0.8f);
 
