@@ -20,7 +20,8 @@ const ActionField<ICarActionActions> kCarActions[] = {
     {"moveV", &CarInputs::m_carAction_moveV, &ICarActionActions::OnMoveV},
     {"brake", &CarInputs::m_carAction_brake, &ICarActionActions::OnBrake},
     {"up_down", &CarInputs::m_carAction_up_down, &ICarActionActions::OnUp_down},
-    {"ControllerMove", &CarInputs::m_carAction_ControllerMove, &ICarActionActions::OnControllerMove},
+    {"ControllerMove", &CarInputs::m_carAction_ControllerMove,
+     &ICarActionActions::OnControllerMove},
     {"ButtonA", &CarInputs::m_carAction_ButtonA, &ICarActionActions::OnButtonA},
     {"EscapeB", &CarInputs::m_carAction_EscapeB, &ICarActionActions::OnEscapeB},
     {"WebEscape", &CarInputs::m_carAction_WebEscape, &ICarActionActions::OnWebEscape},
@@ -67,13 +68,16 @@ const InputAssetLoad& DefaultAsset() {
 std::shared_ptr<const InputAssetData> EmptyMaps() {
   auto data = std::make_shared<InputAssetData>();
   data->name = "carInputs";
-  for (const char* name : {"carAction", "UI"}) data->maps.push_back({name, "", {}, {}});
+  for (const char* name : {"carAction", "UI"})
+    data->maps.push_back({name, "", {}, {}});
   return data;
 }
 
 }  // namespace
 
-std::string CarInputs::AssetPath() { return std::string(FW_SOURCE_DIR) + "/content/input/carInputs.json"; }
+std::string CarInputs::AssetPath() {
+  return std::string(FW_SOURCE_DIR) + "/content/input/carInputs.json";
+}
 
 CarInputs::CarInputs() {
   // A broken file is reported by the first wrapper only; the others stay quiet about it.
@@ -82,7 +86,9 @@ CarInputs::CarInputs() {
   reported = true;
 }
 
-CarInputs::CarInputs(const std::string& assetPath) { Build(LoadInputAssetFile(assetPath), assetPath, true); }
+CarInputs::CarInputs(const std::string& assetPath) {
+  Build(LoadInputAssetFile(assetPath), assetPath, true);
+}
 
 CarInputs::~CarInputs() = default;
 
@@ -121,13 +127,19 @@ InputAction* CarInputs::ActionOrStandIn(InputActionMap* map, const char* name,
 
 void CarInputs::Bind(const std::string& source, bool report) {
   m_carAction = MapOrStandIn("carAction", source, report);
-  for (const auto& f : kCarActions) this->*f.field = ActionOrStandIn(m_carAction, f.name, source, report);
+  for (const auto& f : kCarActions)
+    this->*f.field = ActionOrStandIn(m_carAction, f.name, source, report);
   m_UI = MapOrStandIn("UI", source, report);
-  for (const auto& f : kUIActions) this->*f.field = ActionOrStandIn(m_UI, f.name, source, report);
+  for (const auto& f : kUIActions)
+    this->*f.field = ActionOrStandIn(m_UI, f.name, source, report);
 }
 
-void CarInputs::Enable() { asset_->Enable(); }
-void CarInputs::Disable() { asset_->Disable(); }
+void CarInputs::Enable() {
+  asset_->Enable();
+}
+void CarInputs::Disable() {
+  asset_->Disable();
+}
 
 void CarInputs::Dispose() {
   RemoveReceiver<ICarActionActions>(m_CarActionActionsCallbackInterfaces, nullptr);
@@ -168,7 +180,8 @@ void CarInputs::CarActionActions::AddCallbacks(ICarActionActions* instance) cons
 }
 
 void CarInputs::CarActionActions::RemoveCallbacks(ICarActionActions* instance) const {
-  if (instance) m_Wrapper->RemoveReceiver(m_Wrapper->m_CarActionActionsCallbackInterfaces, instance);
+  if (instance)
+    m_Wrapper->RemoveReceiver(m_Wrapper->m_CarActionActionsCallbackInterfaces, instance);
 }
 
 void CarInputs::CarActionActions::SetCallbacks(ICarActionActions* instance) const {

@@ -19,7 +19,8 @@ class CarInputsTest : public ::testing::Test {
   void SetUp() override { input.Reset(); }
   void TearDown() override { input.Reset(); }
   void Frame(int count = 1) {
-    for (int i = 0; i < count; ++i) input.Update(now += 0.1);
+    for (int i = 0; i < count; ++i)
+      input.Update(now += 0.1);
   }
   Keyboard& keys() { return input.keyboardDevice(); }
 
@@ -59,24 +60,39 @@ TEST_F(CarInputsTest, TheAssetHoldsBothMapsWithEveryActionInOrder) {
   ASSERT_EQ(w.error(), "");
   using T = InputActionType;
   const ActionShape car[] = {
-      {"moveH", T::Value, "Hold", true},         {"moveV", T::Value, "Hold", true},
-      {"brake", T::Button, "", false},           {"up_down", T::Button, "", false},
-      {"ControllerMove", T::PassThrough, "", true}, {"ButtonA", T::Button, "", false},
-      {"EscapeB", T::Button, "", false},         {"WebEscape", T::Button, "", false},
-      {"WebPause", T::Button, "", false},        {"EnterA", T::Button, "", false},
-      {"Right", T::Button, "", false},           {"Left", T::Button, "", false},
-      {"ButtonB", T::Button, "", false},         {"ButtonX", T::Button, "", false},
-      {"ButtonRb", T::Button, "", false},        {"ButtonLb", T::Button, "", false},
-      {"ButtonStart", T::Button, "", false},     {"LStick", T::Value, "", true},
-      {"MouseX", T::Value, "", true},            {"FingerX", T::Value, "", true},
-      {"ScreenShoot", T::Button, "", false},     {"ButtonA_Nintendo", T::Button, "", false},
+      {"moveH", T::Value, "Hold", true},
+      {"moveV", T::Value, "Hold", true},
+      {"brake", T::Button, "", false},
+      {"up_down", T::Button, "", false},
+      {"ControllerMove", T::PassThrough, "", true},
+      {"ButtonA", T::Button, "", false},
+      {"EscapeB", T::Button, "", false},
+      {"WebEscape", T::Button, "", false},
+      {"WebPause", T::Button, "", false},
+      {"EnterA", T::Button, "", false},
+      {"Right", T::Button, "", false},
+      {"Left", T::Button, "", false},
+      {"ButtonB", T::Button, "", false},
+      {"ButtonX", T::Button, "", false},
+      {"ButtonRb", T::Button, "", false},
+      {"ButtonLb", T::Button, "", false},
+      {"ButtonStart", T::Button, "", false},
+      {"LStick", T::Value, "", true},
+      {"MouseX", T::Value, "", true},
+      {"FingerX", T::Value, "", true},
+      {"ScreenShoot", T::Button, "", false},
+      {"ButtonA_Nintendo", T::Button, "", false},
       {"ButtonB_Nintendo", T::Button, "", false},
   };
   const ActionShape ui[] = {
-      {"Navigate", T::PassThrough, "", false},   {"Submit", T::Button, "", false},
-      {"Cancel", T::Button, "", false},          {"Point", T::PassThrough, "", true},
-      {"Click", T::PassThrough, "", true},       {"ScrollWheel", T::PassThrough, "", false},
-      {"MiddleClick", T::PassThrough, "", false}, {"RightClick", T::PassThrough, "", false},
+      {"Navigate", T::PassThrough, "", false},
+      {"Submit", T::Button, "", false},
+      {"Cancel", T::Button, "", false},
+      {"Point", T::PassThrough, "", true},
+      {"Click", T::PassThrough, "", true},
+      {"ScrollWheel", T::PassThrough, "", false},
+      {"MiddleClick", T::PassThrough, "", false},
+      {"RightClick", T::PassThrough, "", false},
       {"TrackedDevicePosition", T::PassThrough, "", false},
       {"TrackedDeviceOrientation", T::PassThrough, "", false},
   };
@@ -97,18 +113,29 @@ TEST_F(CarInputsTest, TheAssetHoldsBothMapsWithEveryActionInOrder) {
   EXPECT_TRUE(w.m_CarActionActionsCallbackInterfaces.empty());
 
   const std::vector<InputAction*> carFields = {
-      w.m_carAction_moveH, w.m_carAction_moveV, w.m_carAction_brake, w.m_carAction_up_down,
-      w.m_carAction_ControllerMove, w.m_carAction_ButtonA, w.m_carAction_EscapeB,
-      w.m_carAction_WebEscape, w.m_carAction_WebPause, w.m_carAction_EnterA, w.m_carAction_Right,
-      w.m_carAction_Left, w.m_carAction_ButtonB, w.m_carAction_ButtonX, w.m_carAction_ButtonRb,
-      w.m_carAction_ButtonLb, w.m_carAction_ButtonStart, w.m_carAction_LStick,
-      w.m_carAction_MouseX, w.m_carAction_FingerX, w.m_carAction_ScreenShoot,
-      w.m_carAction_ButtonA_Nintendo, w.m_carAction_ButtonB_Nintendo};
+      w.m_carAction_moveH,           w.m_carAction_moveV,
+      w.m_carAction_brake,           w.m_carAction_up_down,
+      w.m_carAction_ControllerMove,  w.m_carAction_ButtonA,
+      w.m_carAction_EscapeB,         w.m_carAction_WebEscape,
+      w.m_carAction_WebPause,        w.m_carAction_EnterA,
+      w.m_carAction_Right,           w.m_carAction_Left,
+      w.m_carAction_ButtonB,         w.m_carAction_ButtonX,
+      w.m_carAction_ButtonRb,        w.m_carAction_ButtonLb,
+      w.m_carAction_ButtonStart,     w.m_carAction_LStick,
+      w.m_carAction_MouseX,          w.m_carAction_FingerX,
+      w.m_carAction_ScreenShoot,     w.m_carAction_ButtonA_Nintendo,
+      w.m_carAction_ButtonB_Nintendo};
   EXPECT_EQ(carFields, w.m_carAction->actions());
-  const std::vector<InputAction*> uiFields = {
-      w.m_UI_Navigate, w.m_UI_Submit, w.m_UI_Cancel, w.m_UI_Point, w.m_UI_Click,
-      w.m_UI_ScrollWheel, w.m_UI_MiddleClick, w.m_UI_RightClick, w.m_UI_TrackedDevicePosition,
-      w.m_UI_TrackedDeviceOrientation};
+  const std::vector<InputAction*> uiFields = {w.m_UI_Navigate,
+                                              w.m_UI_Submit,
+                                              w.m_UI_Cancel,
+                                              w.m_UI_Point,
+                                              w.m_UI_Click,
+                                              w.m_UI_ScrollWheel,
+                                              w.m_UI_MiddleClick,
+                                              w.m_UI_RightClick,
+                                              w.m_UI_TrackedDevicePosition,
+                                              w.m_UI_TrackedDeviceOrientation};
   EXPECT_EQ(uiFields, w.m_UI->actions());
 
   auto view = w.carAction();
@@ -120,8 +147,10 @@ TEST_F(CarInputsTest, TheAssetHoldsBothMapsWithEveryActionInOrder) {
   size_t entries = 0;
   for (InputActionMap* map : w.asset().actionMaps()) {
     ids.insert(map->id());
-    for (InputAction* a : map->actions()) ids.insert(a->id());
-    for (const InputBinding& b : map->bindings()) ids.insert(b.id);
+    for (InputAction* a : map->actions())
+      ids.insert(a->id());
+    for (const InputBinding& b : map->bindings())
+      ids.insert(b.id);
     entries += 1 + map->actions().size() + map->bindings().size();
   }
   EXPECT_EQ(ids.size(), entries) << "every map, action and binding has its own id";
@@ -132,16 +161,19 @@ TEST_F(CarInputsTest, BindingsStandAsTheAssetOrdersThem) {
   CarInputs w;
   auto paths = [](const InputAction& a) {
     std::vector<std::string> out;
-    for (const InputBinding& b : a.bindings()) out.push_back(b.name + "=" + b.path);
+    for (const InputBinding& b : a.bindings())
+      out.push_back(b.name + "=" + b.path);
     return out;
   };
-  EXPECT_EQ(paths(*w.m_carAction_moveV),
-            (std::vector<std::string>{"vertical=1DAxis", "positive=<Keyboard>/w", "negative=<Keyboard>/s",
-                                      "verticalKeys=1DAxis", "positive=<Keyboard>/upArrow",
-                                      "negative=<Keyboard>/downArrow", "1D Axis=1DAxis",
-                                      "positive=<Gamepad>/rightTrigger", "negative=<Gamepad>/leftTrigger"}));
+  EXPECT_EQ(
+      paths(*w.m_carAction_moveV),
+      (std::vector<std::string>{
+          "vertical=1DAxis", "positive=<Keyboard>/w", "negative=<Keyboard>/s",
+          "verticalKeys=1DAxis", "positive=<Keyboard>/upArrow", "negative=<Keyboard>/downArrow",
+          "1D Axis=1DAxis", "positive=<Gamepad>/rightTrigger", "negative=<Gamepad>/leftTrigger"}));
   EXPECT_EQ(paths(*w.m_carAction_brake),
-            (std::vector<std::string>{"jump=1DAxis(minValue=0)", "negative=", "positive=<Keyboard>/space"}));
+            (std::vector<std::string>{"jump=1DAxis(minValue=0)",
+                                      "negative=", "positive=<Keyboard>/space"}));
   EXPECT_EQ(paths(*w.m_carAction_ButtonA_Nintendo),
             (std::vector<std::string>{"=<SwitchProControllerHID>/buttonEast"}));
   EXPECT_EQ(paths(*w.m_carAction_ButtonB_Nintendo),
@@ -162,8 +194,8 @@ TEST_F(CarInputsTest, DesktopDrivingKeysGiveThrottleTiltAndBrake) {
     float moveV, moveH, brake;
   };
   const Case cases[] = {
-      {Key::W, 1, 0, 0},         {Key::S, -1, 0, 0},         {Key::UpArrow, 1, 0, 0},
-      {Key::DownArrow, -1, 0, 0}, {Key::A, 0, -1, 0},        {Key::D, 0, 1, 0},
+      {Key::W, 1, 0, 0},          {Key::S, -1, 0, 0},         {Key::UpArrow, 1, 0, 0},
+      {Key::DownArrow, -1, 0, 0}, {Key::A, 0, -1, 0},         {Key::D, 0, 1, 0},
       {Key::LeftArrow, 0, -1, 0}, {Key::RightArrow, 0, 1, 0}, {Key::Space, 0, 0, 1},
       {Key::None, 0, 0, 0},
   };
@@ -221,8 +253,8 @@ TEST_F(CarInputsTest, NintendoPadsPerformTheirOwnAAndB) {
     Gamepad* pad = input.ConnectGamepad(c.kind, "pad");
     pad->SetButton(c.button, true);
     Frame();
-    const std::string label = std::string(GamepadKindName(c.kind)) + " " +
-                              std::string(GamepadButtonName(c.button));
+    const std::string label =
+        std::string(GamepadKindName(c.kind)) + " " + std::string(GamepadButtonName(c.button));
     EXPECT_EQ(w.m_carAction_ButtonA->triggered(), c.a) << label;
     EXPECT_EQ(w.m_carAction_ButtonB->triggered(), c.b) << label;
     EXPECT_EQ(w.m_carAction_ButtonA_Nintendo->triggered(), c.nintendoA) << label;
@@ -242,7 +274,8 @@ TEST_F(CarInputsTest, TwoWrappersAreIndependent) {
   for (InputAction* a : {button.m_carAction_ButtonB, button.m_carAction_EscapeB}) {
     a->performed.Add([&clicks](const InputActionContext&) { ++clicks; });
   }
-  car.m_carAction_EscapeB->performed.Add([&carEscapes](const InputActionContext&) { ++carEscapes; });
+  car.m_carAction_EscapeB->performed.Add(
+      [&carEscapes](const InputActionContext&) { ++carEscapes; });
   EXPECT_FALSE(button.m_carAction_moveH->enabled()) << "enabling one wrapper enables no other";
 
   car.Disable();  // the car is disabled
@@ -279,7 +312,8 @@ TEST_F(CarInputsTest, BindingMaskAndDevicesNarrowTheWholeAsset) {
   ASSERT_TRUE(w.bindingMask());
   pad->SetButton(GamepadButton::DpadUp, true);
   Frame();
-  EXPECT_EQ(w.UI().Navigate().ReadValue<Vector2>(), Vector2{}) << "the d-pad is in the Gamepad group";
+  EXPECT_EQ(w.UI().Navigate().ReadValue<Vector2>(), Vector2{})
+      << "the d-pad is in the Gamepad group";
   EXPECT_TRUE(w.m_carAction_ButtonA->enabled());
   pad->SetButton(GamepadButton::South, true);
   Frame();
@@ -353,7 +387,8 @@ TEST_F(CarInputsTest, ADamagedAssetIsReportedAndTheGameKeepsRunning) {
       {"\"ButtonX\"", "\"ButtonY\"", "no action 'ButtonX' in map 'carAction'"},
       {"\"name\": \"UI\"", "\"name\": \"Menus\"", "no action map 'UI'"},
       {"<Keyboard>/escape", "<Keyboard>/esc",
-       "maps[0] \"carAction\": bindings[42] (path \"<Keyboard>/esc\"): control path '<Keyboard>/esc': unknown control 'esc'"},
+       "maps[0] \"carAction\": bindings[42] (path \"<Keyboard>/esc\"): control path "
+       "'<Keyboard>/esc': unknown control 'esc'"},
       {"\"maps\": [", "\"maps\": [[", "not valid JSON"},
   };
   for (const Case& c : cases) {

@@ -12,6 +12,20 @@
 
 namespace fw {
 
+/// Reading buttons off the held states of this frame and the last.
+template <size_t N>
+bool HeldIn(const std::bitset<N>& now, size_t button) {
+  return button < N && now[button];
+}
+template <size_t N>
+bool WentDown(const std::bitset<N>& now, const std::bitset<N>& before, size_t button) {
+  return HeldIn(now, button) && !before[button];
+}
+template <size_t N>
+bool WentUp(const std::bitset<N>& now, const std::bitset<N>& before, size_t button) {
+  return button < N && !now[button] && before[button];
+}
+
 template <size_t N>
 class ButtonLatch {
  public:
@@ -38,7 +52,8 @@ class ButtonLatch {
     changed_.reset();
     std::vector<Transition> waiting;
     waiting.swap(carried_);
-    for (const Transition& t : waiting) Set(t.button, t.down);
+    for (const Transition& t : waiting)
+      Set(t.button, t.down);
     return frame;
   }
 

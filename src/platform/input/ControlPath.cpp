@@ -81,10 +81,13 @@ std::optional<ControlPart> PartOf(std::string_view name) {
 
 ControlShape ShapeOfPart(ControlPart part) {
   switch (part) {
-    case ControlPart::Whole: return ControlShape::Vector2;
+    case ControlPart::Whole:
+      return ControlShape::Vector2;
     case ControlPart::X:
-    case ControlPart::Y: return ControlShape::Axis;
-    default: return ControlShape::Button;
+    case ControlPart::Y:
+      return ControlShape::Axis;
+    default:
+      return ControlShape::Button;
   }
 }
 
@@ -119,7 +122,9 @@ bool Leaf(ControlPath& c, ControlKind kind, ControlShape shape,
 
 enum class Match { NotMine, Ok, Bad };
 
-Match AsMatch(bool ok) { return ok ? Match::Ok : Match::Bad; }
+Match AsMatch(bool ok) {
+  return ok ? Match::Ok : Match::Bad;
+}
 
 // position, delta[/part], press: what pointers and touches share.
 Match PointerControl(ControlPath& c, std::string_view name,
@@ -137,7 +142,8 @@ Match PointerControl(ControlPath& c, std::string_view name,
 std::optional<int> TouchSlot(std::string_view name) {
   if (SameName(name, "primaryTouch")) return kPrimaryTouch;
   if (SameName(name, "touch*")) return kEveryTouch;
-  if (name.size() == 6 && SameName(name.substr(0, 5), "touch") && name[5] >= '0' && name[5] <= '9') {
+  if (name.size() == 6 && SameName(name.substr(0, 5), "touch") && name[5] >= '0' &&
+      name[5] <= '9') {
     return name[5] - '0';
   }
   return std::nullopt;
@@ -148,7 +154,8 @@ bool ParseControl(ControlPath& c, const std::vector<std::string_view>& segs, std
   std::vector<std::string_view> rest(segs.begin() + 1, segs.end());
   switch (c.layout) {
     case ControlLayout::Keyboard: {
-      if (SameName(name, "anyKey")) return Leaf(c, ControlKind::AnyKey, ControlShape::Button, rest, why);
+      if (SameName(name, "anyKey"))
+        return Leaf(c, ControlKind::AnyKey, ControlShape::Button, rest, why);
       Key key = KeyFromName(name);
       if (key == Key::None) break;
       c.index = static_cast<int>(key);
@@ -165,7 +172,8 @@ bool ParseControl(ControlPath& c, const std::vector<std::string_view>& segs, std
       break;
     }
     case ControlLayout::Pen:
-      if (SameName(name, "tip")) return Leaf(c, ControlKind::Press, ControlShape::Button, rest, why);
+      if (SameName(name, "tip"))
+        return Leaf(c, ControlKind::Press, ControlShape::Button, rest, why);
       [[fallthrough]];
     case ControlLayout::Pointer:
       if (Match m = PointerControl(c, name, rest, why); m != Match::NotMine) return m == Match::Ok;
@@ -201,10 +209,12 @@ bool ParseControl(ControlPath& c, const std::vector<std::string_view>& segs, std
     }
     case ControlLayout::Joystick:
       if (SameName(name, "stick")) return TwoAxis(c, ControlKind::Stick, rest, why);
-      if (SameName(name, "trigger")) return Leaf(c, ControlKind::Trigger, ControlShape::Button, rest, why);
+      if (SameName(name, "trigger"))
+        return Leaf(c, ControlKind::Trigger, ControlShape::Button, rest, why);
       break;
     case ControlLayout::XRController:
-      if (SameName(name, "trigger")) return Leaf(c, ControlKind::Trigger, ControlShape::Button, rest, why);
+      if (SameName(name, "trigger"))
+        return Leaf(c, ControlKind::Trigger, ControlShape::Button, rest, why);
       if (SameName(name, "devicePosition")) {
         return Leaf(c, ControlKind::DevicePosition, ControlShape::Vector3, rest, why);
       }
@@ -212,7 +222,8 @@ bool ParseControl(ControlPath& c, const std::vector<std::string_view>& segs, std
         return Leaf(c, ControlKind::DeviceRotation, ControlShape::Quaternion, rest, why);
       }
       break;
-    case ControlLayout::Any: break;
+    case ControlLayout::Any:
+      break;
   }
   *why = "unknown control '" + std::string(name) + "'";
   return false;
@@ -242,7 +253,8 @@ std::optional<ControlPath> ParseControlPath(std::string_view path, std::string* 
     if (!found) return fail("unknown device layout '" + std::string(layout) + "'");
     c.layout = found->layout;
     c.padKind = found->padKind;
-    if (close + 1 >= path.size() || path[close + 1] != '/') return fail("expected '/' after the layout");
+    if (close + 1 >= path.size() || path[close + 1] != '/')
+      return fail("expected '/' after the layout");
     rest = path.substr(close + 2);
   } else {
     return fail("expected '<Layout>/control' or '*/{Usage}'");

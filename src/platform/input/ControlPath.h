@@ -31,14 +31,14 @@ enum class ControlLayout : unsigned char {
 };
 
 enum class ControlKind : unsigned char {
-  Key,             ///< index: the Key
+  Key,  ///< index: the Key
   AnyKey,
-  MouseButton,     ///< index: the MouseButton
-  Position,        ///< pointer or touch position
-  Delta,           ///< pointer or touch movement this frame
+  MouseButton,  ///< index: the MouseButton
+  Position,     ///< pointer or touch position
+  Delta,        ///< pointer or touch movement this frame
   Scroll,
-  Press,           ///< pointer or touch contact (the mouse's left button)
-  GamepadButton,   ///< index: the GamepadButton; triggers read their analog travel
+  Press,          ///< pointer or touch contact (the mouse's left button)
+  GamepadButton,  ///< index: the GamepadButton; triggers read their analog travel
   LeftStick,
   RightStick,
   Dpad,

@@ -14,8 +14,8 @@ class InputDevice;
 class InputSystem;
 
 struct ControlValue {
-  Vector2 value;             ///< a one-number control keeps it in x
-  float magnitude = 0.0f;    ///< how far it is actuated: |x|, or the length of a pair
+  Vector2 value;           ///< a one-number control keeps it in x
+  float magnitude = 0.0f;  ///< how far it is actuated: |x|, or the length of a pair
   bool isVector = false;
   const InputDevice* device = nullptr;  ///< the device read (null when none matched)
   /// The value as one number: the number itself, or the length of a pair.

@@ -11,10 +11,10 @@ constexpr std::array<std::string_view, kMouseButtonCount> kMouseButtons = {
     "leftButton", "rightButton", "middleButton", "forwardButton", "backButton"};
 
 constexpr std::array<std::string_view, kGamepadButtonCount> kGamepadButtons = {
-    "buttonSouth",    "buttonEast",      "buttonWest",    "buttonNorth",
-    "leftShoulder",   "rightShoulder",   "leftTrigger",   "rightTrigger",
-    "leftStickPress", "rightStickPress", "start",         "select",
-    "dpadUp",         "dpadDown",        "dpadLeft",      "dpadRight"};
+    "buttonSouth",    "buttonEast",      "buttonWest",  "buttonNorth",
+    "leftShoulder",   "rightShoulder",   "leftTrigger", "rightTrigger",
+    "leftStickPress", "rightStickPress", "start",       "select",
+    "dpadUp",         "dpadDown",        "dpadLeft",    "dpadRight"};
 
 constexpr std::array<std::string_view, static_cast<size_t>(GamepadKind::Count)> kKinds = {
     "Other", "Xbox", "PlayStation", "Nintendo"};
@@ -39,16 +39,32 @@ E ValueOf(const std::array<std::string_view, N>& names, std::string_view name) {
 
 }  // namespace
 
-std::string_view MouseButtonName(MouseButton b) { return NameOf(kMouseButtons, b); }
-MouseButton MouseButtonFromName(std::string_view n) { return ValueOf<MouseButton>(kMouseButtons, n); }
-std::string_view GamepadButtonName(GamepadButton b) { return NameOf(kGamepadButtons, b); }
+std::string_view MouseButtonName(MouseButton b) {
+  return NameOf(kMouseButtons, b);
+}
+MouseButton MouseButtonFromName(std::string_view n) {
+  return ValueOf<MouseButton>(kMouseButtons, n);
+}
+std::string_view GamepadButtonName(GamepadButton b) {
+  return NameOf(kGamepadButtons, b);
+}
 GamepadButton GamepadButtonFromName(std::string_view n) {
   return ValueOf<GamepadButton>(kGamepadButtons, n);
 }
-std::string_view GamepadKindName(GamepadKind k) { return NameOf(kKinds, k); }
-GamepadKind GamepadKindFromName(std::string_view n) { return ValueOf<GamepadKind>(kKinds, n); }
-std::string_view TouchPhaseName(TouchPhase p) { return NameOf(kPhases, p); }
-TouchPhase TouchPhaseFromName(std::string_view n) { return ValueOf<TouchPhase>(kPhases, n); }
-std::string_view CursorLockModeName(CursorLockMode m) { return NameOf(kLockModes, m); }
+std::string_view GamepadKindName(GamepadKind k) {
+  return NameOf(kKinds, k);
+}
+GamepadKind GamepadKindFromName(std::string_view n) {
+  return ValueOf<GamepadKind>(kKinds, n);
+}
+std::string_view TouchPhaseName(TouchPhase p) {
+  return NameOf(kPhases, p);
+}
+TouchPhase TouchPhaseFromName(std::string_view n) {
+  return ValueOf<TouchPhase>(kPhases, n);
+}
+std::string_view CursorLockModeName(CursorLockMode m) {
+  return NameOf(kLockModes, m);
+}
 
 }  // namespace fw

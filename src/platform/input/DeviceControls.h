@@ -19,7 +19,7 @@ enum class GamepadButton : unsigned char {
   North,
   LeftShoulder,
   RightShoulder,
-  LeftTrigger,   ///< the trigger read as a button: pressed from half travel
+  LeftTrigger,  ///< the trigger read as a button: pressed from half travel
   RightTrigger,
   LeftStickPress,
   RightStickPress,
@@ -34,7 +34,15 @@ enum class GamepadButton : unsigned char {
 constexpr size_t kGamepadButtonCount = static_cast<size_t>(GamepadButton::Count);
 
 /// Stick axes run −1..1 with +y up; triggers 0..1.
-enum class GamepadAxis : unsigned char { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+enum class GamepadAxis : unsigned char {
+  LeftX,
+  LeftY,
+  RightX,
+  RightY,
+  LeftTrigger,
+  RightTrigger,
+  Count
+};
 constexpr size_t kGamepadAxisCount = static_cast<size_t>(GamepadAxis::Count);
 
 enum class GamepadKind : unsigned char { Other, Xbox, PlayStation, Nintendo, Count };

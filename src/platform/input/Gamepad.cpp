@@ -8,9 +8,15 @@
 namespace fw {
 namespace {
 
-size_t Index(GamepadButton b) { return static_cast<size_t>(b); }
-size_t Index(GamepadAxis a) { return static_cast<size_t>(a); }
-bool Valid(GamepadButton b) { return Index(b) < kGamepadButtonCount; }
+size_t Index(GamepadButton b) {
+  return static_cast<size_t>(b);
+}
+size_t Index(GamepadAxis a) {
+  return static_cast<size_t>(a);
+}
+bool Valid(GamepadButton b) {
+  return Index(b) < kGamepadButtonCount;
+}
 bool IsTriggerAxis(GamepadAxis a) {
   return a == GamepadAxis::LeftTrigger || a == GamepadAxis::RightTrigger;
 }
@@ -22,28 +28,32 @@ float ClampAxis(GamepadAxis axis, float value) {
 
 // A trigger counts as a pressed button from half travel and lets go below three eighths, so a
 // finger resting near the press point does not make it flicker.
-bool TriggerHeld(float value, bool wasHeld) { return value >= (wasHeld ? 0.375f : 0.5f); }
+bool TriggerHeld(float value, bool wasHeld) {
+  return value >= (wasHeld ? 0.375f : 0.5f);
+}
 
 }  // namespace
 
 Gamepad::Gamepad(InputSystem& system, int id, int slot, GamepadKind kind, std::string name)
     : InputDevice(system, DeviceLayout::Gamepad, id, std::move(name)), kind_(kind), slot_(slot) {}
 
-bool Gamepad::IsPressed(GamepadButton b) const { return Valid(b) && current_.buttons[Index(b)]; }
-
-bool Gamepad::WasPressedThisFrame(GamepadButton b) const {
-  return Valid(b) && current_.buttons[Index(b)] && !previous_.buttons[Index(b)];
+bool Gamepad::IsPressed(GamepadButton b) const {
+  return HeldIn(current_.buttons, Index(b));
 }
-
+bool Gamepad::WasPressedThisFrame(GamepadButton b) const {
+  return WentDown(current_.buttons, previous_.buttons, Index(b));
+}
 bool Gamepad::WasReleasedThisFrame(GamepadButton b) const {
-  return Valid(b) && !current_.buttons[Index(b)] && previous_.buttons[Index(b)];
+  return WentUp(current_.buttons, previous_.buttons, Index(b));
 }
 
 float Gamepad::Axis(GamepadAxis axis) const {
   return Index(axis) < kGamepadAxisCount ? current_.axes[Index(axis)] : 0.0f;
 }
 
-Vector2 Gamepad::leftStick() const { return {Axis(GamepadAxis::LeftX), Axis(GamepadAxis::LeftY)}; }
+Vector2 Gamepad::leftStick() const {
+  return {Axis(GamepadAxis::LeftX), Axis(GamepadAxis::LeftY)};
+}
 Vector2 Gamepad::rightStick() const {
   return {Axis(GamepadAxis::RightX), Axis(GamepadAxis::RightY)};
 }
@@ -84,7 +94,8 @@ void Gamepad::SetButton(GamepadButton button, bool down) {
 }
 
 void Gamepad::SetAxis(GamepadAxis axis, float value) {
-  if (enabled() && Index(axis) < kGamepadAxisCount) pending_.axes[Index(axis)] = ClampAxis(axis, value);
+  if (enabled() && Index(axis) < kGamepadAxisCount)
+    pending_.axes[Index(axis)] = ClampAxis(axis, value);
 }
 
 void Gamepad::SetLeftStick(Vector2 value) {
@@ -107,10 +118,10 @@ void Gamepad::Commit() {
   current_.axes = pending_.axes;
   current_.buttons = buttons_.Commit();
   const size_t lt = Index(GamepadButton::LeftTrigger), rt = Index(GamepadButton::RightTrigger);
-  current_.buttons[lt] = TriggerHeld(current_.axes[Index(GamepadAxis::LeftTrigger)],
-                                     previous_.buttons[lt]);
-  current_.buttons[rt] = TriggerHeld(current_.axes[Index(GamepadAxis::RightTrigger)],
-                                     previous_.buttons[rt]);
+  current_.buttons[lt] =
+      TriggerHeld(current_.axes[Index(GamepadAxis::LeftTrigger)], previous_.buttons[lt]);
+  current_.buttons[rt] =
+      TriggerHeld(current_.axes[Index(GamepadAxis::RightTrigger)], previous_.buttons[rt]);
 }
 
 void Gamepad::Apply(const GamepadState& state) {

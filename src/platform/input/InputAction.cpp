@@ -47,12 +47,15 @@ std::vector<InputBinding> InputAction::bindings() const {
   if (!map_) return out;
   for (const Unit& u : units_) {
     out.push_back(map_->data_.bindings[u.binding].binding);
-    for (int p : u.parts) out.push_back(map_->data_.bindings[p].binding);
+    for (int p : u.parts)
+      out.push_back(map_->data_.bindings[p].binding);
   }
   return out;
 }
 
-InputSystem* InputAction::system() const { return map_ ? map_->asset().system() : nullptr; }
+InputSystem* InputAction::system() const {
+  return map_ ? map_->asset().system() : nullptr;
+}
 
 ControlValue InputAction::ReadUnit(const Unit& unit) const {
   InputSystem* sys = system();
@@ -134,7 +137,7 @@ InputActionPhase InputAction::phase() const {
   }
   if (owner_ < 0) return InputActionPhase::Waiting;
   return units_[owner_].state.phase() == InteractionPhase::Performed ? InputActionPhase::Performed
-                                                                      : InputActionPhase::Started;
+                                                                     : InputActionPhase::Started;
 }
 
 bool InputAction::IsInProgress() const {
@@ -147,9 +150,15 @@ bool InputAction::ThisFrame(int64_t frame) const {
   return enabled_ && sys && frame >= 0 && frame == sys->frame();
 }
 
-bool InputAction::WasPressedThisFrame() const { return ThisFrame(pressedFrame_); }
-bool InputAction::WasReleasedThisFrame() const { return ThisFrame(releasedFrame_); }
-bool InputAction::WasPerformedThisFrame() const { return ThisFrame(performedFrame_); }
+bool InputAction::WasPressedThisFrame() const {
+  return ThisFrame(pressedFrame_);
+}
+bool InputAction::WasReleasedThisFrame() const {
+  return ThisFrame(releasedFrame_);
+}
+bool InputAction::WasPerformedThisFrame() const {
+  return ThisFrame(performedFrame_);
+}
 
 void InputAction::Evaluate(InputEventQueue& queue) {
   InputSystem* sys = system();
@@ -201,10 +210,17 @@ void InputAction::Evaluate(InputEventQueue& queue) {
 
 void InputAction::Fire(const InputActionContext& context) {
   switch (context.phase) {
-    case InputActionPhase::Started: started.Invoke(context, alive_); break;
-    case InputActionPhase::Performed: performed.Invoke(context, alive_); break;
-    case InputActionPhase::Canceled: canceled.Invoke(context, alive_); break;
-    default: break;
+    case InputActionPhase::Started:
+      started.Invoke(context, alive_);
+      break;
+    case InputActionPhase::Performed:
+      performed.Invoke(context, alive_);
+      break;
+    case InputActionPhase::Canceled:
+      canceled.Invoke(context, alive_);
+      break;
+    default:
+      break;
   }
 }
 

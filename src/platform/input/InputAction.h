@@ -78,8 +78,8 @@ class InputAction {
   friend class InputActionMap;
   friend struct InputEventQueue;
   struct Unit {
-    int binding = -1;           ///< index in the map's binding data
-    std::vector<int> parts;     ///< composite parts, indices in the map's binding data
+    int binding = -1;        ///< index in the map's binding data
+    std::vector<int> parts;  ///< composite parts, indices in the map's binding data
     const InteractionSpec* interaction = nullptr;
     InteractionState state;
     bool armed = true;

@@ -11,7 +11,8 @@ InputActionAsset::InputActionAsset(std::shared_ptr<const InputAssetData> data, I
   for (const InputActionMapData& m : data_->maps) {
     ownedMaps_.push_back(std::unique_ptr<InputActionMap>(new InputActionMap(*this, m)));
     maps_.push_back(ownedMaps_.back().get());
-    for (InputAction* a : maps_.back()->actions()) actions_.push_back(a);
+    for (InputAction* a : maps_.back()->actions())
+      actions_.push_back(a);
   }
   system_->Register(this);
 }
@@ -34,9 +35,7 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
 
 InputActionMap* InputActionAsset::FindActionMap(std::string_view nameOrId,
                                                 bool throwIfNotFound) const {
-  for (InputActionMap* m : maps_) {
-    if (SameName(m->name(), nameOrId) || (!m->id().empty() && m->id() == nameOrId)) return m;
-  }
+  if (InputActionMap* m = FindByNameOrId(maps_, nameOrId)) return m;
   if (throwIfNotFound) {
     throw InputLookupError("no action map '" + std::string(nameOrId) + "' in '" + name() + "'");
   }
@@ -63,11 +62,13 @@ bool InputActionAsset::Contains(const InputAction* action) const {
 }
 
 void InputActionAsset::Enable() {
-  for (InputActionMap* m : maps_) m->Enable();
+  for (InputActionMap* m : maps_)
+    m->Enable();
 }
 
 void InputActionAsset::Disable() {
-  for (InputActionMap* m : maps_) m->Disable();
+  for (InputActionMap* m : maps_)
+    m->Disable();
 }
 
 bool InputActionAsset::enabled() const {
@@ -75,7 +76,8 @@ bool InputActionAsset::enabled() const {
 }
 
 void InputActionAsset::Evaluate(InputEventQueue& queue) {
-  for (InputActionMap* m : maps_) m->Evaluate(queue);
+  for (InputActionMap* m : maps_)
+    m->Evaluate(queue);
 }
 
 }  // namespace fw

@@ -16,17 +16,17 @@ void InputActionEvent::Remove(int handle) {
   std::erase_if(handlers_, [handle](const auto& h) { return h.first == handle; });
 }
 
-void InputActionEvent::Invoke(const InputActionContext& context,
-                              const std::weak_ptr<void>& alive) {
+void InputActionEvent::Invoke(const InputActionContext& context, const std::weak_ptr<void>& alive) {
   std::vector<int> order;
   order.reserve(handlers_.size());
-  for (const auto& h : handlers_) order.push_back(h.first);
+  for (const auto& h : handlers_)
+    order.push_back(h.first);
   for (int handle : order) {
     if (alive.expired()) return;
     auto it = std::find_if(handlers_.begin(), handlers_.end(),
                            [handle](const auto& h) { return h.first == handle; });
     if (it == handlers_.end()) continue;  // removed by an earlier handler
-    Handler call = it->second;  // the handler may remove itself while it runs
+    Handler call = it->second;            // the handler may remove itself while it runs
     call(context);
   }
 }

@@ -8,17 +8,16 @@ namespace fw {
 InputActionMap::InputActionMap(InputActionAsset& asset, const InputActionMapData& data)
     : asset_(asset), data_(data) {
   for (size_t i = 0; i < data_.actions.size(); ++i) {
-    owned_.push_back(std::unique_ptr<InputAction>(
-        new InputAction(this, data_.actions[i], static_cast<int>(i))));
+    owned_.push_back(
+        std::unique_ptr<InputAction>(new InputAction(this, data_.actions[i], static_cast<int>(i))));
     actions_.push_back(owned_.back().get());
   }
-  for (const InputBindingData& b : data_.bindings) bindings_.push_back(b.binding);
+  for (const InputBindingData& b : data_.bindings)
+    bindings_.push_back(b.binding);
 }
 
 InputAction* InputActionMap::FindAction(std::string_view nameOrId, bool throwIfNotFound) const {
-  for (InputAction* a : actions_) {
-    if (SameName(a->name(), nameOrId) || (!a->id().empty() && a->id() == nameOrId)) return a;
-  }
+  if (InputAction* a = FindByNameOrId(actions_, nameOrId)) return a;
   if (throwIfNotFound) {
     throw InputLookupError("no action '" + std::string(nameOrId) + "' in map '" + name() +
                            "' of '" + asset_.name() + "'");
@@ -27,11 +26,13 @@ InputAction* InputActionMap::FindAction(std::string_view nameOrId, bool throwIfN
 }
 
 void InputActionMap::Enable() {
-  for (InputAction* a : actions_) a->Enable();
+  for (InputAction* a : actions_)
+    a->Enable();
 }
 
 void InputActionMap::Disable() {
-  for (InputAction* a : actions_) a->Disable();
+  for (InputAction* a : actions_)
+    a->Disable();
 }
 
 bool InputActionMap::enabled() const {
@@ -42,7 +43,8 @@ bool InputActionMap::enabled() const {
 }
 
 void InputActionMap::Evaluate(InputEventQueue& queue) {
-  for (InputAction* a : actions_) a->Evaluate(queue);
+  for (InputAction* a : actions_)
+    a->Evaluate(queue);
 }
 
 }  // namespace fw

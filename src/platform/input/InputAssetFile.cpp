@@ -27,7 +27,9 @@ struct LoadError {
   std::string message;
 };
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
 
 class Reader {
  public:
@@ -87,6 +89,22 @@ class Reader {
   std::set<std::string> ids_;
 };
 
+// Reads an entry's name, refusing an empty one or one that `others` already use; returns the
+// entry with its name, for the errors that follow.
+template <class Others>
+std::string ReadName(Reader& r, const Json& j, const std::string& entry, const Others& others,
+                     const char* what, std::string& name) {
+  name = r.String(j, "name", entry, true);
+  if (name.empty())
+    r.Fail(entry, std::string(what[0] == 'a' ? "an " : "a ") + what + " needs a name");
+  const std::string named = entry + " " + Quoted(name);
+  for (const auto& other : others) {
+    if (SameName(other.name, name))
+      r.Fail(named, std::string("a second ") + what + " of that name");
+  }
+  return named;
+}
+
 InputActionType ActionType(const Reader& r, const std::string& type, const std::string& entry) {
   if (type == "Value") return InputActionType::Value;
   if (type == "Button") return InputActionType::Button;
@@ -97,12 +115,7 @@ InputActionType ActionType(const Reader& r, const std::string& type, const std::
 void ReadAction(Reader& r, const Json& j, const std::string& entry, InputActionMapData& map) {
   r.Object(j, entry);
   InputActionData a;
-  a.name = r.String(j, "name", entry, true);
-  if (a.name.empty()) r.Fail(entry, "an action needs a name");
-  const std::string named = entry + " " + Quoted(a.name);
-  for (const InputActionData& other : map.actions) {
-    if (SameName(other.name, a.name)) r.Fail(named, "a second action of that name");
-  }
+  const std::string named = ReadName(r, j, entry, map.actions, "action", a.name);
   a.type = ActionType(r, r.String(j, "type", named, true), named);
   a.id = r.String(j, "id", named, false);
   r.UniqueId(a.id, named);
@@ -121,7 +134,8 @@ void ReadAction(Reader& r, const Json& j, const std::string& entry, InputActionM
 int FindAction(const InputActionMapData& map, std::string_view nameOrId) {
   for (size_t i = 0; i < map.actions.size(); ++i) {
     const InputActionData& a = map.actions[i];
-    if (SameName(a.name, nameOrId) || (!a.id.empty() && a.id == nameOrId)) return static_cast<int>(i);
+    if (SameName(a.name, nameOrId) || (!a.id.empty() && a.id == nameOrId))
+      return static_cast<int>(i);
   }
   return -1;
 }
@@ -140,7 +154,8 @@ void ReadBinding(Reader& r, const Json& j, const std::string& entry, InputAction
   raw.action = r.String(j, "action", entry, false);
   raw.isComposite = r.Bool(j, "isComposite", entry);
   raw.isPartOfComposite = r.Bool(j, "isPartOfComposite", entry);
-  const std::string named = entry + " (" + (raw.isPartOfComposite ? "part " + Quoted(raw.name) + ", " : "") +
+  const std::string named = entry + " (" +
+                            (raw.isPartOfComposite ? "part " + Quoted(raw.name) + ", " : "") +
                             "path " + Quoted(raw.path) + ")";
   r.UniqueId(raw.id, named);
   if (raw.isComposite && raw.isPartOfComposite) r.Fail(named, "both a composite and a part");
@@ -188,12 +203,7 @@ void ReadBinding(Reader& r, const Json& j, const std::string& entry, InputAction
 void ReadMap(Reader& r, const Json& j, const std::string& entry, InputAssetData& asset) {
   r.Object(j, entry);
   InputActionMapData map;
-  map.name = r.String(j, "name", entry, true);
-  if (map.name.empty()) r.Fail(entry, "a map needs a name");
-  const std::string named = entry + " " + Quoted(map.name);
-  for (const InputActionMapData& other : asset.maps) {
-    if (SameName(other.name, map.name)) r.Fail(named, "a second map of that name");
-  }
+  const std::string named = ReadName(r, j, entry, asset.maps, "map", map.name);
   map.id = r.String(j, "id", named, false);
   r.UniqueId(map.id, named);
   const Json& actions = r.Array(j, "actions", named, true);
@@ -240,7 +250,8 @@ InputAssetLoad ParseInputAsset(std::string_view text, std::string_view source) {
     auto data = std::make_shared<InputAssetData>();
     data->name = r.String(root, "name", "the document", false);
     const Json& maps = r.Array(root, "maps", "the document", true);
-    for (size_t i = 0; i < maps.size(); ++i) ReadMap(r, maps[i], "maps[" + std::to_string(i) + "]", *data);
+    for (size_t i = 0; i < maps.size(); ++i)
+      ReadMap(r, maps[i], "maps[" + std::to_string(i) + "]", *data);
     const Json& schemes = r.Array(root, "controlSchemes", "the document", false);
     for (size_t i = 0; i < schemes.size(); ++i) {
       ReadScheme(r, schemes[i], "controlSchemes[" + std::to_string(i) + "]", *data);

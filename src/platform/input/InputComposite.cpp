@@ -61,12 +61,17 @@ CompositePart CompositePartFromName(CompositeKind kind, std::string_view name) {
 int CompositeSlot(CompositePart part) {
   switch (part) {
     case CompositePart::Negative:
-    case CompositePart::Up: return 0;
+    case CompositePart::Up:
+      return 0;
     case CompositePart::Positive:
-    case CompositePart::Down: return 1;
-    case CompositePart::Left: return 2;
-    case CompositePart::Right: return 3;
-    case CompositePart::None: break;
+    case CompositePart::Down:
+      return 1;
+    case CompositePart::Left:
+      return 2;
+    case CompositePart::Right:
+      return 3;
+    case CompositePart::None:
+      break;
   }
   return -1;
 }
@@ -119,9 +124,12 @@ ControlValue Vector(const CompositeSpec& spec, const ControlValue (&parts)[kComp
 ControlValue EvaluateComposite(const CompositeSpec& spec,
                                const ControlValue (&parts)[kCompositeSlots]) {
   switch (spec.kind) {
-    case CompositeKind::Axis1D: return Axis(spec, parts[0], parts[1]);
-    case CompositeKind::Vector2D: return Vector(spec, parts);
-    case CompositeKind::None: break;
+    case CompositeKind::Axis1D:
+      return Axis(spec, parts[0], parts[1]);
+    case CompositeKind::Vector2D:
+      return Vector(spec, parts);
+    case CompositeKind::None:
+      break;
   }
   return {};
 }

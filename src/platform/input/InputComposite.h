@@ -43,6 +43,7 @@ CompositePart CompositePartFromName(CompositeKind kind, std::string_view name);
 int CompositeSlot(CompositePart part);
 
 /// The composite's value from its parts' readings (indexed by slot).
-ControlValue EvaluateComposite(const CompositeSpec& spec, const ControlValue (&parts)[kCompositeSlots]);
+ControlValue EvaluateComposite(const CompositeSpec& spec,
+                               const ControlValue (&parts)[kCompositeSlots]);
 
 }  // namespace fw

@@ -31,7 +31,8 @@ std::optional<std::vector<InteractionSpec>> ParseInteractions(std::string_view t
         spec.pressPoint = value;
       } else if (SameName(key, "duration") && spec.kind == InteractionKind::Hold && value >= 0.0f) {
         spec.duration = value;
-      } else if (SameName(key, "behavior") && spec.kind == InteractionKind::Press && value == 0.0f) {
+      } else if (SameName(key, "behavior") && spec.kind == InteractionKind::Press &&
+                 value == 0.0f) {
         // perform on the press: the only behaviour there is
       } else {
         if (error) {

@@ -139,15 +139,25 @@ bool ParseNames(std::string_view text, std::bitset<N>& bits, IndexOf indexOf) {
   return true;
 }
 
-std::string_view KeyAt(size_t i) { return KeyName(static_cast<Key>(i)); }
+std::string_view KeyAt(size_t i) {
+  return KeyName(static_cast<Key>(i));
+}
 size_t KeyIndex(std::string_view n) {
   Key k = KeyFromName(n);
   return k == Key::None ? kKeyCount : static_cast<size_t>(k);
 }
-std::string_view MouseAt(size_t i) { return MouseButtonName(static_cast<MouseButton>(i)); }
-size_t MouseIndex(std::string_view n) { return static_cast<size_t>(MouseButtonFromName(n)); }
-std::string_view PadAt(size_t i) { return GamepadButtonName(static_cast<GamepadButton>(i)); }
-size_t PadIndex(std::string_view n) { return static_cast<size_t>(GamepadButtonFromName(n)); }
+std::string_view MouseAt(size_t i) {
+  return MouseButtonName(static_cast<MouseButton>(i));
+}
+size_t MouseIndex(std::string_view n) {
+  return static_cast<size_t>(MouseButtonFromName(n));
+}
+std::string_view PadAt(size_t i) {
+  return GamepadButtonName(static_cast<GamepadButton>(i));
+}
+size_t PadIndex(std::string_view n) {
+  return static_cast<size_t>(GamepadButtonFromName(n));
+}
 
 void AppendTouches(std::string& out, const std::vector<Touch>& touches) {
   for (size_t i = 0; i < touches.size(); ++i) {
@@ -303,7 +313,8 @@ std::optional<bool> ParseBool(std::string_view v) {
 // Applies one "key:value" token; returns a reason on failure.
 std::optional<std::string> ApplyToken(InputFrame& f, std::string_view token) {
   size_t colon = token.find(':');
-  if (colon == std::string_view::npos) return "expected key:value, got '" + std::string(token) + "'";
+  if (colon == std::string_view::npos)
+    return "expected key:value, got '" + std::string(token) + "'";
   std::string_view key = token.substr(0, colon), value = token.substr(colon + 1);
   auto bad = [&] { return "bad value in '" + std::string(token) + "'"; };
   if (key == "dt") {
@@ -411,7 +422,8 @@ std::string InputRecording::ToText() const {
     out += line;
     out += '\n';
     size_t same = 0;
-    while (i + 1 + same < frames.size() && frames[i + 1 + same] == frames[i]) ++same;
+    while (i + 1 + same < frames.size() && frames[i + 1 + same] == frames[i])
+      ++same;
     if (same > 0) {
       out += "repeat ";
       AppendNumber(out, same);
@@ -471,8 +483,9 @@ std::optional<InputRecording> InputRecording::FromText(std::string_view text,
       if ((kind == "initial") == haveInitial) {
         return fail(haveInitial ? "a second initial state" : "a frame before the initial state");
       }
-      InputFrame frame = kind == "initial" ? InputFrame{} : r.frames.empty() ? r.initial
-                                                                            : r.frames.back();
+      InputFrame frame = kind == "initial"  ? InputFrame{}
+                         : r.frames.empty() ? r.initial
+                                            : r.frames.back();
       for (size_t i = 1; i < words.size(); ++i) {
         if (auto why = ApplyToken(frame, words[i])) return fail(*why);
       }

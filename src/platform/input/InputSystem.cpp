@@ -25,9 +25,15 @@ InputSystem::~InputSystem() {
   }
 }
 
-Keyboard* InputSystem::keyboard() { return keyboardNow_ ? &keyboard_ : nullptr; }
-Mouse* InputSystem::mouse() { return mouseNow_ ? &mouse_ : nullptr; }
-Touchscreen* InputSystem::touchscreen() { return touchscreenNow_ ? &touchscreen_ : nullptr; }
+Keyboard* InputSystem::keyboard() {
+  return keyboardNow_ ? &keyboard_ : nullptr;
+}
+Mouse* InputSystem::mouse() {
+  return mouseNow_ ? &mouse_ : nullptr;
+}
+Touchscreen* InputSystem::touchscreen() {
+  return touchscreenNow_ ? &touchscreen_ : nullptr;
+}
 
 Gamepad* InputSystem::gamepad() {
   if (currentGamepad_ < 0 || currentGamepad_ >= static_cast<int>(gamepads_.size())) return nullptr;
@@ -35,12 +41,11 @@ Gamepad* InputSystem::gamepad() {
   return pad->connected() ? pad : nullptr;
 }
 
-std::vector<Gamepad*> InputSystem::gamepads() {
-  std::vector<Gamepad*> out;
+void InputSystem::ListConnectedGamepads() {
+  connectedPads_.clear();
   for (auto& pad : gamepads_) {
-    if (pad->connected()) out.push_back(pad.get());
+    if (pad->connected()) connectedPads_.push_back(pad.get());
   }
-  return out;
 }
 
 Gamepad* InputSystem::SlotGamepad(int slot, GamepadKind kind, const std::string& name) {
@@ -105,7 +110,8 @@ void InputSystem::SetBackend(InputBackend* backend) {
 void InputSystem::ChooseCurrentGamepad(const std::vector<Gamepad*>& connectedNow) {
   // A pad plugged in this frame becomes current, as does a pad used this frame; if the
   // current pad is gone, the one used most recently takes over.
-  for (Gamepad* pad : connectedNow) gamepadLastUsed_[pad->slot()] = frame_;
+  for (Gamepad* pad : connectedNow)
+    gamepadLastUsed_[pad->slot()] = frame_;
   for (auto& pad : gamepads_) {
     if (pad->connected() && pad->UsedThisFrame()) gamepadLastUsed_[pad->slot()] = frame_;
   }
@@ -142,6 +148,7 @@ void InputSystem::CommitLive(double now) {
     }
     if (pad->connected_) pad->Commit();
   }
+  ListConnectedGamepads();
   ChooseCurrentGamepad(connectedNow);
   lastDt_ = std::max(0.0, now - time_);
   time_ = now;
@@ -169,14 +176,13 @@ void InputSystem::ApplyFrame(const InputFrame& frame) {
     gamepads_[s]->connected_ = gamepads_[s]->pendingConnected_ = false;
     gamepads_[s]->ResetState();
   }
+  ListConnectedGamepads();
   currentGamepad_ = frame.currentGamepad;
   lastDt_ = frame.dt;
   time_ += frame.dt;
 }
 
-void InputSystem::EndPlayback() {
-  playback_.reset();
-  playbackPosition_ = 0;
+void InputSystem::LetGoOfEverything() {
   keyboard_.ResetState();
   mouse_.ResetState();
   touchscreen_.ResetState();
@@ -185,7 +191,14 @@ void InputSystem::EndPlayback() {
     pad->backendId_ = -1;
     pad->ResetState();
   }
+  connectedPads_.clear();
   currentGamepad_ = -1;
+}
+
+void InputSystem::EndPlayback() {
+  playback_.reset();
+  playbackPosition_ = 0;
+  LetGoOfEverything();
   if (backend_) backend_->Resync(*this);
 }
 
@@ -236,7 +249,8 @@ InputFrame InputSystem::CaptureFrame() const {
   f.mouse = mouse_.state();
   f.touchscreen = touchscreen_.state();
   for (const auto& pad : gamepads_) {
-    if (pad->connected()) f.gamepads.push_back({pad->slot(), pad->kind(), pad->name(), pad->state()});
+    if (pad->connected())
+      f.gamepads.push_back({pad->slot(), pad->kind(), pad->name(), pad->state()});
   }
   f.currentGamepad = currentGamepad_;
   return f;
@@ -249,17 +263,11 @@ void InputSystem::Reset() {
   keyboard_.SetEnabled(true);
   mouse_.SetEnabled(true);
   touchscreen_.SetEnabled(true);
-  keyboard_.ResetState();
-  mouse_.ResetState();
-  touchscreen_.ResetState();
   for (auto& pad : gamepads_) {
-    pad->connected_ = pad->pendingConnected_ = false;
-    pad->backendId_ = -1;
     pad->lowMotor_ = pad->highMotor_ = 0.0f;
     pad->SetEnabled(true);
-    pad->ResetState();
   }
-  currentGamepad_ = -1;
+  LetGoOfEverything();
   keyboardPresent_ = mousePresent_ = true;
   touchscreenPresent_ = phoneMode_ = false;
   keyboardNow_ = mouseNow_ = true;
@@ -271,7 +279,9 @@ void InputSystem::Reset() {
   time_ = lastDt_ = 0.0;
 }
 
-void InputSystem::Register(InputActionAsset* asset) { assets_.push_back(asset); }
+void InputSystem::Register(InputActionAsset* asset) {
+  assets_.push_back(asset);
+}
 
 void InputSystem::Unregister(InputActionAsset* asset) {
   auto it = std::find(assets_.begin(), assets_.end(), asset);

@@ -45,7 +45,7 @@ class InputSystem {
   /// The current gamepad: the one used last (or connected last), null when none is connected.
   Gamepad* gamepad();
   /// Connected pads in slot order.
-  std::vector<Gamepad*> gamepads();
+  const std::vector<Gamepad*>& gamepads() const { return connectedPads_; }
 
   // --- Feeding. The device objects always exist, whether present or not.
   Keyboard& keyboardDevice() { return keyboard_; }
@@ -116,7 +116,10 @@ class InputSystem {
   void CommitLive(double now);
   void ApplyFrame(const InputFrame& frame);
   void EndPlayback();
+  /// Every device untouched, every pad unplugged.
+  void LetGoOfEverything();
   void ChooseCurrentGamepad(const std::vector<Gamepad*>& connectedNow);
+  void ListConnectedGamepads();
   void UpdateActions();
   Gamepad* SlotGamepad(int slot, GamepadKind kind, const std::string& name);
 
@@ -125,6 +128,7 @@ class InputSystem {
   Touchscreen touchscreen_;
   std::vector<std::unique_ptr<Gamepad>> gamepads_;
   std::vector<int64_t> gamepadLastUsed_;
+  std::vector<Gamepad*> connectedPads_;  ///< this frame's connected pads, in slot order
   int currentGamepad_ = -1;
   int nextDeviceId_ = 1;
 

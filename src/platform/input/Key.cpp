@@ -7,6 +7,7 @@
 namespace fw {
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, kKeyCount> kNames = {
     "",
     "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r",
@@ -26,6 +27,7 @@ constexpr std::array<std::string_view, kKeyCount> kNames = {
     "numpad5", "numpad6", "numpad7", "numpad8", "numpad9",
     "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12",
 };
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 namespace fw {
 
+// clang-format off
 enum class Key : unsigned char {
   None,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -25,6 +26,7 @@ enum class Key : unsigned char {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Count
 };
+// clang-format on
 
 constexpr size_t kKeyCount = static_cast<size_t>(Key::Count);
 

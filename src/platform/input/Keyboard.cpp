@@ -2,21 +2,25 @@
 
 namespace fw {
 namespace {
-size_t Index(Key key) { return static_cast<size_t>(key); }
-bool Valid(Key key) { return key != Key::None && Index(key) < kKeyCount; }
+size_t Index(Key key) {
+  return static_cast<size_t>(key);
+}
+bool Valid(Key key) {
+  return key != Key::None && Index(key) < kKeyCount;
+}
 }  // namespace
 
 Keyboard::Keyboard(InputSystem& system, int id)
     : InputDevice(system, DeviceLayout::Keyboard, id, "Keyboard") {}
 
-bool Keyboard::IsPressed(Key key) const { return Valid(key) && current_.held[Index(key)]; }
-
-bool Keyboard::WasPressedThisFrame(Key key) const {
-  return Valid(key) && current_.held[Index(key)] && !previous_.held[Index(key)];
+bool Keyboard::IsPressed(Key key) const {
+  return Valid(key) && HeldIn(current_.held, Index(key));
 }
-
+bool Keyboard::WasPressedThisFrame(Key key) const {
+  return Valid(key) && WentDown(current_.held, previous_.held, Index(key));
+}
 bool Keyboard::WasReleasedThisFrame(Key key) const {
-  return Valid(key) && !current_.held[Index(key)] && previous_.held[Index(key)];
+  return Valid(key) && WentUp(current_.held, previous_.held, Index(key));
 }
 
 void Keyboard::SetKey(Key key, bool down) {

@@ -4,21 +4,27 @@
 
 namespace fw {
 namespace {
-size_t Index(MouseButton b) { return static_cast<size_t>(b); }
-bool Valid(MouseButton b) { return Index(b) < kMouseButtonCount; }
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+size_t Index(MouseButton b) {
+  return static_cast<size_t>(b);
+}
+bool Valid(MouseButton b) {
+  return Index(b) < kMouseButtonCount;
+}
+bool Finite(Vector2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
 }  // namespace
 
 Mouse::Mouse(InputSystem& system, int id) : InputDevice(system, DeviceLayout::Mouse, id, "Mouse") {}
 
-bool Mouse::IsPressed(MouseButton b) const { return Valid(b) && current_.buttons[Index(b)]; }
-
-bool Mouse::WasPressedThisFrame(MouseButton b) const {
-  return Valid(b) && current_.buttons[Index(b)] && !previous_.buttons[Index(b)];
+bool Mouse::IsPressed(MouseButton b) const {
+  return HeldIn(current_.buttons, Index(b));
 }
-
+bool Mouse::WasPressedThisFrame(MouseButton b) const {
+  return WentDown(current_.buttons, previous_.buttons, Index(b));
+}
 bool Mouse::WasReleasedThisFrame(MouseButton b) const {
-  return Valid(b) && !current_.buttons[Index(b)] && previous_.buttons[Index(b)];
+  return WentUp(current_.buttons, previous_.buttons, Index(b));
 }
 
 void Mouse::SetPosition(Vector2 position) {

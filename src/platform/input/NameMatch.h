@@ -4,10 +4,13 @@
 
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 namespace fw {
 
-constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 constexpr bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -26,6 +29,18 @@ constexpr int FindName(const Names& names, std::string_view name) {
     ++i;
   }
   return -1;
+}
+
+/// The first item whose name() matches `nameOrId` without case, or whose id() equals it.
+template <class Items>
+auto FindByNameOrId(const Items& items, std::string_view nameOrId) {
+  using Item = std::remove_cvref_t<decltype(*items.begin())>;
+  for (Item item : items) {
+    if (SameName(item->name(), nameOrId) || (!item->id().empty() && item->id() == nameOrId)) {
+      return item;
+    }
+  }
+  return Item{nullptr};
 }
 
 }  // namespace fw

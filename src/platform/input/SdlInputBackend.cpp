@@ -26,101 +26,175 @@ Key KeyOf(SDL_Scancode code) {
     return static_cast<Key>(static_cast<int>(Key::Numpad1) + (code - SDL_SCANCODE_KP_1));
   }
   switch (code) {
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_RETURN: return Key::Enter;
-    case SDL_SCANCODE_ESCAPE: return Key::Escape;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_GRAVE: return Key::Backquote;
-    case SDL_SCANCODE_APOSTROPHE: return Key::Quote;
-    case SDL_SCANCODE_SEMICOLON: return Key::Semicolon;
-    case SDL_SCANCODE_COMMA: return Key::Comma;
-    case SDL_SCANCODE_PERIOD: return Key::Period;
-    case SDL_SCANCODE_SLASH: return Key::Slash;
-    case SDL_SCANCODE_BACKSLASH: return Key::Backslash;
-    case SDL_SCANCODE_LEFTBRACKET: return Key::LeftBracket;
-    case SDL_SCANCODE_RIGHTBRACKET: return Key::RightBracket;
-    case SDL_SCANCODE_MINUS: return Key::Minus;
-    case SDL_SCANCODE_EQUALS: return Key::Equals;
-    case SDL_SCANCODE_UP: return Key::UpArrow;
-    case SDL_SCANCODE_DOWN: return Key::DownArrow;
-    case SDL_SCANCODE_LEFT: return Key::LeftArrow;
-    case SDL_SCANCODE_RIGHT: return Key::RightArrow;
-    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-    case SDL_SCANCODE_LALT: return Key::LeftAlt;
-    case SDL_SCANCODE_RALT: return Key::RightAlt;
-    case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-    case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-    case SDL_SCANCODE_LGUI: return Key::LeftMeta;
-    case SDL_SCANCODE_RGUI: return Key::RightMeta;
-    case SDL_SCANCODE_APPLICATION: return Key::ContextMenu;
-    case SDL_SCANCODE_CAPSLOCK: return Key::CapsLock;
-    case SDL_SCANCODE_NUMLOCKCLEAR: return Key::NumLock;
-    case SDL_SCANCODE_SCROLLLOCK: return Key::ScrollLock;
-    case SDL_SCANCODE_PRINTSCREEN: return Key::PrintScreen;
-    case SDL_SCANCODE_PAUSE: return Key::Pause;
-    case SDL_SCANCODE_INSERT: return Key::Insert;
-    case SDL_SCANCODE_DELETE: return Key::Delete;
-    case SDL_SCANCODE_HOME: return Key::Home;
-    case SDL_SCANCODE_END: return Key::End;
-    case SDL_SCANCODE_PAGEUP: return Key::PageUp;
-    case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
-    case SDL_SCANCODE_KP_ENTER: return Key::NumpadEnter;
-    case SDL_SCANCODE_KP_DIVIDE: return Key::NumpadDivide;
-    case SDL_SCANCODE_KP_MULTIPLY: return Key::NumpadMultiply;
-    case SDL_SCANCODE_KP_PLUS: return Key::NumpadPlus;
-    case SDL_SCANCODE_KP_MINUS: return Key::NumpadMinus;
-    case SDL_SCANCODE_KP_PERIOD: return Key::NumpadPeriod;
-    case SDL_SCANCODE_KP_EQUALS: return Key::NumpadEquals;
-    case SDL_SCANCODE_KP_0: return Key::Numpad0;
-    default: return Key::None;
+    case SDL_SCANCODE_SPACE:
+      return Key::Space;
+    case SDL_SCANCODE_RETURN:
+      return Key::Enter;
+    case SDL_SCANCODE_ESCAPE:
+      return Key::Escape;
+    case SDL_SCANCODE_BACKSPACE:
+      return Key::Backspace;
+    case SDL_SCANCODE_TAB:
+      return Key::Tab;
+    case SDL_SCANCODE_GRAVE:
+      return Key::Backquote;
+    case SDL_SCANCODE_APOSTROPHE:
+      return Key::Quote;
+    case SDL_SCANCODE_SEMICOLON:
+      return Key::Semicolon;
+    case SDL_SCANCODE_COMMA:
+      return Key::Comma;
+    case SDL_SCANCODE_PERIOD:
+      return Key::Period;
+    case SDL_SCANCODE_SLASH:
+      return Key::Slash;
+    case SDL_SCANCODE_BACKSLASH:
+      return Key::Backslash;
+    case SDL_SCANCODE_LEFTBRACKET:
+      return Key::LeftBracket;
+    case SDL_SCANCODE_RIGHTBRACKET:
+      return Key::RightBracket;
+    case SDL_SCANCODE_MINUS:
+      return Key::Minus;
+    case SDL_SCANCODE_EQUALS:
+      return Key::Equals;
+    case SDL_SCANCODE_UP:
+      return Key::UpArrow;
+    case SDL_SCANCODE_DOWN:
+      return Key::DownArrow;
+    case SDL_SCANCODE_LEFT:
+      return Key::LeftArrow;
+    case SDL_SCANCODE_RIGHT:
+      return Key::RightArrow;
+    case SDL_SCANCODE_LSHIFT:
+      return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT:
+      return Key::RightShift;
+    case SDL_SCANCODE_LALT:
+      return Key::LeftAlt;
+    case SDL_SCANCODE_RALT:
+      return Key::RightAlt;
+    case SDL_SCANCODE_LCTRL:
+      return Key::LeftCtrl;
+    case SDL_SCANCODE_RCTRL:
+      return Key::RightCtrl;
+    case SDL_SCANCODE_LGUI:
+      return Key::LeftMeta;
+    case SDL_SCANCODE_RGUI:
+      return Key::RightMeta;
+    case SDL_SCANCODE_APPLICATION:
+      return Key::ContextMenu;
+    case SDL_SCANCODE_CAPSLOCK:
+      return Key::CapsLock;
+    case SDL_SCANCODE_NUMLOCKCLEAR:
+      return Key::NumLock;
+    case SDL_SCANCODE_SCROLLLOCK:
+      return Key::ScrollLock;
+    case SDL_SCANCODE_PRINTSCREEN:
+      return Key::PrintScreen;
+    case SDL_SCANCODE_PAUSE:
+      return Key::Pause;
+    case SDL_SCANCODE_INSERT:
+      return Key::Insert;
+    case SDL_SCANCODE_DELETE:
+      return Key::Delete;
+    case SDL_SCANCODE_HOME:
+      return Key::Home;
+    case SDL_SCANCODE_END:
+      return Key::End;
+    case SDL_SCANCODE_PAGEUP:
+      return Key::PageUp;
+    case SDL_SCANCODE_PAGEDOWN:
+      return Key::PageDown;
+    case SDL_SCANCODE_KP_ENTER:
+      return Key::NumpadEnter;
+    case SDL_SCANCODE_KP_DIVIDE:
+      return Key::NumpadDivide;
+    case SDL_SCANCODE_KP_MULTIPLY:
+      return Key::NumpadMultiply;
+    case SDL_SCANCODE_KP_PLUS:
+      return Key::NumpadPlus;
+    case SDL_SCANCODE_KP_MINUS:
+      return Key::NumpadMinus;
+    case SDL_SCANCODE_KP_PERIOD:
+      return Key::NumpadPeriod;
+    case SDL_SCANCODE_KP_EQUALS:
+      return Key::NumpadEquals;
+    case SDL_SCANCODE_KP_0:
+      return Key::Numpad0;
+    default:
+      return Key::None;
   }
 }
 
 std::optional<MouseButton> MouseButtonOf(Uint8 button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    case SDL_BUTTON_X1: return MouseButton::Back;
-    case SDL_BUTTON_X2: return MouseButton::Forward;
-    default: return std::nullopt;
+    case SDL_BUTTON_LEFT:
+      return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::Middle;
+    case SDL_BUTTON_X1:
+      return MouseButton::Back;
+    case SDL_BUTTON_X2:
+      return MouseButton::Forward;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<GamepadButton> PadButtonOf(Uint8 button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return GamepadButton::South;
-    case SDL_CONTROLLER_BUTTON_B: return GamepadButton::East;
-    case SDL_CONTROLLER_BUTTON_X: return GamepadButton::West;
-    case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::North;
-    case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Select;
-    case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GamepadButton::LeftStickPress;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GamepadButton::RightStickPress;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DpadUp;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DpadDown;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DpadLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DpadRight;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_A:
+      return GamepadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+      return GamepadButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+      return GamepadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return GamepadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return GamepadButton::Select;
+    case SDL_CONTROLLER_BUTTON_START:
+      return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return GamepadButton::LeftStickPress;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return GamepadButton::RightStickPress;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return GamepadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return GamepadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return GamepadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return GamepadButton::DpadRight;
+    default:
+      return std::nullopt;
   }
 }
 
 GamepadKind KindOf(SDL_GameControllerType type) {
   switch (type) {
     case SDL_CONTROLLER_TYPE_XBOX360:
-    case SDL_CONTROLLER_TYPE_XBOXONE: return GamepadKind::Xbox;
+    case SDL_CONTROLLER_TYPE_XBOXONE:
+      return GamepadKind::Xbox;
     case SDL_CONTROLLER_TYPE_PS3:
     case SDL_CONTROLLER_TYPE_PS4:
-    case SDL_CONTROLLER_TYPE_PS5: return GamepadKind::PlayStation;
+    case SDL_CONTROLLER_TYPE_PS5:
+      return GamepadKind::PlayStation;
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
-    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return GamepadKind::Nintendo;
-    default: return GamepadKind::Other;
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
+      return GamepadKind::Nintendo;
+    default:
+      return GamepadKind::Other;
   }
 }
 
@@ -132,7 +206,9 @@ Vector2 DeadZone(float x, float y) {
   return {x / length * scaled, y / length * scaled};
 }
 
-float AxisValue(Sint16 value) { return std::max(-1.0f, static_cast<float>(value) / 32767.0f); }
+float AxisValue(Sint16 value) {
+  return std::max(-1.0f, static_cast<float>(value) / 32767.0f);
+}
 
 // SDL keeps a motor running for at most about a minute per request; a rumble the game wants
 // to last longer is asked for again well before then.
@@ -153,7 +229,9 @@ SdlInputBackend::SdlInputBackend(InputSystem& system, SDL_Window* window)
   system_->SetBackend(this);
 }
 
-SdlInputBackend::~SdlInputBackend() { Close(); }
+SdlInputBackend::~SdlInputBackend() {
+  Close();
+}
 
 void SdlInputBackend::Close() {
   for (Pad& p : pads_) {
@@ -198,7 +276,8 @@ void SdlInputBackend::OpenPad(int deviceIndex) {
 }
 
 void SdlInputBackend::ClosePad(int instance) {
-  auto it = std::find_if(pads_.begin(), pads_.end(), [instance](const Pad& p) { return p.instance == instance; });
+  auto it = std::find_if(pads_.begin(), pads_.end(),
+                         [instance](const Pad& p) { return p.instance == instance; });
   if (it == pads_.end()) return;
   Log::Info("gamepad disconnected: {}", it->pad->name());
   system_->DisconnectGamepad(it->pad);
@@ -253,7 +332,8 @@ Vector2 SdlInputBackend::PixelScale() const {
   SDL_GetWindowSize(window_, &w, &h);
   SDL_GetWindowSizeInPixels(window_, &pw, &ph);
   if (w <= 0 || h <= 0) return {1.0f, 1.0f};
-  return {static_cast<float>(pw) / static_cast<float>(w), static_cast<float>(ph) / static_cast<float>(h)};
+  return {static_cast<float>(pw) / static_cast<float>(w),
+          static_cast<float>(ph) / static_cast<float>(h)};
 }
 
 Vector2 SdlInputBackend::ScreenPosition(int x, int y) const {
@@ -312,16 +392,19 @@ void SdlInputBackend::HandleMouse(const SDL_Event& e) {
       mouse.AddScroll({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
 void SdlInputBackend::HandleTouch(const SDL_Event& e) {
   int w = 0, h = 0;
   if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
-  Vector2 position{e.tfinger.x * static_cast<float>(w), (1.0f - e.tfinger.y) * static_cast<float>(h)};
+  Vector2 position{e.tfinger.x * static_cast<float>(w),
+                   (1.0f - e.tfinger.y) * static_cast<float>(h)};
   Touchscreen& touch = system_->touchscreenDevice();
-  auto key = std::make_pair(static_cast<int64_t>(e.tfinger.touchId), static_cast<int64_t>(e.tfinger.fingerId));
+  auto key = std::make_pair(static_cast<int64_t>(e.tfinger.touchId),
+                            static_cast<int64_t>(e.tfinger.fingerId));
   auto it = fingers_.find(key);
   switch (e.type) {
     case SDL_FINGERDOWN:
@@ -339,14 +422,19 @@ void SdlInputBackend::HandleTouch(const SDL_Event& e) {
         fingers_.erase(it);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 void SdlInputBackend::HandlePad(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_CONTROLLERDEVICEADDED: OpenPad(e.cdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: ClosePad(e.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenPad(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      ClosePad(e.cdevice.which);
+      break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       Pad* p = FindPad(e.cbutton.which);
@@ -359,19 +447,33 @@ void SdlInputBackend::HandlePad(const SDL_Event& e) {
       if (!p) break;
       const float v = AxisValue(e.caxis.value);
       switch (e.caxis.axis) {
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: p->pad->SetAxis(GamepadAxis::LeftTrigger, v); return;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: p->pad->SetAxis(GamepadAxis::RightTrigger, v); return;
-        case SDL_CONTROLLER_AXIS_LEFTX: p->raw[0] = v; break;
-        case SDL_CONTROLLER_AXIS_LEFTY: p->raw[1] = -v; break;  // SDL's y runs down
-        case SDL_CONTROLLER_AXIS_RIGHTX: p->raw[2] = v; break;
-        case SDL_CONTROLLER_AXIS_RIGHTY: p->raw[3] = -v; break;
-        default: return;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+          p->pad->SetAxis(GamepadAxis::LeftTrigger, v);
+          return;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+          p->pad->SetAxis(GamepadAxis::RightTrigger, v);
+          return;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+          p->raw[0] = v;
+          break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+          p->raw[1] = -v;
+          break;  // SDL's y runs down
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+          p->raw[2] = v;
+          break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+          p->raw[3] = -v;
+          break;
+        default:
+          return;
       }
       p->pad->SetLeftStick(DeadZone(p->raw[0], p->raw[1]));
       p->pad->SetRightStick(DeadZone(p->raw[2], p->raw[3]));
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -386,20 +488,27 @@ void SdlInputBackend::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL: HandleMouse(e); break;
+    case SDL_MOUSEWHEEL:
+      HandleMouse(e);
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: HandleTouch(e); break;
+    case SDL_FINGERUP:
+      HandleTouch(e);
+      break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-    case SDL_CONTROLLERAXISMOTION: HandlePad(e); break;
+    case SDL_CONTROLLERAXISMOTION:
+      HandlePad(e);
+      break;
     case SDL_WINDOWEVENT:
       // Keys released while another window has the focus never reach us.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LetGo();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

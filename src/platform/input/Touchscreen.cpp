@@ -73,11 +73,16 @@ void Touchscreen::End(int touchId, TouchPhase phase) {
   }
 }
 
-void Touchscreen::EndTouch(int touchId) { End(touchId, TouchPhase::Ended); }
-void Touchscreen::CancelTouch(int touchId) { End(touchId, TouchPhase::Canceled); }
+void Touchscreen::EndTouch(int touchId) {
+  End(touchId, TouchPhase::Ended);
+}
+void Touchscreen::CancelTouch(int touchId) {
+  End(touchId, TouchPhase::Canceled);
+}
 
 void Touchscreen::CancelAllTouches() {
-  for (Pending& p : pending_) End(p.touchId, TouchPhase::Canceled);
+  for (Pending& p : pending_)
+    End(p.touchId, TouchPhase::Canceled);
 }
 
 void Touchscreen::Commit() {
@@ -114,7 +119,8 @@ void Touchscreen::Apply(const TouchscreenState& state) {
   current_ = enabled() ? state : TouchscreenState{};
   pending_.clear();
   pendingPrimary_ = 0;
-  for (const Touch& t : current_.touches) nextTouchId_ = std::max(nextTouchId_, t.touchId + 1);
+  for (const Touch& t : current_.touches)
+    nextTouchId_ = std::max(nextTouchId_, t.touchId + 1);
 }
 
 void Touchscreen::ResetState() {

@@ -27,12 +27,20 @@ class Actions : public InputFixture {};
 
 TEST_F(Actions, CompositesGiveTheirValueFromTheirParts) {
   auto asset = Asset({
-      {"axis", "Value", {Composite("1DAxis", {{"negative", "<Keyboard>/a"}, {"positive", "<Keyboard>/d"}})}},
-      {"brake", "Button", {Composite("1DAxis(minValue=0)", {{"negative", ""}, {"positive", "<Keyboard>/d"}})}},
-      {"ranged", "Value",
-       {Composite("1DAxis(minValue=0)", {{"negative", "<Keyboard>/a"}, {"positive", "<Keyboard>/d"}})}},
-      {"positiveWins", "Value",
-       {Composite("1DAxis(whichSideWins=1)", {{"negative", "<Keyboard>/a"}, {"positive", "<Keyboard>/d"}})}},
+      {"axis",
+       "Value",
+       {Composite("1DAxis", {{"negative", "<Keyboard>/a"}, {"positive", "<Keyboard>/d"}})}},
+      {"brake",
+       "Button",
+       {Composite("1DAxis(minValue=0)", {{"negative", ""}, {"positive", "<Keyboard>/d"}})}},
+      {"ranged",
+       "Value",
+       {Composite("1DAxis(minValue=0)",
+                  {{"negative", "<Keyboard>/a"}, {"positive", "<Keyboard>/d"}})}},
+      {"positiveWins",
+       "Value",
+       {Composite("1DAxis(whichSideWins=1)",
+                  {{"negative", "<Keyboard>/a"}, {"positive", "<Keyboard>/d"}})}},
   });
   asset->Enable();
   struct Case {
@@ -60,13 +68,20 @@ TEST_F(Actions, CompositesGiveTheirValueFromTheirParts) {
 
 TEST_F(Actions, VectorCompositesAndAnalogPartsKeepTheirScale) {
   auto asset = Asset({
-      {"move", "Value",
-       {Composite("2DVector", {{"up", "<Keyboard>/w"}, {"down", "<Keyboard>/s"},
-                               {"left", "<Keyboard>/a"}, {"right", "<Keyboard>/d"}})}},
-      {"mouseX", "Value",
-       {Composite("1DAxis", {{"negative", "<Mouse>/delta/left"}, {"positive", "<Mouse>/delta/right"}})}},
-      {"throttle", "Value",
-       {Composite("1DAxis", {{"positive", "<Gamepad>/rightTrigger"}, {"negative", "<Gamepad>/leftTrigger"}})}},
+      {"move",
+       "Value",
+       {Composite("2DVector", {{"up", "<Keyboard>/w"},
+                               {"down", "<Keyboard>/s"},
+                               {"left", "<Keyboard>/a"},
+                               {"right", "<Keyboard>/d"}})}},
+      {"mouseX",
+       "Value",
+       {Composite("1DAxis",
+                  {{"negative", "<Mouse>/delta/left"}, {"positive", "<Mouse>/delta/right"}})}},
+      {"throttle",
+       "Value",
+       {Composite("1DAxis", {{"positive", "<Gamepad>/rightTrigger"},
+                             {"negative", "<Gamepad>/leftTrigger"}})}},
   });
   asset->Enable();
   Gamepad* pad = input.ConnectGamepad(GamepadKind::Other, "pad");
@@ -92,14 +107,16 @@ TEST_F(Actions, PressPerformsOnThePressAndHoldAfterItsDuration) {
       {"quickHold", "Button", {Plain("<Keyboard>/space", "Hold(duration=0.15)")}},
   });
   asset->Enable();
-  Events tap(Action(*asset, "tap")), hold(Action(*asset, "hold")), quick(Action(*asset, "quickHold"));
+  Events tap(Action(*asset, "tap")), hold(Action(*asset, "hold")),
+      quick(Action(*asset, "quickHold"));
   keys().SetKey(Key::Space, true);
   Frame();  // t = 0.1: down
   EXPECT_EQ(tap.performed, 1);
   EXPECT_EQ(hold.started, 1);
   EXPECT_EQ(hold.performed, 0);
   EXPECT_EQ(Action(*asset, "hold").phase(), InputActionPhase::Started);
-  EXPECT_EQ(Action(*asset, "hold").ReadValue<float>(), 1.0f) << "the value does not wait for the hold";
+  EXPECT_EQ(Action(*asset, "hold").ReadValue<float>(), 1.0f)
+      << "the value does not wait for the hold";
   Frame(2);  // t = 0.3: held 0.2 s
   EXPECT_EQ(quick.performed, 1);
   EXPECT_EQ(hold.performed, 0);
@@ -150,14 +167,15 @@ TEST_F(Actions, InitialStateIsPickedUpOnlyWhereTheActionAsksForIt) {
 }
 
 TEST_F(Actions, OnePressGivesOnePerformedWhateverTheBindings) {
-  auto asset = Asset({{"right", "Button",
+  auto asset = Asset({{"right",
+                       "Button",
                        {Plain("<Keyboard>/rightArrow", "Press"), Plain("<Keyboard>/d", "Press")}}});
   asset->Enable();
   InputAction& right = Action(*asset, "right");
   Events events(right);
   const std::vector<std::pair<Key, bool>> script = {
-      {Key::D, true}, {Key::RightArrow, true}, {Key::D, false}, {Key::RightArrow, false},
-      {Key::RightArrow, true}, {Key::RightArrow, false}};
+      {Key::D, true},           {Key::RightArrow, true}, {Key::D, false},
+      {Key::RightArrow, false}, {Key::RightArrow, true}, {Key::RightArrow, false}};
   std::vector<int> performed;
   for (auto [key, down] : script) {
     keys().SetKey(key, down);
@@ -203,8 +221,11 @@ TEST_F(Actions, NintendoPadsSwapEastAndSouth) {
 }
 
 TEST_F(Actions, PassThroughReportsEveryChangeOfTheLastControlMoved) {
-  auto asset = Asset({{"point", "PassThrough",
-                       {Plain("<Mouse>/position"), Plain("<Touchscreen>/touch*/position")}, "", true}});
+  auto asset = Asset({{"point",
+                       "PassThrough",
+                       {Plain("<Mouse>/position"), Plain("<Touchscreen>/touch*/position")},
+                       "",
+                       true}});
   InputAction& point = Action(*asset, "point");
   std::vector<Vector2> seen;
   point.performed.Add([&](const InputActionContext& c) { seen.push_back(c.ReadValue<Vector2>()); });
@@ -215,7 +236,8 @@ TEST_F(Actions, PassThroughReportsEveryChangeOfTheLastControlMoved) {
   Frame();  // the initial state: the mouse already stands somewhere
   input.touchscreenDevice().BeginTouch({5, 6});
   Frame();
-  EXPECT_EQ(point.ReadValue<Vector2>(), (Vector2{5, 6})) << "the touch moved last, not the farthest";
+  EXPECT_EQ(point.ReadValue<Vector2>(), (Vector2{5, 6}))
+      << "the touch moved last, not the farthest";
   input.mouseDevice().SetPosition({101, 200});
   Frame();
   Frame();  // nothing changes: nothing is reported
@@ -223,9 +245,11 @@ TEST_F(Actions, PassThroughReportsEveryChangeOfTheLastControlMoved) {
 }
 
 TEST_F(Actions, BindingMasksAndDeviceListsNarrowTheBindings) {
-  auto asset = Asset({{"go", "Button",
-                       {Plain("<Keyboard>/enter", "", "Keyboard&Mouse"),
-                        Plain("<Gamepad>/buttonSouth", "", ";Gamepad"), Plain("<Keyboard>/space")}}});
+  auto asset =
+      Asset({{"go",
+              "Button",
+              {Plain("<Keyboard>/enter", "", "Keyboard&Mouse"),
+               Plain("<Gamepad>/buttonSouth", "", ";Gamepad"), Plain("<Keyboard>/space")}}});
   asset->Enable();
   InputAction& go = Action(*asset, "go");
   Gamepad* first = input.ConnectGamepad(GamepadKind::Xbox, "first");
@@ -237,8 +261,8 @@ TEST_F(Actions, BindingMasksAndDeviceListsNarrowTheBindings) {
     bool pressed;
   };
   const Step steps[] = {
-      {Key::Enter, nullptr, false},   // not in the group
-      {Key::Space, nullptr, true},    // a binding with no groups passes any group mask
+      {Key::Enter, nullptr, false},  // not in the group
+      {Key::Space, nullptr, true},   // a binding with no groups passes any group mask
       {Key::None, second, true},
   };
   for (const Step& s : steps) {

@@ -18,7 +18,9 @@ using testkit::Plain;
 
 const std::string kGood = AssetJson({
     {"fire", "Button", {Plain("<Keyboard>/space", "Press")}},
-    {"steer", "Value", {Composite("1DAxis", {{"negative", "<Keyboard>/a"}, {"positive", "<Keyboard>/d"}})}},
+    {"steer",
+     "Value",
+     {Composite("1DAxis", {{"negative", "<Keyboard>/a"}, {"positive", "<Keyboard>/d"}})}},
 });
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -69,7 +71,8 @@ TEST(InputAssetFile, DamagedFilesNameTheFileAndTheEntry) {
       {Replace(kGood, "\"name\":\"steer\"", "\"name\":\"FIRE\""), "actions[1]", "a second action"},
       {Replace(kGood, "\"isComposite\":false", "\"isComposite\":\"no\""), "bindings[0]",
        "not true or false"},
-      {Replace(kGood, "\"interactions\":\"Press\"", "\"interactions\":\"Press\",\"processors\":\"invert\""),
+      {Replace(kGood, "\"interactions\":\"Press\"",
+               "\"interactions\":\"Press\",\"processors\":\"invert\""),
        "bindings[0]", "processors are not supported"},
   };
   for (const Case& c : cases) {

@@ -148,7 +148,8 @@ TEST_F(Devices, TouchPhasesPrimaryTouchAndFingers) {
   EXPECT_EQ(ts.FindTouch(third)->finger, 0) << "the free finger number is reused";
   ts.CancelAllTouches();
   Frame();
-  for (const Touch& t : ts.touches()) EXPECT_EQ(t.phase, TouchPhase::Canceled);
+  for (const Touch& t : ts.touches())
+    EXPECT_EQ(t.phase, TouchPhase::Canceled);
 }
 
 TEST_F(Devices, ATapBetweenFramesBeginsOneFrameAndEndsTheNext) {
@@ -170,7 +171,9 @@ struct RecordingBackend : InputBackend {
   void Rumble(const Gamepad& pad) override {
     rumbles.emplace_back(pad.lowFrequencyMotor(), pad.highFrequencyMotor());
   }
-  void ApplyCursor(CursorLockMode mode, bool visible) override { cursors.emplace_back(mode, visible); }
+  void ApplyCursor(CursorLockMode mode, bool visible) override {
+    cursors.emplace_back(mode, visible);
+  }
   void Resync(InputSystem&) override {}
 };
 

@@ -28,11 +28,12 @@ inline std::vector<BindingText> Plain(std::string path, std::string interactions
 }
 
 /// A composite and its parts: Composite("1DAxis", {{"negative", "<Keyboard>/a"}, ...}).
-inline std::vector<BindingText> Composite(
-    std::string path, std::vector<std::pair<std::string, std::string>> parts,
-    std::string interactions = "") {
+inline std::vector<BindingText> Composite(std::string path,
+                                          std::vector<std::pair<std::string, std::string>> parts,
+                                          std::string interactions = "") {
   std::vector<BindingText> out{{"composite", std::move(path), std::move(interactions), "", true}};
-  for (auto& [name, partPath] : parts) out.push_back({name, partPath, "", "", false, true});
+  for (auto& [name, partPath] : parts)
+    out.push_back({name, partPath, "", "", false, true});
   return out;
 }
 

@@ -20,15 +20,23 @@ using testkit::Composite;
 using testkit::Plain;
 
 const std::vector<ActionText> kActions = {
-    {"tilt", "Value",
+    {"tilt",
+     "Value",
      {Composite("1DAxis", {{"negative", "<Keyboard>/a"}, {"positive", "<Keyboard>/d"}}, "Press"),
-      Composite("1DAxis", {{"negative", "<Gamepad>/leftStick/left"}, {"positive", "<Gamepad>/leftStick/right"}})},
-     "Hold", true},
+      Composite("1DAxis", {{"negative", "<Gamepad>/leftStick/left"},
+                           {"positive", "<Gamepad>/leftStick/right"}})},
+     "Hold",
+     true},
     {"throttle", "Value", {Plain("<Gamepad>/rightTrigger")}, "", true},
-    {"jump", "Button", {Plain("<Keyboard>/space", "Hold(duration=0.3)"), Plain("*/{Submit}", "Press")}},
-    {"finger", "Value",
-     {Composite("1DAxis", {{"negative", "<Touchscreen>/delta/left"}, {"positive", "<Touchscreen>/delta/right"}})},
-     "", true},
+    {"jump",
+     "Button",
+     {Plain("<Keyboard>/space", "Hold(duration=0.3)"), Plain("*/{Submit}", "Press")}},
+    {"finger",
+     "Value",
+     {Composite("1DAxis", {{"negative", "<Touchscreen>/delta/left"},
+                           {"positive", "<Touchscreen>/delta/right"}})},
+     "",
+     true},
     {"point", "PassThrough", {Plain("<Pointer>/position")}, "", true},
     {"scroll", "PassThrough", {Plain("<Mouse>/scroll")}},
 };
@@ -59,7 +67,7 @@ struct Session {
     if (frame % 7 == 0) kb.SetKey(Key::D, Next() % 2);
     if (frame % 11 == 0) kb.SetKey(Key::A, Next() % 2);
     if (frame % 20 == 0) kb.SetKey(Key::Space, frame % 40 == 0);  // long enough to hold
-    if (frame % 13 == 3) {  // a tap between two frames
+    if (frame % 13 == 3) {                                        // a tap between two frames
       kb.SetKey(Key::Enter, true);
       kb.SetKey(Key::Enter, false);
     }
@@ -163,9 +171,11 @@ TEST(InputRecording, DamagedStreamsNameTheLineAndNeverPlayHalfway) {
       {"flipwheel-input 2\n", "x line 1: format version '2' is not 1"},
       {"hello\n", "x line 1: not an input recording"},
       {"flipwheel-input 1\nframes 2\ninitial\nf k:w\n", "cut short"},
-      {"flipwheel-input 1\nframes 1\ninitial\nf k:w\nf\nend\n", "x line 5: more frames than the count"},
+      {"flipwheel-input 1\nframes 1\ninitial\nf k:w\nf\nend\n",
+       "x line 5: more frames than the count"},
       {"flipwheel-input 1\nframes 3\ninitial\nf k:w\nrepeat 5\nend\n", "x line 5: more frames"},
-      {"flipwheel-input 1\nframes 2\ninitial\nf k:w\nend\n", "the count says 2 frames but there are 1"},
+      {"flipwheel-input 1\nframes 2\ninitial\nf k:w\nend\n",
+       "the count says 2 frames but there are 1"},
       {"flipwheel-input 1\nframes 1\ninitial\nf k:jump\nend\n", "x line 4: bad value in 'k:jump'"},
       {"flipwheel-input 1\nframes 1\ninitial\nf dt:-1\nend\n", "bad value in 'dt:-1'"},
       {"flipwheel-input 1\nframes 1\ninitial\nf dt:nan\nend\n", "bad value"},
@@ -189,8 +199,8 @@ TEST(InputRecording, SavesAndLoadsFiles) {
   r.SetHeader("level", "7");
   r.frames.resize(3);
   r.frames[1].mouse.position = {1.5f, -2.25f};
-  const std::string path = ::testing::TempDir() + "fw_input_recording_" +
-                           std::to_string(::getpid()) + ".replay";
+  const std::string path =
+      ::testing::TempDir() + "fw_input_recording_" + std::to_string(::getpid()) + ".replay";
   std::string error;
   ASSERT_TRUE(r.SaveToFile(path, &error)) << error;
   auto back = InputRecording::LoadFromFile(path, &error);
