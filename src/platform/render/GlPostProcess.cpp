@@ -27,7 +27,7 @@ bool PostProcess::Init(std::string& error) {
   if (!bloomPrefilter_.Build("bloom prefilter", v, kBloomPrefilterFragment, {}, error) ||
       !bloomDown_.Build("bloom down", v, kBloomDownFragment, {}, error) ||
       !bloomUp_.Build("bloom up", v, kBloomUpFragment, {}, error) ||
-      !dof_.Build("depth of field", v, kDofFragment, {}, error) ||
+      !dof_.Build("depth of field", v, WithCommon(kDofFragment), {}, error) ||
       !composite_.Build("composite", v, kCompositeFragment, {}, error) ||
       !fxaa_.Build("fxaa", v, kFxaaFragment, {}, error) ||
       !edges_.Build("edges", v, kEdgeDetectFragment, {}, error) ||

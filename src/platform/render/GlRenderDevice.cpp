@@ -75,6 +75,8 @@ class GlRenderDevice final : public RenderDevice, public Draw2DOutput {
   void DrawSky(const RenderFrame& frame, const CameraView& camera);
   void DrawLines(const RenderFrame& frame, const CameraView& camera);
   void EnsureQuadIndices(size_t quads);
+  void SetFogAndEncoding(gl::Program& program, const RenderEnvironment& env);
+  void SetBlend(BlendMode mode, bool premultiplied);
 
   gl::Program mesh_, shadow_, sky_, particle_, line_;
   Target sceneMs_, scene_, depthCopy_, opaqueCopy_, shadowMap_, output_;
@@ -117,10 +119,10 @@ bool GlRenderDevice::Init(std::string& error) {
   }
   const GLubyte* renderer = glGetString(GL_RENDERER);
   name_ = renderer ? reinterpret_cast<const char*>(renderer) : "OpenGL";
-  if (!mesh_.Build("mesh", kMeshVertex, kMeshFragment, {}, error) ||
+  if (!mesh_.Build("mesh", kMeshVertex, WithCommon(kMeshFragment), {}, error) ||
       !shadow_.Build("shadow", kShadowVertex, kShadowFragment, {}, error) ||
       !sky_.Build("sky", kSkyVertex, kSkyFragment, {}, error) ||
-      !particle_.Build("particles", kParticleVertex, kParticleFragment, {}, error) ||
+      !particle_.Build("particles", kParticleVertex, WithCommon(kParticleFragment), {}, error) ||
       !line_.Build("lines", kLineVertex, kLineFragment, {}, error) || !post_.Init(error) ||
       !batch2d_.Init(error)) {
     return false;
@@ -345,11 +347,7 @@ void GlRenderDevice::RenderCamera(const RenderFrame& frame, const CameraView& ca
         meshProgram = true;
       }
       const InstanceRun& run = plan_.transparent[e.index];
-      if (run.material->blend == BlendMode::Additive) {
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-      } else {
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      }
+      SetBlend(run.material->blend, false);
       DrawMeshRun(run);
     }
   }
@@ -375,11 +373,7 @@ void GlRenderDevice::SetFrameUniforms(const RenderFrame& frame, const CameraView
   mesh_.Set("uAmbientSky", sky.r, sky.g, sky.b);
   mesh_.Set("uAmbientEquator", eq.r, eq.g, eq.b);
   mesh_.Set("uAmbientGround", ground.r, ground.g, ground.b);
-  const Color fog = Linear(env.fogColor);
-  mesh_.Set("uFogColor", fog.r, fog.g, fog.b);
-  mesh_.Set("uFogParams", std::max(env.fogDensity, 0.0f), env.fogStart, env.fogEnd);
-  mesh_.Set("uFogMode", env.fog ? static_cast<int>(env.fogMode) : 0);
-  mesh_.Set("uEncodeOutput", hdr_ ? 0 : 1);
+  SetFogAndEncoding(mesh_, env);
   mesh_.Set("uBaseMap", 0);
   mesh_.Set("uShadowMap", 1);
 
@@ -454,16 +448,31 @@ void GlRenderDevice::SetFrameUniforms(const RenderFrame& frame, const CameraView
   // The particle program shares the fog and the output encoding.
   particle_.Use();
   particle_.SetMatrix("uViewProj", camera.viewProjection().data());
-  particle_.Set("uFogColor", fog.r, fog.g, fog.b);
-  particle_.Set("uFogParams", std::max(env.fogDensity, 0.0f), env.fogStart, env.fogEnd);
-  particle_.Set("uFogMode", env.fog ? static_cast<int>(env.fogMode) : 0);
-  particle_.Set("uEncodeOutput", hdr_ ? 0 : 1);
+  SetFogAndEncoding(particle_, env);
   particle_.Set("uTexture", 0);
   particle_.Set("uDepth", 2);
   particle_.Set("uDepthParams", camera.nearClip, camera.farClip, 1.0f / renderWidth_,
                 1.0f / renderHeight_);
   particle_.Set("uOrtho", camera.orthographic ? 1 : 0);
   mesh_.Use();
+}
+
+void GlRenderDevice::SetFogAndEncoding(gl::Program& program, const RenderEnvironment& env) {
+  const Color fog = Linear(env.fogColor);
+  program.Set("uFogColor", fog.r, fog.g, fog.b);
+  program.Set("uFogParams", std::max(env.fogDensity, 0.0f), env.fogStart, env.fogEnd);
+  program.Set("uFogMode", env.fog ? static_cast<int>(env.fogMode) : 0);
+  program.Set("uEncodeOutput", hdr_ ? 0 : 1);
+}
+
+void GlRenderDevice::SetBlend(BlendMode mode, bool premultiplied) {
+  // Additive light adds its colour (already multiplied by alpha when premultiplied); alpha
+  // blending covers what is behind. Destination alpha is kept for the image passes.
+  if (mode == BlendMode::Additive) {
+    glBlendFuncSeparate(premultiplied ? GL_ONE : GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
 }
 
 void GlRenderDevice::DrawShadows(const RenderFrame& frame) {
@@ -629,13 +638,8 @@ void GlRenderDevice::DrawParticles(const RenderFrame& frame, const CameraView& c
   const Color tint = Linear(m.color);
   particle_.Set("uTint", tint.r, tint.g, tint.b, m.color.a);
   particle_.Set("uEmission", std::max(m.emissionColor.maxColorComponent(), 0.0f));
-  const bool additive = m.blend == BlendMode::Additive;
-  particle_.Set("uAdditive", additive ? 1 : 0);
-  if (additive) {
-    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-  } else {
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  }
+  particle_.Set("uAdditive", m.blend == BlendMode::Additive ? 1 : 0);
+  SetBlend(m.blend, true);
   glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, m.mainTexture ? textures_.Get(*m.mainTexture) : softDot_);

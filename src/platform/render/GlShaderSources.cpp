@@ -2,6 +2,32 @@
 
 namespace fw::gl::shaders {
 
+// Shared by the fragment shaders that need them: colour decoding, fog, linear depth.
+const char* const kCommon = R"(
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;  // density, start, end
+uniform int uFogMode;     // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec4 uDepthParams;  // near, far, 1 / width, 1 / height
+uniform int uOrtho;
+vec3 SrgbToLinear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
+float FogFactor(float dist) {
+  if (uFogMode == 1) return clamp((dist - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+  if (uFogMode == 2) return 1.0 - exp(-uFogParams.x * dist);
+  if (uFogMode == 3) { float d = uFogParams.x * dist; return 1.0 - exp(-d * d); }
+  return 0.0;
+}
+float LinearDepth(float d) {
+  float n = uDepthParams.x, f = uDepthParams.y;
+  if (uOrtho != 0) return n + d * (f - n);
+  float z = d * 2.0 - 1.0;
+  return 2.0 * n * f / (f + n - z * (f - n));
+}
+)";
+
+std::string WithCommon(const char* source) {
+  return std::string(kCommon) + source;
+}
+
 // ------------------------------------------------------------------------------------------
 // Meshes. Normals go through the model matrix divided by the squared axis scales, which is
 // the inverse transpose for any rotation-and-scale matrix without a per-vertex inverse.
@@ -54,9 +80,6 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;
-uniform int uFogMode;
 
 uniform sampler2DShadow uShadowMap;
 uniform int uCascadeCount;
@@ -75,14 +98,7 @@ uniform vec4 uPointLightColors[8];  // colour times intensity
 uniform int uEncodeOutput;
 out vec4 fragColor;
 
-vec3 SrgbToLinear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
 
-float FogFactor(float dist) {
-  if (uFogMode == 1) return clamp((dist - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-  if (uFogMode == 2) return 1.0 - exp(-uFogParams.x * dist);
-  if (uFogMode == 3) { float d = uFogParams.x * dist; return 1.0 - exp(-d * d); }
-  return 0.0;
-}
 
 float SampleCascade(int i, vec3 worldPos, vec3 n) {
   // Pushing the point along its normal by about a texel keeps flat ground free of acne
@@ -239,29 +255,11 @@ in float vViewDepth;
 uniform sampler2D uTexture;
 uniform sampler2D uDepth;
 uniform int uSoft;
-uniform vec4 uDepthParams;  // near, far, 1 / width, 1 / height
-uniform int uOrtho;
 uniform int uAdditive;
 uniform vec4 uTint;  // the material's colour, linear
 uniform float uEmission;
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;
-uniform int uFogMode;
 uniform int uEncodeOutput;
 out vec4 fragColor;
-vec3 SrgbToLinear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
-float LinearDepth(float d) {
-  float n = uDepthParams.x, f = uDepthParams.y;
-  if (uOrtho != 0) return n + d * (f - n);
-  float z = d * 2.0 - 1.0;
-  return 2.0 * n * f / (f + n - z * (f - n));
-}
-float FogFactor(float dist) {
-  if (uFogMode == 1) return clamp((dist - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-  if (uFogMode == 2) return 1.0 - exp(-uFogParams.x * dist);
-  if (uFogMode == 3) { float d = uFogParams.x * dist; return 1.0 - exp(-d * d); }
-  return 0.0;
-}
 void main() {
   vec4 tex = texture(uTexture, vUv);
   vec4 c = vec4(SrgbToLinear(tex.rgb) * SrgbToLinear(vColor.rgb) * uTint.rgb * (1.0 + uEmission),
@@ -350,16 +348,8 @@ const char* const kDofFragment = R"(
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform sampler2D uDepth;
-uniform vec4 uDepthParams;  // near, far, 1 / width, 1 / height
-uniform int uOrtho;
 uniform vec4 uLens;  // focus distance, lens coefficient, max radius in pixels, pixels per metre on the sensor
 out vec4 fragColor;
-float LinearDepth(float d) {
-  float n = uDepthParams.x, f = uDepthParams.y;
-  if (uOrtho != 0) return n + d * (f - n);
-  float z = d * 2.0 - 1.0;
-  return 2.0 * n * f / (f + n - z * (f - n));
-}
 float Coc(vec2 uv) {
   float d = LinearDepth(texture(uDepth, uv).r);
   float coc = uLens.y * abs(d - uLens.x) / max(d, 1e-3) * uLens.w;
@@ -519,41 +509,23 @@ float RunLength(vec2 uv, vec2 step, int channel) {
   }
   return n;
 }
+// Blends in the neighbour across an edge of `pixel` (an edge pixel's own, or the one next
+// to it), weighted by how short the run of edge pixels along `along` is.
+void Blend(inout vec3 sum, inout float weight, vec2 pixel, vec2 across, vec2 along, int channel) {
+  float run = 1.0 + RunLength(pixel, along, channel) + RunLength(pixel, -along, channel);
+  float w = 0.5 / run;
+  sum += texture(uSource, vUv + across).rgb * w;
+  weight += w;
+}
 void main() {
-  vec3 c = texture(uSource, vUv).rgb;
-  vec4 e = texture(uEdges, vUv);
-  vec4 eRight = texture(uEdges, vUv + vec2(uTexel.x, 0.0));
-  vec4 eBottom = texture(uEdges, vUv - vec2(0.0, uTexel.y));
-  vec3 sum = c;
+  vec3 sum = texture(uSource, vUv).rgb;
   float weight = 1.0;
-  // Vertical edges (left or right of this pixel): runs go up and down.
-  if (e.r > 0.5) {
-    float run = 1.0 + RunLength(vUv, vec2(0.0, uTexel.y), 0) + RunLength(vUv, vec2(0.0, -uTexel.y), 0);
-    float w = 0.5 / run;
-    sum += texture(uSource, vUv - vec2(uTexel.x, 0.0)).rgb * w;
-    weight += w;
-  }
-  if (eRight.r > 0.5) {
-    float run = 1.0 + RunLength(vUv + vec2(uTexel.x, 0.0), vec2(0.0, uTexel.y), 0) +
-                RunLength(vUv + vec2(uTexel.x, 0.0), vec2(0.0, -uTexel.y), 0);
-    float w = 0.5 / run;
-    sum += texture(uSource, vUv + vec2(uTexel.x, 0.0)).rgb * w;
-    weight += w;
-  }
-  // Horizontal edges: runs go left and right.
-  if (e.g > 0.5) {
-    float run = 1.0 + RunLength(vUv, vec2(uTexel.x, 0.0), 1) + RunLength(vUv, vec2(-uTexel.x, 0.0), 1);
-    float w = 0.5 / run;
-    sum += texture(uSource, vUv + vec2(0.0, uTexel.y)).rgb * w;
-    weight += w;
-  }
-  if (eBottom.g > 0.5) {
-    float run = 1.0 + RunLength(vUv - vec2(0.0, uTexel.y), vec2(uTexel.x, 0.0), 1) +
-                RunLength(vUv - vec2(0.0, uTexel.y), vec2(-uTexel.x, 0.0), 1);
-    float w = 0.5 / run;
-    sum += texture(uSource, vUv - vec2(0.0, uTexel.y)).rgb * w;
-    weight += w;
-  }
+  vec2 right = vec2(uTexel.x, 0.0), up = vec2(0.0, uTexel.y);
+  // Vertical edges (left or right of this pixel) run up and down; horizontal ones sideways.
+  if (texture(uEdges, vUv).r > 0.5) Blend(sum, weight, vUv, -right, up, 0);
+  if (texture(uEdges, vUv + right).r > 0.5) Blend(sum, weight, vUv + right, right, up, 0);
+  if (texture(uEdges, vUv).g > 0.5) Blend(sum, weight, vUv, up, right, 1);
+  if (texture(uEdges, vUv - up).g > 0.5) Blend(sum, weight, vUv - up, -up, right, 1);
   fragColor = vec4(sum / weight, 1.0);
 }
 )";

@@ -2,7 +2,13 @@
 // GLSL sources of the built-in shaders (GLSL 3.30 core). Internal to the render module; the
 // programs are built from these with a few defines by the GL renderer.
 
+#include <string>
+
 namespace fw::gl::shaders {
+
+/// A fragment shader with the shared functions (SrgbToLinear, FogFactor, LinearDepth) and
+/// their uniforms put in front.
+std::string WithCommon(const char* source);
 
 // Meshes: lit (sun, sky ambient, fog, shadows), transparent lit and unlit, all instanced.
 extern const char* const kMeshVertex;
