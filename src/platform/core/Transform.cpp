@@ -15,6 +15,12 @@ float SafeRatio(float a, float b) {
   return std::fabs(b) > 1e-12f ? a / b : a;
 }
 
+// A rotation of unit length is kept as it is: normalising it again can move its last digits,
+// and a pose that is cloned or read back from a file must come out exactly as it went in.
+Quaternion UnitRotation(const Quaternion& q) {
+  return std::fabs(Quaternion::Dot(q, q) - 1.0f) <= 1e-6f ? q : Quaternion::Normalize(q);
+}
+
 }  // namespace
 
 Transform::~Transform() = default;
@@ -67,7 +73,7 @@ void Transform::SetLocalPosition(const Vector3& position) {
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-  localRotation_ = Quaternion::Normalize(rotation);
+  localRotation_ = UnitRotation(rotation);
   MarkMoved();
 }
 
@@ -85,7 +91,7 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
   localPosition_ = position;
-  localRotation_ = Quaternion::Normalize(rotation);
+  localRotation_ = UnitRotation(rotation);
   MarkMoved();
 }
 
