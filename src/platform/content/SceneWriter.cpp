@@ -200,9 +200,9 @@ class Held {
   const void* ptr_ = nullptr;
 };
 
-// Euler angles when they give back exactly this rotation (as the file reader would build
-// it), which is what hand-made and generated content mostly holds; the four numbers otherwise.
-Json QuaternionJson(const Quaternion& q, bool normalizedOnRead) {
+// Euler angles when they give back exactly this rotation, which is what hand-made and
+// generated content mostly holds; the four numbers otherwise.
+Json QuaternionJson(const Quaternion& q) {
   const Vector3 e = q.eulerAngles();
   for (float step : {1.0f, 1000.0f}) {
     float r[3] = {std::round(e.x * step) / step, std::round(e.y * step) / step,
@@ -211,9 +211,8 @@ Json QuaternionJson(const Quaternion& q, bool normalizedOnRead) {
       if (a >= 360.0f) a -= 360.0f;
       if (a == 0.0f) a = 0.0f;  // no "-0.0" in files
     }
-    Quaternion back = Quaternion::Euler(r[0], r[1], r[2]);
-    if (normalizedOnRead) back = Quaternion::Normalize(back);
-    if (back == q) return Json::array({FloatJson(r[0]), FloatJson(r[1]), FloatJson(r[2])});
+    if (Quaternion::Euler(r[0], r[1], r[2]) == q)
+      return Json::array({FloatJson(r[0]), FloatJson(r[1]), FloatJson(r[2])});
   }
   return Json::array({FloatJson(q.x), FloatJson(q.y), FloatJson(q.z), FloatJson(q.w)});
 }
@@ -335,14 +334,12 @@ class Writer {
       if (!field.saved() || field.Equals(instance, defaults)) continue;
       Held value(field, instance);
       Held fallback(field, defaults);
-      const bool rotation = isTransform && field.name == "localRotation";
-      out[std::string(FileKeyOf(field.name, isTransform))] = Value(
-          *field.type, value.get(), fallback.get(), where + ", field " + field.name, rotation);
+      out[std::string(FileKeyOf(field.name, isTransform))] =
+          Value(*field.type, value.get(), fallback.get(), where + ", field " + field.name);
     }
   }
 
-  Json Value(const ValueType& type, const void* v, const void* defaults, const std::string& where,
-             bool normalizedRotation = false) {
+  Json Value(const ValueType& type, const void* v, const void* defaults, const std::string& where) {
     switch (type.kind) {
       case FieldKind::Bool:
         return *static_cast<const bool*>(v);
@@ -378,7 +375,7 @@ class Writer {
         if (std::isnan(q.x) || std::isnan(q.y) || std::isnan(q.z) || std::isnan(q.w)) {
           return Floats({q.x, q.y, q.z, q.w}, where);
         }
-        return QuaternionJson(q, normalizedRotation);
+        return QuaternionJson(q);
       }
       case FieldKind::Color: {
         const auto& c = *static_cast<const Color*>(v);

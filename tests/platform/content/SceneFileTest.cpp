@@ -8,6 +8,7 @@
 #include <set>
 
 #include "ContentFixture.h"
+#include "platform/content/Instantiate.h"
 #include "platform/content/SceneFile.h"
 
 namespace fw::test {
@@ -195,6 +196,30 @@ TEST_F(SceneFileTest, TheTextHasAFixedFormWithOnlyWhatDiffersFromTheDefaults) {
   ]
 }
 )");
+}
+
+TEST_F(SceneFileTest, RotationsComeBackExactlyFromFilesAndClones) {
+  const std::vector<Quaternion> rotations = {
+      Quaternion::Euler(10.3f, 20.7f, 30.1f),
+      Quaternion(0, 90, 40, 20),  // not of unit length: stored normalised
+      Quaternion::AngleAxis(33.3f, {1, 2, 3}),
+      Quaternion::Euler(0, 180, 0),
+  };
+  for (const Quaternion& q : rotations) {
+    SCOPED_TRACE(testing::Message() << q.x << " " << q.y << " " << q.z << " " << q.w);
+    Scene scene = SceneManager::CreateTemplateScene("Turns");
+    GameObject* go = GameObject::Create("Turned", scene);
+    go->transform()->SetLocalRotation(q);
+    const Quaternion stored = go->transform()->localRotation();
+    GameObject* roots[] = {go};
+    const std::string text = SceneFile::WriteText(roots);
+    SceneFileResult read = SceneFile::ReadText(text, "turns.json", scene);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.roots[0]->transform()->localRotation(), stored);
+    EXPECT_EQ(SceneFile::WriteText(read.roots), text);
+    EXPECT_EQ(Instantiate(go, nullptr)->transform()->localRotation(), stored);
+    SceneManager::UnloadTemplateScene(scene);
+  }
 }
 
 TEST_F(SceneFileTest, AHandWrittenFileReadsAsItSays) {
