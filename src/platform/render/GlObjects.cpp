@@ -237,6 +237,13 @@ void SetSampling(bool smooth, bool repeat, bool mipmaps) {
   GLint min = smooth ? (mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
                      : (mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  // Ramps and roads are mostly seen at a grazing angle, where plain mipmapping blurs or
+  // shimmers; anisotropic filtering keeps their stripes clean.
+  static const bool anisotropic = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                                  epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+  if (anisotropic && mipmaps && smooth) {
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0f);
+  }
 }
 
 TextureCache::~TextureCache() {
