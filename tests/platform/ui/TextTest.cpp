@@ -64,7 +64,9 @@ TEST_F(TextTest, AConsoleLogGrowsWithItsLines) {
     const float height = log->rectTransform()->rect().height;
     EXPECT_GT(height, lastHeight);
     if (i == 3) step = height - lastHeight;
-    if (i == 4) EXPECT_NEAR(height - lastHeight, step, 0.01f);  // one line each
+    if (i == 4) {
+      EXPECT_NEAR(height - lastHeight, step, 0.01f);  // one line each
+    }
     lastHeight = height;
     // Every line is there in full: the box always fits its text.
     EXPECT_FALSE(log->layout().truncated);
