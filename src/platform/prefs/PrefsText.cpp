@@ -140,7 +140,6 @@ std::optional<PrefsMap> DecodePrefsText(std::string_view text, std::string* erro
                              " is cut short)");
     }
     const std::string_view line = text.substr(pos, newline - pos);
-    const std::string line_no = std::to_string(lineNumber);
     if (line.substr(0, kEnd.size()) == kEnd) {
       // The end line: "end <count> <crc>", the last bytes of the file.
       const std::string_view rest = line.substr(kEnd.size());
@@ -164,13 +163,16 @@ std::optional<PrefsMap> DecodePrefsText(std::string_view text, std::string* erro
       return values;
     }
     const size_t eq = line.find('=');
-    if (eq == std::string_view::npos) return Fail(error, "line " + line_no + " is not key=value");
+    if (eq == std::string_view::npos)
+      return Fail(error, "line " + std::to_string(lineNumber) + " is not key=value");
     auto key = UnescapePrefsKey(line.substr(0, eq));
-    if (!key) return Fail(error, "line " + line_no + " has a malformed key");
+    if (!key) return Fail(error, "line " + std::to_string(lineNumber) + " has a malformed key");
     auto value = ParseStrictInt32(line.substr(eq + 1));
-    if (!value) return Fail(error, "line " + line_no + " has a value that is not a 32-bit integer");
+    if (!value)
+      return Fail(error, "line " + std::to_string(lineNumber) +
+                             " has a value that is not a 32-bit integer");
     if (!values.emplace(std::move(*key), *value).second) {
-      return Fail(error, "line " + line_no + " repeats a key");
+      return Fail(error, "line " + std::to_string(lineNumber) + " repeats a key");
     }
     pos = newline + 1;
   }

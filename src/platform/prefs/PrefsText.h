@@ -6,7 +6,7 @@
 //   flipwheel-prefs 1
 //   g=1430
 //   lvl0=1
-//   end 2 5d1f0c3a
+//   end 2 649C401B
 //
 // Keys are outside text (a snapshot import can bring any bytes): every byte outside the
 // printable ASCII range, and '%' and '=', is written as %XX, so a key never breaks a line.
