@@ -20,6 +20,7 @@ template <class T>
 class TypeBuilder;
 class PhysicsSystem;
 class Rigidbody;
+class Transform;
 
 class Collider : public Behaviour {
  public:
@@ -68,6 +69,9 @@ class Collider : public Behaviour {
   uint32_t epoch_ = 0;
   int slot_ = -1;
   uint64_t syncedCount_ = 0;
+  int layer_ = 0;
+  bool movedByGame_ = false;
+  Transform* transform_ = nullptr;  ///< its object's transform, for the per-step check
   Ref<Rigidbody> attached_;
 };
 

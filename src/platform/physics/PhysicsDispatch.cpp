@@ -25,30 +25,6 @@ uint32_t CallbackBit(bool trigger, PairEventType type) {
   return 0;
 }
 
-/// The behaviours of an object that take this report, by id: a report may add or remove
-/// components on the way.
-void Receivers(GameObject* object, uint32_t bit, std::vector<ObjectId>& out) {
-  if (!object || !object->activeInHierarchy()) return;
-  for (Component* c : object->components()) {
-    auto* b = dynamic_cast<Behaviour*>(c);
-    if (b && (b->callbacks() & bit)) out.push_back(b->id());
-  }
-}
-
-template <class Call>
-void Deliver(Collider& self, uint32_t bit, Call&& call) {
-  std::vector<ObjectId> ids;
-  GameObject* own = self.gameObject();
-  Receivers(own, bit, ids);
-  // A collider on a child reports to its body's object as well.
-  Rigidbody* body = self.attachedRigidbody();
-  if (body && body->gameObject() != own) Receivers(body->gameObject(), bit, ids);
-  for (ObjectId id : ids) {
-    auto* b = dynamic_cast<Behaviour*>(Object::Find(id));
-    if (b && b->isActiveAndEnabled()) call(*b);
-  }
-}
-
 void Send(Behaviour& b, bool trigger, PairEventType type, Collider& other, const Collision& c) {
   if (trigger) {
     switch (type) {
@@ -77,6 +53,57 @@ Transform* Collision::transform() const {
 ContactPoint Collision::GetContact(int index) const {
   if (index < 0 || index >= contactCount()) return {};
   return contacts_[static_cast<size_t>(index)];
+}
+
+const PhysicsSystem::Receivers& PhysicsSystem::ReceiversOf(const GameObject& object) {
+  const auto components = object.components();
+  const ObjectId last = components.empty() ? ObjectId{} : components.back()->id();
+  Receivers& r = receivers_[&object];
+  if (r.count == components.size() && r.last == last) return r;
+  // New, or its components changed since: look again (components are only ever appended, so
+  // the length and the last one tell).
+  if (receivers_.size() > 4096) {
+    receivers_.clear();
+    return ReceiversOf(object);
+  }
+  r.count = components.size();
+  r.last = last;
+  r.behaviours.clear();
+  for (Component* c : components) {
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (b && b->callbacks()) r.behaviours.push_back({b->id(), b->callbacks()});
+  }
+  return r;
+}
+
+template <class Call>
+void PhysicsSystem::Deliver(Collider& self, uint32_t bit, Call&& call) {
+  // The receivers on the collider's object, then on its body's (a collider on a child reports
+  // to the body's object too). Collected first: a report may add or remove components.
+  ObjectId ids[16];
+  std::vector<ObjectId> more;
+  size_t n = 0;
+  auto collect = [&](const GameObject* object) {
+    if (!object || !object->activeInHierarchy()) return;
+    for (const auto& [id, bits] : ReceiversOf(*object).behaviours) {
+      if (!(bits & bit)) continue;
+      if (n < std::size(ids)) {
+        ids[n++] = id;
+      } else {
+        more.push_back(id);
+      }
+    }
+  };
+  GameObject* own = self.gameObject();
+  collect(own);
+  Rigidbody* body = self.attached_.get();
+  if (body && body->gameObject() != own) collect(body->gameObject());
+  auto send = [&](ObjectId id) {
+    auto* b = static_cast<Behaviour*>(Object::Find(id));
+    if (b && b->isActiveAndEnabled()) call(*b);
+  };
+  for (size_t i = 0; i < n; ++i) send(ids[i]);
+  for (ObjectId id : more) send(id);
 }
 
 void PhysicsSystem::Dispatch() {

@@ -30,7 +30,7 @@ bool SamePlacement(const ColliderDesc& a, const ColliderDesc& b) {
          std::fabs(a.shape.radius - b.shape.radius) <= kTolerance &&
          std::fabs(a.shape.height - b.shape.height) <= kTolerance &&
          Near(a.pose.position, b.pose.position, kTolerance) &&
-         std::fabs(std::fabs(Quaternion::Dot(a.pose.rotation, b.pose.rotation)) - 1.0f) <= 1e-9f;
+         std::fabs(Quaternion::Dot(a.pose.rotation, b.pose.rotation)) >= 1.0f - 1e-6f;
 }
 
 BodyParams ParamsOf(const Rigidbody& rb) {
@@ -126,6 +126,8 @@ void PhysicsSystem::Add(Rigidbody& rb) {
 
 void PhysicsSystem::Remove(Rigidbody& rb) {
   if (InWorld(rb)) world_->DestroyBody(rb.body_);
+  // Its colliders find their new body (or none) before the next step.
+  for (Collider* c : std::vector<Collider*>(rb.colliders_)) Attach(*c, nullptr);
   rb.body_ = {};
   rb.epoch_ = 0;
   Unlist(bodies_, rb);
@@ -168,18 +170,21 @@ void PhysicsSystem::Add(Collider& c) {
   if (InWorld(c)) return;
   Rigidbody* body = FindBody(c);
   c.epoch_ = epoch_;
-  c.attached_ = body;
-  c.handle_ = world_->CreateCollider(Describe(c, body), body ? body->body_ : BodyHandle{});
+  Attach(c, body);
+  c.transform_ = c.transform();
+  const ColliderDesc d = Describe(c, body);
+  c.layer_ = d.layer;
+  c.handle_ = world_->CreateCollider(d, body ? body->body_ : BodyHandle{});
   c.slot_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&c);
-  c.syncedCount_ = c.transform()->changeCount();
+  c.syncedCount_ = c.transform_->changeCount();
 }
 
 void PhysicsSystem::Remove(Collider& c) {
   if (InWorld(c)) world_->DestroyCollider(c.handle_);
   c.handle_ = {};
   c.epoch_ = 0;
-  c.attached_ = nullptr;
+  Attach(c, nullptr);
   Unlist(colliders_, c);
 }
 
@@ -191,8 +196,31 @@ void PhysicsSystem::Reattach(Collider& c) {
       !SamePlacement(d, world_->GetColliderDesc(c.handle_))) {
     world_->UpdateCollider(c.handle_, d, handle);
   }
+  Attach(c, body);
+  c.layer_ = d.layer;
+  c.syncedCount_ = c.transform_->changeCount();
+}
+
+void PhysicsSystem::Attach(Collider& c, Rigidbody* body) {
+  Rigidbody* old = c.attached_.get();
+  if (old == body) return;
+  if (old) std::erase(old->colliders_, &c);
+  if (body) body->colliders_.push_back(&c);
   c.attached_ = body;
-  c.syncedCount_ = c.transform()->changeCount();
+}
+
+void PhysicsSystem::NoteAttachedMoves() {
+  for (Rigidbody* rb : bodies_) {
+    for (Collider* c : rb->colliders_) c->movedByGame_ = c->transform_->changeCount() != c->syncedCount_;
+  }
+}
+
+void PhysicsSystem::AbsorbAttachedMoves() {
+  for (Rigidbody* rb : bodies_) {
+    for (Collider* c : rb->colliders_) {
+      if (!c->movedByGame_) c->syncedCount_ = c->transform_->changeCount();
+    }
+  }
 }
 
 void PhysicsSystem::Changed(Collider& c) {
@@ -297,15 +325,16 @@ void PhysicsSystem::SyncBodies() {
 }
 
 void PhysicsSystem::SyncColliders() {
+  // Every collider every step, so this stays lean: a moved transform or a new layer.
   for (Collider* c : colliders_) {
-    const bool moved = c->transform()->changeCount() != c->syncedCount_;
-    if (moved || c->gameObject()->layer() != world_->GetColliderDesc(c->handle_).layer) {
+    if (c->transform_->changeCount() != c->syncedCount_ || c->gameObject()->layer() != c->layer_) {
       Reattach(*c);
     }
   }
 }
 
 void PhysicsSystem::WriteBack() {
+  NoteAttachedMoves();
   const std::vector<Rigidbody*>& order = BodiesByDepth();
   for (Rigidbody* rb : order) {
     Transform& t = *rb->transform();
@@ -316,6 +345,7 @@ void PhysicsSystem::WriteBack() {
   }
   // Parents written first moved their children: all of that is physics' own doing.
   for (Rigidbody* rb : order) rb->syncedCount_ = rb->transform()->changeCount();
+  AbsorbAttachedMoves();
 }
 
 void PhysicsSystem::Step(float dt) {
@@ -338,6 +368,7 @@ void PhysicsSystem::DrawBetweenSteps() {
   for (size_t i = 0; i < order.size(); ++i) {
     moved[i] = order[i]->transform()->changeCount() != order[i]->syncedCount_;
   }
+  NoteAttachedMoves();
   for (size_t i = 0; i < order.size(); ++i) {
     Rigidbody* rb = order[i];
     if (moved[i] || rb->interpolation_ == RigidbodyInterpolation::None) continue;
@@ -361,6 +392,7 @@ void PhysicsSystem::DrawBetweenSteps() {
   for (size_t i = 0; i < order.size(); ++i) {
     if (!moved[i]) order[i]->syncedCount_ = order[i]->transform()->changeCount();
   }
+  AbsorbAttachedMoves();
 }
 
 void PhysicsSystem::RestoreTruePoses() {
@@ -371,6 +403,7 @@ void PhysicsSystem::RestoreTruePoses() {
   for (size_t i = 0; i < order.size(); ++i) {
     moved[i] = order[i]->transform()->changeCount() != order[i]->syncedCount_;
   }
+  NoteAttachedMoves();
   for (size_t i = 0; i < order.size(); ++i) {
     Rigidbody* rb = order[i];
     rb->drawnBetween_ = false;
@@ -386,6 +419,7 @@ void PhysicsSystem::RestoreTruePoses() {
   for (size_t i = 0; i < order.size(); ++i) {
     if (!moved[i]) order[i]->syncedCount_ = order[i]->transform()->changeCount();
   }
+  AbsorbAttachedMoves();
 }
 
 // ---- whole worlds ----
@@ -419,11 +453,13 @@ void PhysicsSystem::Reset() {
     rb->body_ = {};
     rb->epoch_ = 0;
     rb->slot_ = -1;
+    rb->colliders_.clear();
   }
   for (Collider* c : colliders_) {
     c->handle_ = {};
     c->epoch_ = 0;
     c->slot_ = -1;
+    c->attached_ = nullptr;
   }
   for (Joint* j : joints_) {
     j->handle_ = {};
@@ -439,6 +475,7 @@ void PhysicsSystem::Reset() {
   world_->SetGravity(gravity_);
   world_->SetLayerMatrix(layers_);
   attachmentsDirty_ = jointsDirty_ = anyDrawnBetween_ = false;
+  receivers_.clear();
 }
 
 }  // namespace fw

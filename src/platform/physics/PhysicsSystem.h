@@ -6,15 +6,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace fw {
 
 class Collider;
+class GameObject;
 class Joint;
-class Object;
 class Rigidbody;
 
 class PhysicsSystem {
@@ -74,6 +77,25 @@ class PhysicsSystem {
   /// Live bodies, parents before children (then in the order they came).
   const std::vector<Rigidbody*>& BodiesByDepth();
   void DeliverBrokenJoints();
+  /// Moves a collider onto a body's list (or off all of them).
+  void Attach(Collider& collider, Rigidbody* body);
+  /// Attached colliders follow their bodies, so what physics does to their transforms is no
+  /// move of theirs: before physics writes poses, note which ones game code moved; after,
+  /// take the others' new change counts as seen.
+  void NoteAttachedMoves();
+  void AbsorbAttachedMoves();
+
+  /// The behaviours of an object with report routines, found once and kept while the
+  /// object's component list stays the same (its length and last component).
+  struct Receivers {
+    size_t count = 0;
+    ObjectId last;
+    std::vector<std::pair<ObjectId, uint32_t>> behaviours;  ///< id and callback bits
+  };
+  const Receivers& ReceiversOf(const GameObject& object);
+  template <class Call>
+  void Deliver(Collider& self, uint32_t bit, Call&& call);
+  std::unordered_map<const GameObject*, Receivers> receivers_;
   template <class T>
   static void Unlist(std::vector<T*>& list, T& item) {
     const int slot = item.slot_;

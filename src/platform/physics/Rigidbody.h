@@ -12,6 +12,7 @@
 // with MovePosition and MoveRotation to push what they touch.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/math/Quaternion.h"
@@ -22,6 +23,7 @@ namespace fw {
 
 template <class T>
 class TypeBuilder;
+class Collider;
 class PhysicsSystem;
 
 enum class RigidbodyInterpolation {
@@ -129,6 +131,7 @@ class Rigidbody : public Component {
   uint64_t order_ = 0;         ///< registration order
   uint64_t syncedCount_ = 0;   ///< the transform's change count when physics last agreed with it
   bool drawnBetween_ = false;  ///< its transform shows a pose between steps
+  std::vector<Collider*> colliders_;  ///< the colliders that are part of it
 };
 
 }  // namespace fw

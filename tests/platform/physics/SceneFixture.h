@@ -19,6 +19,11 @@ struct SceneFixture {
   TestWorld world;
 
   SceneFixture() {
+    // Settings outlive scene loads, so each test starts them afresh.
+    Physics::SetGravity({0, -9.81f, 0});
+    for (int a = 0; a < 32; ++a) {
+      for (int b = 0; b < 32; ++b) Physics::IgnoreLayerCollision(a, b, false);
+    }
     Physics::HookInto(world.loop());
     world.AddTeardown([] { Physics::Reset(); });
   }
