@@ -50,4 +50,8 @@ inline constexpr DeveloperCombination kUnlock{Key::F11,
 /// True when the combination is made in this frame, in either form.
 bool CombinationMade(const DeveloperCombination& combination, const DeveloperInput& input);
 
+/// The keyboard and the current gamepad of the input system, as the combinations read them
+/// (a device that is not there reads as untouched).
+const DeveloperInput& InputDevices();
+
 }  // namespace fw::game

@@ -13,10 +13,15 @@
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "bootstrap/ProfileKeys.h"
 #include "bootstrap/SaveSnapshot.h"
+#include "level/ObjectsManager.h"
+#include "platform/content/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/ScreenSleep.h"
+#include "platform/ui/Text.h"
+#include "settings/QualitySettingsMenu.h"
 
 namespace fw::game {
 namespace {
@@ -24,26 +29,20 @@ namespace {
 // Marks a setting that was absent before a reset.
 constexpr int32_t kAbsentSetting = -666;
 
-// The next console block: a copy of the full one next to it, so it sits in the same scroll
-// view with the same look.
-ConsoleText* NextConsoleBlock(ConsoleText& full) {
-  GameObject& object = *full.gameObject();
-  Transform* parent = object.transform()->parent();
-  GameObject* copy = nullptr;
-  if (LaterParts::instantiate) {
-    copy = LaterParts::instantiate(object, parent);
-  } else {
-    copy = GameObject::Create(object.name(), object.scene());
-    copy->transform()->SetParent(parent, false);
-    copy->AddComponent<ConsoleText>();
-  }
-  return copy ? copy->GetComponent<ConsoleText>() : nullptr;
+// Characters, not bytes: a Cyrillic line counts as long as a Latin one. Every UTF-8
+// character has exactly one byte that is not a continuation byte.
+size_t CharacterCount(const std::string& text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 }  // namespace
 
 bool PlatformManager::IsRunningOnMobile() {
-  return LaterParts::runningOnMobile;
+  // The phone mode of the input layer is the one switch that runs the phone paths on the
+  // desktop (off in the shipped build).
+  return InputSystem::Main().phoneMode();
 }
 
 void PlatformManager::DebugLog(const std::string& text) {
@@ -82,17 +81,20 @@ void PlatformManager::OnStart() {
 }
 
 void PlatformManager::WriteLogInConsole(const std::string& log, bool is_error) {
-  ConsoleText* block = textLogs.get();
+  ui::Text* block = textLogs.get();
   if (!block) return;
-  if (block->characterCount() > kConsoleBlockCharacters) {
-    if (ConsoleText* next = NextConsoleBlock(*block)) {
+  std::string text = block->text();
+  if (CharacterCount(text) > kConsoleBlockCharacters) {
+    // The next block is a copy of the full one beside it: same scroll view, same look.
+    if (ui::Text* next = Instantiate(block, block->transform()->parent())) {
       block = next;
-      block->text.clear();
+      text.clear();
       textLogs = block;
     }
   }
-  block->text += fmt::format("<color={}>[{:.2f}]</color>: {}\n",
-                             is_error ? kErrorColour : kLogColour, Time::time(), log);
+  text += fmt::format("<color={}>[{:.2f}]</color>: {}\n", is_error ? kErrorColour : kLogColour,
+                      Time::time(), log);
+  block->SetText(std::move(text));
 }
 
 void PlatformManager::InitCountForCarsAndLevels() {
@@ -164,8 +166,8 @@ void PlatformManager::CheckFPS() {
     }
   }
   GameObject* target = menuFps.get();
-  if (!target && LaterParts::levelFpsCounter) target = LaterParts::levelFpsCounter();
-  if (target) target->SetActive(LaterParts::isShowFPS);
+  if (!target && ObjectsManager::I) target = ObjectsManager::I->fps.get();
+  if (target) target->SetActive(QualitySettingsMenu::isShowFPS);
 }
 
 void PlatformManager::ShowDevLogsAndFPS() {
@@ -173,7 +175,7 @@ void PlatformManager::ShowDevLogsAndFPS() {
   const bool shown = !windowLogs->activeSelf();
   windowLogs->SetActive(shown);
   if (shown) {
-    LaterParts::isShowFPS = true;
+    QualitySettingsMenu::isShowFPS = true;
     CheckFPS();
   }
 }
@@ -183,7 +185,7 @@ bool PlatformManager::ConsoleShown() const {
 }
 
 bool PlatformManager::Made(const DeveloperCombination& combination) const {
-  return LaterParts::developerInput && CombinationMade(combination, *LaterParts::developerInput);
+  return CombinationMade(combination, InputDevices());
 }
 
 void PlatformManager::Update() {

@@ -10,9 +10,12 @@
 #include <optional>
 #include <string>
 
-#include "bootstrap/ConsoleText.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
+
+namespace fw::ui {
+class Text;
+}
 
 namespace fw::game {
 
@@ -46,13 +49,14 @@ class PlatformManager : public Behaviour {
   Ref<Behaviour> language;
   /// The developer console window; hidden at start.
   Ref<GameObject> windowLogs;
-  /// The console's current text block.
-  Ref<ConsoleText> textLogs;
+  /// The console's current text block (rich text: the colour tags show).
+  Ref<ui::Text> textLogs;
   /// The menu's frame-rate counter, found by name on first use.
   Ref<GameObject> menuFps;
   /// The PlayStation confirm button is the cross (false: the circle).
   static inline bool isPlayStationDefaultMapping = true;
 
+  /// True when the game runs its phone and tablet paths.
   static bool IsRunningOnMobile();
   /// Writes to the engine's log, then a normal console line.
   static void DebugLog(const std::string& text);

@@ -4,7 +4,8 @@
 #include <array>
 
 #include "bootstrap/CarPrefs.h"
-#include "bootstrap/LaterParts.h"
+#include "platform/content/Instantiate.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
 
@@ -58,12 +59,12 @@ void PlayerPrefsHelper::LoadCar(int carNumber) {
   if (car) Destroy(car);
   car.Reset();
   const std::string path = "MENU/" + carList[static_cast<size_t>(carNumber)];
-  GameObject* original = LaterParts::loadResource ? LaterParts::loadResource(path) : nullptr;
-  if (!original || !LaterParts::instantiate) {
+  GameObject* original = Resources::Load(path);
+  if (!original) {
     Log::Error("LoadCar: no template at {}", path);
     return;
   }
-  car = LaterParts::instantiate(*original, spawnPoint.get());
+  car = Instantiate(original, spawnPoint.get());
   if (CarPrefs* prefs = ShownCar()) {
     prefs->carNumber = carNumber;
     prefs->carCost = carCost[static_cast<size_t>(carNumber)];

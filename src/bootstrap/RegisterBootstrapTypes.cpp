@@ -1,14 +1,12 @@
 #include "bootstrap/RegisterBootstrapTypes.h"
 
 #include "bootstrap/CarPrefs.h"
-#include "bootstrap/ConsoleText.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 
 namespace fw::game {
 
 void RegisterBootstrapTypes() {
-  RegisterType<ConsoleText>();
   RegisterType<CarPrefs>();
   RegisterType<PlayerPrefsHelper>();
   RegisterType<PlatformManager>();

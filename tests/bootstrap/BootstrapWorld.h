@@ -1,7 +1,8 @@
 #pragma once
 // A fresh world for the bootstrap components: an empty scene, the preference store in memory,
-// the static state of the profile and the platform manager back at its start values, and no
-// hooks into later modules. Everything is put back when the test ends.
+// no templates, the input system untouched and read every frame, the static state of the
+// profile and the platform manager back at its start values, and no hooks into later modules.
+// Everything is put back when the test ends.
 
 #include <map>
 #include <string>
@@ -11,8 +12,12 @@
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "bootstrap/RegisterBootstrapTypes.h"
+#include "platform/content/Resources.h"
 #include "platform/core/TestWorld.h"
+#include "platform/input/InputSystem.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/UiTypes.h"
+#include "settings/QualitySettingsMenu.h"
 
 namespace fw::game::testing {
 
@@ -29,23 +34,22 @@ inline void ResetBootstrapState() {
   PlayerPrefsHelper::onTestDriveCar.clear();
   PlayerPrefsHelper::carOnTestDrive = false;
   PlayerPrefsHelper::testDriveCars.clear();
-  LaterParts::loadResource = nullptr;
-  LaterParts::instantiate = nullptr;
+  Resources::Reset();
   LaterParts::refreshLockState = nullptr;
   LaterParts::refreshCarGoldAndSettings = nullptr;
   LaterParts::refreshGold = nullptr;
   LaterParts::reapplyLanguage = nullptr;
-  LaterParts::isShowFPS = false;
-  LaterParts::levelFpsCounter = nullptr;
-  LaterParts::developerInput = nullptr;
-  LaterParts::runningOnMobile = false;
+  QualitySettingsMenu::isShowFPS = false;
+  InputSystem::Main().Reset();
 }
 
 class BootstrapWorld : public TestWorld {
  public:
   BootstrapWorld() {
+    ui::RegisterUiTypes();
     RegisterBootstrapTypes();
     ResetBootstrapState();
+    InputSystem::Main().AddToFrameLoop(loop());
   }
   ~BootstrapWorld() { ResetBootstrapState(); }
 };

@@ -7,16 +7,16 @@
 #include "../platform/prefs/LogCapture.h"
 #include "../platform/prefs/TempFolder.h"
 #include "BootstrapWorld.h"
-#include "bootstrap/ConsoleText.h"
+#include "level/ObjectsManager.h"
 #include "platform/core/Time.h"
 #include "platform/services/ScreenSleep.h"
+#include "platform/ui/Text.h"
 
 namespace fw::game {
 namespace {
 
 using fw::testing::LogCapture;
 using testing::BootstrapWorld;
-using testing::FakeDeveloperInput;
 
 // What the menu scene holds for these tests: the profile component with its 50 level buttons
 // and the platform manager with its console window (hidden) and first text block.
@@ -34,7 +34,7 @@ PlatformManager* MakeMenu(bool withProfile = true) {
   content->transform()->SetParent(window->transform(), false);
   GameObject* block = GameObject::Create("Text");
   block->transform()->SetParent(content->transform(), false);
-  auto* text = block->AddComponent<ConsoleText>();
+  auto* text = block->AddComponent<ui::Text>();
   // The scene's fields are in place before the component starts, as a loaded scene has them.
   root->SetActive(false);
   auto* manager = root->AddComponent<PlatformManager>();
@@ -42,6 +42,32 @@ PlatformManager* MakeMenu(bool withProfile = true) {
   manager->textLogs = text;
   root->SetActive(true);
   return manager;
+}
+
+// The combinations made on the input system's own devices, as a player's hands make them:
+// the held controls go down first, the pressed one a frame later; everything stays down.
+void MakeOnKeyboard(BootstrapWorld& world, const DeveloperCombination& c) {
+  Keyboard& keyboard = InputSystem::Main().keyboardDevice();
+  for (Key k : c.heldKeys)
+    keyboard.SetKey(k, true);
+  world.Tick();
+  keyboard.SetKey(c.key, true);
+  world.Tick();
+}
+
+void MakeOnGamepad(BootstrapWorld& world, const DeveloperCombination& c) {
+  Gamepad* pad = InputSystem::Main().ConnectGamepad(GamepadKind::PlayStation, "Test pad");
+  world.Tick();
+  for (GamepadButton b : c.heldButtons)
+    pad->SetButton(b, true);
+  for (GamepadButton b : {GamepadButton::LeftShoulder, GamepadButton::RightShoulder}) {
+    pad->SetButton(b, true);
+  }
+  pad->SetAxis(GamepadAxis::LeftTrigger, 0.6f);  // triggers count from half travel
+  pad->SetAxis(GamepadAxis::RightTrigger, 1.0f);
+  world.Tick();
+  pad->SetButton(c.button, true);
+  world.Tick();
 }
 
 int LivePlatformManagers() {
@@ -100,11 +126,11 @@ TEST(PlatformManager, ConsoleLinesCarryAColouredGameTimeStamp) {
   for (int i = 0; i < 14; ++i)
     world.Tick(0.25);
   ASSERT_DOUBLE_EQ(Time::time(), 3.5);
-  manager->textLogs->text.clear();
+  manager->textLogs->SetText("");
   LogCapture log;
   PlatformManager::DebugLog("hello");
   PlatformManager::DebugLogError("it broke");
-  EXPECT_EQ(manager->textLogs->text,
+  EXPECT_EQ(manager->textLogs->text(),
             "<color=#78e938>[3.50]</color>: hello\n"
             "<color=#FF4E4A>[3.50]</color>: it broke\n");
   ASSERT_EQ(log.lines.size(), 2u);
@@ -115,23 +141,23 @@ TEST(PlatformManager, ConsoleLinesCarryAColouredGameTimeStamp) {
 TEST(PlatformManager, AFullConsoleBlockIsFollowedByANewOneBesideIt) {
   BootstrapWorld world;
   PlatformManager* manager = MakeMenu();
-  ConsoleText* first = manager->textLogs.get();
+  ui::Text* first = manager->textLogs.get();
   // Characters, not bytes: 10000 two-byte letters are not over the limit.
   std::string letters;
   for (int i = 0; i < 10000; ++i)
     letters += "\xD0\x96";
-  first->text = letters;
+  first->SetText(letters);
   manager->WriteLogInConsole("still here", false);
   ASSERT_EQ(manager->textLogs.get(), first);
 
-  first->text = std::string(10001, 'x');
+  first->SetText(std::string(10001, 'x'));
   manager->WriteLogInConsole("next block", true);
-  ConsoleText* second = manager->textLogs.get();
+  ui::Text* second = manager->textLogs.get();
   ASSERT_TRUE(second);
   ASSERT_NE(second, first);
-  EXPECT_EQ(first->text, std::string(10001, 'x')) << "the full block keeps its lines";
-  EXPECT_EQ(second->text.find("<color=#FF4E4A>["), 0u);
-  EXPECT_NE(second->text.find("]</color>: next block\n"), std::string::npos);
+  EXPECT_EQ(first->text(), std::string(10001, 'x')) << "the full block keeps its lines";
+  EXPECT_EQ(second->text().find("<color=#FF4E4A>["), 0u);
+  EXPECT_NE(second->text().find("]</color>: next block\n"), std::string::npos);
   EXPECT_EQ(second->transform()->parent(), first->transform()->parent());
   EXPECT_EQ(second->name(), first->name());
 }
@@ -280,8 +306,6 @@ TEST(PlatformManager, DeveloperCombinationsDoTheirWorkOnTheFrameTheyAreMade) {
   for (const Case& c : cases) {
     BootstrapWorld world;
     PlatformManager* manager = MakeMenu();
-    FakeDeveloperInput input;
-    LaterParts::developerInput = &input;
     PlayerPrefsHelper::I->managerUI =
         GameObject::Create("MenuUiManager")->AddComponent<FakeMenuPart>();
     int goldRefreshed = 0;
@@ -293,19 +317,16 @@ TEST(PlatformManager, DeveloperCombinationsDoTheirWorkOnTheFrameTheyAreMade) {
 
     LogCapture log;
     if (c.form == Form::Keyboard) {
-      input.MakeOnKeyboard(*c.combination);
+      MakeOnKeyboard(world, *c.combination);
     } else {
-      input.MakeOnGamepad(*c.combination);
+      MakeOnGamepad(world, *c.combination);
     }
-    world.Tick();
     // Held on: only the frame of the press counts.
-    input.keysPressed.clear();
-    input.buttonsPressed.clear();
     world.Run(3);
     EXPECT_EQ(Prefs::Store().values(), c.after) << c.name;
     if (c.logLine) {
       EXPECT_TRUE(log.Has(c.logLine, LogLevel::Info)) << c.name;
-      EXPECT_NE(manager->textLogs->text.find(c.logLine), std::string::npos) << c.name;
+      EXPECT_NE(manager->textLogs->text().find(c.logLine), std::string::npos) << c.name;
     }
     EXPECT_EQ(goldRefreshed, c.combination == &DeveloperCombinations::kGold && c.consoleShown)
         << c.name;
@@ -315,13 +336,10 @@ TEST(PlatformManager, DeveloperCombinationsDoTheirWorkOnTheFrameTheyAreMade) {
 TEST(PlatformManager, DeveloperGoldStopsAtTheTopOfTheRange) {
   BootstrapWorld world;
   PlatformManager* manager = MakeMenu();
-  FakeDeveloperInput input;
-  LaterParts::developerInput = &input;
   world.Tick();
   manager->ShowDevLogsAndFPS();
   Prefs::SetInt("g", std::numeric_limits<int32_t>::max() - 5);
-  input.MakeOnKeyboard(DeveloperCombinations::kGold);
-  world.Tick();
+  MakeOnKeyboard(world, DeveloperCombinations::kGold);
   EXPECT_EQ(Prefs::GetInt("g"), std::numeric_limits<int32_t>::max());
 }
 
@@ -340,7 +358,7 @@ TEST(PlatformManager, TheConsoleToggleShowsTheFrameCounterItFindsUnderTheCanvas)
 
   manager->ShowDevLogsAndFPS();
   EXPECT_TRUE(manager->windowLogs->activeSelf());
-  EXPECT_TRUE(LaterParts::isShowFPS);
+  EXPECT_TRUE(QualitySettingsMenu::isShowFPS);
   EXPECT_EQ(manager->menuFps.get(), counter) << "only direct children of the canvas count";
   EXPECT_TRUE(counter->activeSelf());
 
@@ -348,7 +366,7 @@ TEST(PlatformManager, TheConsoleToggleShowsTheFrameCounterItFindsUnderTheCanvas)
   EXPECT_FALSE(manager->windowLogs->activeSelf());
   EXPECT_TRUE(counter->activeSelf()) << "closing the console leaves the counter as it is";
 
-  LaterParts::isShowFPS = false;
+  QualitySettingsMenu::isShowFPS = false;
   manager->CheckFPS();
   EXPECT_FALSE(counter->activeSelf());
 }
@@ -359,10 +377,14 @@ TEST(PlatformManager, WithoutAMenuCounterTheLevelsCounterIsUsed) {
   world.Tick();
   manager->CheckFPS();  // nothing to show: nothing happens
 
+  // A level runs: its manager holds its own counter.
+  GameObject* level = GameObject::Create("ObjectsManager");
+  level->SetActive(false);
+  ObjectsManager::I = level->AddComponent<ObjectsManager>();
   GameObject* levelCounter = GameObject::Create("fps");
   levelCounter->SetActive(false);
-  LaterParts::levelFpsCounter = [levelCounter] { return levelCounter; };
-  LaterParts::isShowFPS = true;
+  ObjectsManager::I->fps = levelCounter;
+  QualitySettingsMenu::isShowFPS = true;
   manager->CheckFPS();
   EXPECT_TRUE(levelCounter->activeSelf());
   EXPECT_FALSE(manager->menuFps);

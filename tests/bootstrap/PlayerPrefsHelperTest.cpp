@@ -5,6 +5,7 @@
 #include "../platform/prefs/LogCapture.h"
 #include "BootstrapWorld.h"
 #include "bootstrap/CarPrefs.h"
+#include "platform/content/Resources.h"
 
 namespace fw::game {
 namespace {
@@ -89,39 +90,24 @@ TEST(PlayerPrefsHelper, TheCarListAndPricesComeFromTheCode) {
 
 struct FakeMenuUiManager : Behaviour {};
 
-// The resource loader and cloning as the content module will provide them: a template in a
-// template scene, cloned under a parent with its creation and enable inside the call.
+// Menu car templates made in code, as the car builder will make them: each carries a CarPrefs
+// with its display name and, on purpose, a car number of its own that LoadCar must correct.
 class FakeCarTemplates {
  public:
-  FakeCarTemplates() : scene_(SceneManager::CreateTemplateScene("Resources")) {
-    LaterParts::loadResource = [this](const std::string& path) -> GameObject* {
-      requested.push_back(path);
-      if (path.rfind("MENU/", 0) != 0 || missing) return nullptr;
-      GameObject* t = GameObject::Create(path.substr(5), scene_);
+  FakeCarTemplates() {
+    Resources::AddProvider("MENU/", [this](std::string_view name, Scene into) -> GameObject* {
+      requested.emplace_back(name);
+      if (missing) return nullptr;
+      GameObject* t = GameObject::Create(std::string(name), into);
       auto* prefs = t->AddComponent<CarPrefs>();
-      prefs->carName = path.substr(5, path.size() - 10);  // without "_Menu"
-      prefs->soon = path == "MENU/Zuzad_Menu";
-      prefs->carNumber = 7;  // templates may carry any number; LoadCar fixes it
+      prefs->carName = std::string(name.substr(0, name.size() - 5));  // without "_Menu"
+      prefs->soon = name == "Zuzad_Menu";
+      prefs->carNumber = 7;
       return t;
-    };
-    LaterParts::instantiate = [](GameObject& original, Transform* parent) {
-      GameObject* clone = GameObject::Create(original.name());
-      clone->SetActive(false);
-      const CarPrefs* from = original.GetComponent<CarPrefs>();
-      auto* prefs = clone->AddComponent<CarPrefs>();
-      prefs->carName = from->carName;
-      prefs->soon = from->soon;
-      prefs->carNumber = from->carNumber;
-      clone->transform()->SetParent(parent, false);
-      clone->SetActive(true);
-      return clone;
-    };
+    });
   }
   std::vector<std::string> requested;
   bool missing = false;
-
- private:
-  Scene scene_;
 };
 
 TEST(PlayerPrefsHelper, LoadCarReplacesTheMenuCarOnItsStand) {
@@ -144,7 +130,7 @@ TEST(PlayerPrefsHelper, LoadCarReplacesTheMenuCarOnItsStand) {
   helper->LoadCar(3);
   const Ref<GameObject> first = helper->car;
   ASSERT_TRUE(first);
-  EXPECT_EQ(templates.requested.back(), "MENU/Phoenix_Menu");
+  EXPECT_EQ(templates.requested.back(), "Phoenix_Menu");
   EXPECT_EQ(first->transform()->parent(), helper->spawnPoint.get());
   EXPECT_EQ(helper->carName, "Phoenix");
   EXPECT_FALSE(helper->comingSoon);
@@ -171,7 +157,7 @@ TEST(PlayerPrefsHelper, LoadCarOfANumberOutsideTheListShowsTheFirstCar) {
   for (int number : {20, -1, 99999}) {
     fw::testing::LogCapture log;
     helper->LoadCar(number);
-    EXPECT_EQ(templates.requested.back(), "MENU/Diziveru_Menu") << number;
+    EXPECT_EQ(helper->car->name(), "Diziveru_Menu") << number;
     EXPECT_EQ(helper->CarNumber(), 0);
     EXPECT_TRUE(log.Has("no car", LogLevel::Error));
   }
