@@ -1,5 +1,7 @@
 #include "platform/render/MeshData.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,7 +36,7 @@ bool MeshData::Validate(std::string* error) const {
     return Fail(error, "colour count differs from vertex count");
   if (indices.size() % 3 != 0) return Fail(error, "index count is not a multiple of three");
   for (uint32_t i : indices) {
-    if (i >= n) return Fail(error, "index " + std::to_string(i) + " past the last vertex");
+    if (i >= n) return Fail(error, fmt::format("index {} past the last vertex", i));
   }
   for (const SubMesh& s : subMeshes) {
     if (s.firstIndex % 3 != 0 || s.indexCount % 3 != 0 ||

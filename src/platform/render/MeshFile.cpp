@@ -1,5 +1,7 @@
 #include "platform/render/MeshFile.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -78,7 +80,7 @@ std::string Format(float v) {
 
 std::string WriteMeshText(const MeshData& mesh, std::string_view name) {
   std::string out;
-  out += std::string(kMagic) + " " + std::to_string(kVersion) + "\n";
+  out += fmt::format("{} {}\n", kMagic, kVersion);
   std::string cleanName(name);
   for (char& c : cleanName) {
     if (c == '\n' || c == '\r') c = ' ';
@@ -88,8 +90,8 @@ std::string WriteMeshText(const MeshData& mesh, std::string_view name) {
   const bool normals = mesh.normals.size() == n && n > 0;
   const bool uvs = mesh.uvs.size() == n && n > 0;
   const bool colors = mesh.colors.size() == n && n > 0;
-  out += "vertices " + std::to_string(n) + (normals ? " normals" : "") + (uvs ? " uvs" : "") +
-         (colors ? " colors" : "") + "\n";
+  out += fmt::format("vertices {}{}{}{}\n", n, normals ? " normals" : "", uvs ? " uvs" : "",
+                     colors ? " colors" : "");
   for (size_t i = 0; i < n; ++i) {
     const Vector3& p = mesh.positions[i];
     out += "v " + Format(p.x) + " " + Format(p.y) + " " + Format(p.z);
@@ -104,15 +106,14 @@ std::string WriteMeshText(const MeshData& mesh, std::string_view name) {
     }
     out += "\n";
   }
-  out += "triangles " + std::to_string(mesh.indices.size() / 3) + "\n";
+  out += fmt::format("triangles {}\n", mesh.indices.size() / 3);
   for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-    out += "t " + std::to_string(mesh.indices[t]) + " " + std::to_string(mesh.indices[t + 1]) +
-           " " + std::to_string(mesh.indices[t + 2]) + "\n";
+    out += fmt::format("t {} {} {}\n", mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]);
   }
   if (!mesh.subMeshes.empty()) {
-    out += "submeshes " + std::to_string(mesh.subMeshes.size()) + "\n";
+    out += fmt::format("submeshes {}\n", mesh.subMeshes.size());
     for (const SubMesh& s : mesh.subMeshes) {
-      out += "s " + std::to_string(s.firstIndex) + " " + std::to_string(s.indexCount) + "\n";
+      out += fmt::format("s {} {}\n", s.firstIndex, s.indexCount);
     }
   }
   out += "end\n";
@@ -123,26 +124,28 @@ bool ReadMeshText(std::string_view text, MeshData& mesh, std::string* name, std:
   Reader r(text);
   std::vector<std::string_view> w;
   auto fail = [&](const std::string& why) {
-    if (error) *error = "line " + std::to_string(r.line()) + ": " + why;
+    if (error) *error = fmt::format("line {}: ", r.line()) + why;
     return false;
   };
   if (!r.Next(w) || w.size() != 2 || w[0] != kMagic) return fail("not a mesh file");
   size_t version = 0;
   if (!ParseCount(w[1], 1000, version) || version != kVersion) {
-    return fail("unsupported mesh file version '" + std::string(w[1]) + "'");
+    return fail(fmt::format("unsupported mesh file version '{}'", w[1]));
   }
   MeshData out;
   std::string outName;
   if (!r.Next(w)) return fail("the file ends before its vertices");
   if (w[0] == "name") {
     // The name is the rest of the line, words joined by single spaces.
-    for (size_t i = 1; i < w.size(); ++i)
-      outName += (i > 1 ? " " : "") + std::string(w[i]);
+    for (size_t i = 1; i < w.size(); ++i) {
+      if (i > 1) outName += ' ';
+      outName += w[i];
+    }
     if (!r.Next(w)) return fail("the file ends before its vertices");
   }
   size_t vertexCount = 0;
   if (w[0] != "vertices" || w.size() < 2 || !ParseCount(w[1], kMaxMeshFileVertices, vertexCount)) {
-    return fail("expected 'vertices N' with N at most " + std::to_string(kMaxMeshFileVertices));
+    return fail(fmt::format("expected 'vertices N' with N at most {}", kMaxMeshFileVertices));
   }
   bool normals = false, uvs = false, colors = false;
   for (size_t i = 2; i < w.size(); ++i) {
@@ -150,8 +153,7 @@ bool ReadMeshText(std::string_view text, MeshData& mesh, std::string* name, std:
                  : w[i] == "uvs"    ? &uvs
                  : w[i] == "colors" ? &colors
                                     : nullptr;
-    if (!flag || *flag)
-      return fail("unknown or repeated vertex attribute '" + std::string(w[i]) + "'");
+    if (!flag || *flag) return fail(fmt::format("unknown or repeated vertex attribute '{}'", w[i]));
     *flag = true;
   }
   const size_t floats = 3 + (normals ? 3 : 0) + (uvs ? 2 : 0) + (colors ? 4 : 0);
@@ -159,12 +161,12 @@ bool ReadMeshText(std::string_view text, MeshData& mesh, std::string* name, std:
   for (size_t v = 0; v < vertexCount; ++v) {
     if (!r.Next(w)) return fail("the file ends inside its vertices");
     if (w[0] != "v" || w.size() != floats + 1) {
-      return fail("expected a vertex line 'v' with " + std::to_string(floats) + " numbers");
+      return fail(fmt::format("expected a vertex line 'v' with {} numbers", floats));
     }
     float f[12];
     for (size_t i = 0; i < floats; ++i) {
       if (!ParseFloat(w[i + 1], f[i]))
-        return fail("'" + std::string(w[i + 1]) + "' is not a finite number");
+        return fail(fmt::format("'{}' is not a finite number", w[i + 1]));
     }
     size_t k = 0;
     out.positions.push_back({f[0], f[1], f[2]});
@@ -182,7 +184,7 @@ bool ReadMeshText(std::string_view text, MeshData& mesh, std::string* name, std:
   size_t triangleCount = 0;
   if (!r.Next(w) || w[0] != "triangles" || w.size() != 2 ||
       !ParseCount(w[1], kMaxMeshFileTriangles, triangleCount)) {
-    return fail("expected 'triangles N' with N at most " + std::to_string(kMaxMeshFileTriangles));
+    return fail(fmt::format("expected 'triangles N' with N at most {}", kMaxMeshFileTriangles));
   }
   out.indices.reserve(triangleCount * 3);
   for (size_t t = 0; t < triangleCount; ++t) {
@@ -191,7 +193,7 @@ bool ReadMeshText(std::string_view text, MeshData& mesh, std::string* name, std:
     for (int i = 1; i <= 3; ++i) {
       size_t index = 0;
       if (!ParseCount(w[i], vertexCount == 0 ? 0 : vertexCount - 1, index) || vertexCount == 0) {
-        return fail("triangle index '" + std::string(w[i]) + "' is not a vertex number");
+        return fail(fmt::format("triangle index '{}' is not a vertex number", w[i]));
       }
       out.indices.push_back(static_cast<uint32_t>(index));
     }

@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFile.h"
 #include "platform/render/ProceduralTextures.h"
@@ -78,8 +80,10 @@ std::string Number(float v) {
 
 std::string Numbers(std::initializer_list<float> values) {
   std::string out;
-  for (float v : values)
-    out += (out.empty() ? "" : ",") + Number(v);
+  for (float v : values) {
+    if (!out.empty()) out += ',';
+    out += Number(v);
+  }
   return out;
 }
 
@@ -93,7 +97,7 @@ std::optional<MeshData> Shape(const std::vector<std::string_view>& w, std::strin
   for (size_t i = 1; i < w.size(); ++i) {
     float v;
     if (!ParseFloat(w[i], v)) {
-      Fail(error, "'" + std::string(w[i]) + "' is not a number");
+      Fail(error, fmt::format("'{}' is not a number", w[i]));
       return std::nullopt;
     }
     n.push_back(v);
@@ -101,8 +105,7 @@ std::optional<MeshData> Shape(const std::vector<std::string_view>& w, std::strin
   auto at = [&](size_t i, float fallback) { return i < n.size() ? n[i] : fallback; };
   auto count = [&](size_t lo, size_t hi) {
     if (n.size() < lo || n.size() > hi) {
-      Fail(error, "'" + std::string(w[0]) + "' takes " + std::to_string(lo) + " to " +
-                      std::to_string(hi) + " numbers");
+      Fail(error, fmt::format("'{}' takes {} to {} numbers", w[0], lo, hi));
       return false;
     }
     return true;
@@ -127,7 +130,7 @@ std::optional<MeshData> Shape(const std::vector<std::string_view>& w, std::strin
                               at(4, 0));
   }
   if (s == "quad" && count(2, 2)) return MeshBuilder::Quad(n[0], n[1]);
-  if (error && error->empty()) *error = "'" + std::string(s) + "' is not a mesh name or shape";
+  if (error && error->empty()) *error = fmt::format("'{}' is not a mesh name or shape", s);
   return std::nullopt;
 }
 
@@ -269,7 +272,7 @@ std::shared_ptr<Material> MaterialLibrary::Resolve(std::string_view text, std::s
   else if (w[0] == "particles")
     shader = ShaderKind::Particles;
   else {
-    Fail(error, "'" + std::string(w[0]) + "' is not a material name or shader");
+    Fail(error, fmt::format("'{}' is not a material name or shader", w[0]));
     return nullptr;
   }
   auto m = Material::Create(std::string(text), shader);
@@ -311,7 +314,7 @@ std::shared_ptr<Material> MaterialLibrary::Resolve(std::string_view text, std::s
       ok = false;
     }
     if (!ok) {
-      Fail(error, "material setting '" + std::string(w[i]) + "' is not understood");
+      Fail(error, fmt::format("material setting '{}' is not understood", w[i]));
       return nullptr;
     }
   }
@@ -352,8 +355,10 @@ std::string DescribeProfile(const PostProcessProfile& p) {
                     " aperture=" + Number(d->aperture) + state(*d));
   }
   std::string out;
-  for (const std::string& s : parts)
-    out += (out.empty() ? "" : "; ") + s;
+  for (const std::string& s : parts) {
+    if (!out.empty()) out += "; ";
+    out += s;
+  }
   return out;
 }
 
@@ -377,7 +382,7 @@ std::shared_ptr<PostProcessProfile> ParseProfile(std::string_view text, std::str
         else if (w[0] == "dof")
           base = &profile->Add<DepthOfField>();
         else {
-          Fail(error, "'" + std::string(w[0]) + "' is not a post-processing effect");
+          Fail(error, fmt::format("'{}' is not a post-processing effect", w[0]));
           return nullptr;
         }
         if (i == w.size()) break;
@@ -450,7 +455,7 @@ std::shared_ptr<PostProcessProfile> ParseProfile(std::string_view text, std::str
           ok = false;
       }
       if (!ok) {
-        Fail(error, "'" + std::string(word) + "' is not a setting of " + std::string(w[0]));
+        Fail(error, fmt::format("'{}' is not a setting of {}", word, w[0]));
         return nullptr;
       }
     }
