@@ -198,7 +198,12 @@ void InputSystem::LetGoOfEverything() {
 void InputSystem::EndPlayback() {
   playback_.reset();
   playbackPosition_ = 0;
-  LetGoOfEverything();
+  // The replay's pads go; the pads really there come back. Every device then commits what it
+  // was fed live since the last replayed frame, so what the replay held is released.
+  for (auto& pad : gamepads_) {
+    pad->pendingConnected_ = false;
+    pad->backendId_ = -1;
+  }
   if (backend_) backend_->Resync(*this);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/input/Gamepad.h"
 #include "platform/input/InputBackend.h"
 #include "platform/input/InputFrame.h"
+#include "platform/input/InputRecording.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/Touchscreen.h"
@@ -25,7 +26,6 @@ namespace fw {
 
 class FrameLoop;
 class InputActionAsset;
-class InputRecording;
 struct InputEventQueue;
 
 class InputSystem {
@@ -96,7 +96,9 @@ class InputSystem {
   /// the recording was started (before the actions that read it are enabled).
   void StartPlayback(std::shared_ptr<const InputRecording> recording);
   void StopPlayback();
-  bool playingBack() const { return playback_ != nullptr; }
+  /// True while recorded frames remain to be played: false right after the last one, so a
+  /// run that ends with its replay stops on the recorded run's last frame.
+  bool playingBack() const { return playback_ && playbackPosition_ < playback_->frames.size(); }
   /// Recorded frames played so far.
   size_t playbackPosition() const { return playbackPosition_; }
 

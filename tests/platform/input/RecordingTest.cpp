@@ -73,7 +73,9 @@ struct Session {
     }
     if (frame == 10) pad = input.ConnectGamepad(GamepadKind::Nintendo, "Pro, Controller");
     if (frame == 70 && pad) input.DisconnectGamepad(pad);
-    if (pad && frame < 70) {
+    if (frame == 90) pad = input.ConnectGamepad(GamepadKind::PlayStation, "second");
+    if (frame > 90) pad->SetButton(GamepadButton::South, true);
+    if (pad && frame > 10 && frame < 70) {
       pad->SetLeftStick({Unit() * 2 - 1, Unit() * 2 - 1});
       pad->SetAxis(GamepadAxis::RightTrigger, Unit());
       pad->SetButton(GamepadButton::East, frame % 9 < 3);
@@ -132,9 +134,11 @@ TEST(InputRecording, ReplayingASessionReproducesEveryActionValueFrameByFrame) {
     ASSERT_EQ(Observe(*asset), recorded[f]) << "frame " << f;
   }
   EXPECT_EQ(replay.playbackPosition(), static_cast<size_t>(kFrames));
+  EXPECT_FALSE(replay.playingBack()) << "nothing left to play after the last frame";
+  replay.keyboardDevice().SetKey(Key::W, true);
   replay.Update(2000.0);
-  EXPECT_FALSE(replay.playingBack()) << "live input resumes after the last frame";
-  EXPECT_EQ(replay.gamepad(), nullptr);
+  EXPECT_EQ(replay.gamepad(), nullptr) << "the replay's devices are let go";
+  EXPECT_TRUE(replay.keyboard()->IsPressed(Key::W)) << "and live input resumes";
 }
 
 TEST(InputRecording, UnchangedFramesFoldIntoOneLine) {
