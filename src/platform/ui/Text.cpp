@@ -38,22 +38,14 @@ FW_TEXT_SETTER(VerticalOverflow, vertical_, VerticalWrapMode)
 FW_TEXT_SETTER(ResizeTextForBestFit, bestFit_, bool)
 FW_TEXT_SETTER(SupportRichText, richText_, bool)
 FW_TEXT_SETTER(Language, language_, std::string)
+FW_TEXT_SETTER(ResizeTextMinSize, minSize_, int)
+FW_TEXT_SETTER(ResizeTextMaxSize, maxSize_, int)
 #undef FW_TEXT_SETTER
 
 void Text::SetFontSize(int size) {
   size = std::max(0, size);
   if (size == fontSize_) return;
   fontSize_ = size;
-  Dirty();
-}
-void Text::SetResizeTextMinSize(int size) {
-  if (size == minSize_) return;
-  minSize_ = size;
-  Dirty();
-}
-void Text::SetResizeTextMaxSize(int size) {
-  if (size == maxSize_) return;
-  maxSize_ = size;
   Dirty();
 }
 
