@@ -10,7 +10,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/TestWorld.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -260,6 +263,42 @@ TEST_F(AnimatorTest, ClipsBuiltInCodePlayToo) {
   world.Run(15);
   EXPECT_EQ(logic->calls.size(), 1u);
   EXPECT_NEAR(object->transform()->localScale().x, 2.0f, 1e-3f);
+}
+
+TEST_F(AnimatorTest, ButtonsShowTheirStateThroughTheirAnimator) {
+  // A level button whose look is animated: "Selected" grows it, "Normal" shrinks it back.
+  std::string error;
+  auto states = ParseAnimatorController(R"({
+    "parameters": [{"name": "Normal", "type": "trigger"}, {"name": "Selected", "type": "trigger"},
+                   {"name": "Pressed", "type": "trigger"}],
+    "states": [{"name": "Normal"}, {"name": "Selected"}, {"name": "Pressed"}],
+    "anyState": [{"to": "Normal", "conditions": [{"if": "Normal"}]},
+                 {"to": "Selected", "conditions": [{"if": "Selected"}]},
+                 {"to": "Pressed", "conditions": [{"if": "Pressed"}]}]
+  })", "Level.json", error);
+  ASSERT_NE(states, nullptr) << error;
+  GameObject* canvas = GameObject::Create("Canvas");
+  ui::EnsureRectTransform(canvas);
+  canvas->AddComponent<ui::Canvas>();
+  auto* events = GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+  GameObject* level = GameObject::Create("Level 1");
+  ui::EnsureRectTransform(level)->SetParent(canvas->transform(), false);
+  level->AddComponent<ui::Image>();
+  auto* button = level->AddComponent<ui::Button>();
+  button->transition = ui::Selectable::Transition::Animation;
+  Animator* animator = level->AddComponent<Animator>();
+  animator->SetController(states);
+  world.Tick();
+  events->SetSelectedGameObject(level);
+  world.Tick();
+  EXPECT_TRUE(animator->IsInState("Selected"));
+  events->SetSelectedGameObject(nullptr);
+  world.Tick();
+  EXPECT_TRUE(animator->IsInState("Normal"));
+  events->SetSelectedGameObject(level);
+  animator->ResetTrigger("Selected");  // what the level strip does when it re-selects
+  world.Tick();
+  EXPECT_TRUE(animator->IsInState("Normal"));
 }
 
 }  // namespace
