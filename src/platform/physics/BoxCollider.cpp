@@ -6,15 +6,9 @@
 
 namespace fw {
 
-void BoxCollider::SetCenter(Vector3 center) {
-  center_ = center;
-  ShapeChanged();
-}
+void BoxCollider::SetCenter(Vector3 center) { SetShapeValue(center_, center); }
 
-void BoxCollider::SetSize(Vector3 size) {
-  size_ = size;
-  ShapeChanged();
-}
+void BoxCollider::SetSize(Vector3 size) { SetShapeValue(size_, size); }
 
 ShapeDesc BoxCollider::Shape(Vector3 scale) const {
   const Vector3 s = Vector3::Scale(size_, scale) * 0.5f;

@@ -8,20 +8,11 @@
 
 namespace fw {
 
-void CapsuleCollider::SetCenter(Vector3 center) {
-  center_ = center;
-  ShapeChanged();
-}
+void CapsuleCollider::SetCenter(Vector3 center) { SetShapeValue(center_, center); }
 
-void CapsuleCollider::SetRadius(float radius) {
-  radius_ = radius;
-  ShapeChanged();
-}
+void CapsuleCollider::SetRadius(float radius) { SetShapeValue(radius_, radius); }
 
-void CapsuleCollider::SetHeight(float height) {
-  height_ = height;
-  ShapeChanged();
-}
+void CapsuleCollider::SetHeight(float height) { SetShapeValue(height_, height); }
 
 void CapsuleCollider::SetDirection(int direction) {
   if (direction < 0 || direction > 2) {

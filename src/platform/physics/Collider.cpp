@@ -19,25 +19,10 @@ void Collider::OnDisable() { S().Remove(*this); }
 
 void Collider::ShapeChanged() { S().Changed(*this); }
 
-void Collider::SetIsTrigger(bool isTrigger) {
-  isTrigger_ = isTrigger;
-  S().Changed(*this);
-}
-
-void Collider::SetMaterial(const PhysicMaterial& material) {
-  material_ = material;
-  S().Changed(*this);
-}
-
-void Collider::SetFriction(float friction) {
-  material_.friction = friction;
-  S().Changed(*this);
-}
-
-void Collider::SetBounciness(float bounciness) {
-  material_.bounciness = bounciness;
-  S().Changed(*this);
-}
+void Collider::SetIsTrigger(bool isTrigger) { SetShapeValue(isTrigger_, isTrigger); }
+void Collider::SetMaterial(const PhysicMaterial& material) { SetShapeValue(material_, material); }
+void Collider::SetFriction(float friction) { SetShapeValue(material_.friction, friction); }
+void Collider::SetBounciness(float bounciness) { SetShapeValue(material_.bounciness, bounciness); }
 
 Rigidbody* Collider::attachedRigidbody() const {
   S().Prepare();

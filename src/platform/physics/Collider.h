@@ -57,6 +57,12 @@ class Collider : public Behaviour {
   Collider() = default;
   /// Derived colliders call this after their shape changed.
   void ShapeChanged();
+  /// Sets a shape value and passes the change on.
+  template <class V>
+  void SetShapeValue(V& field, const V& value) {
+    field = value;
+    ShapeChanged();
+  }
 
  private:
   friend class PhysicsSystem;

@@ -30,46 +30,16 @@ void JointDrive::Reflect(TypeBuilder<JointDrive>& t) {
   t.Field("maximumForce", &JointDrive::maximumForce);
 }
 
-void ConfigurableJoint::SetSecondaryAxis(Vector3 axis) {
-  secondaryAxis_ = axis;
-  SettingsChanged();
-}
-void ConfigurableJoint::SetLinear(int axis, ConfigurableJointMotion m) {
-  linear_[axis] = m;
-  SettingsChanged();
-}
-void ConfigurableJoint::SetAngular(int axis, ConfigurableJointMotion m) {
-  angular_[axis] = m;
-  SettingsChanged();
-}
-void ConfigurableJoint::SetDrive(int axis, const JointDrive& d) {
-  drives_[axis] = d;
-  SettingsChanged();
-}
-void ConfigurableJoint::SetLinearLimit(const SoftJointLimit& limit) {
-  linearLimit_ = limit;
-  SettingsChanged();
-}
-void ConfigurableJoint::SetLowAngularXLimit(const SoftJointLimit& limit) {
-  lowAngularXLimit_ = limit;
-  SettingsChanged();
-}
-void ConfigurableJoint::SetHighAngularXLimit(const SoftJointLimit& limit) {
-  highAngularXLimit_ = limit;
-  SettingsChanged();
-}
-void ConfigurableJoint::SetAngularYLimit(const SoftJointLimit& limit) {
-  angularYLimit_ = limit;
-  SettingsChanged();
-}
-void ConfigurableJoint::SetAngularZLimit(const SoftJointLimit& limit) {
-  angularZLimit_ = limit;
-  SettingsChanged();
-}
-void ConfigurableJoint::SetTargetPosition(Vector3 target) {
-  targetPosition_ = target;
-  SettingsChanged();
-}
+void ConfigurableJoint::SetSecondaryAxis(Vector3 axis) { SetSetting(secondaryAxis_, axis); }
+void ConfigurableJoint::SetLinear(int axis, ConfigurableJointMotion m) { SetSetting(linear_[axis], m); }
+void ConfigurableJoint::SetAngular(int axis, ConfigurableJointMotion m) { SetSetting(angular_[axis], m); }
+void ConfigurableJoint::SetDrive(int axis, const JointDrive& d) { SetSetting(drives_[axis], d); }
+void ConfigurableJoint::SetLinearLimit(const SoftJointLimit& limit) { SetSetting(linearLimit_, limit); }
+void ConfigurableJoint::SetLowAngularXLimit(const SoftJointLimit& limit) { SetSetting(lowAngularXLimit_, limit); }
+void ConfigurableJoint::SetHighAngularXLimit(const SoftJointLimit& limit) { SetSetting(highAngularXLimit_, limit); }
+void ConfigurableJoint::SetAngularYLimit(const SoftJointLimit& limit) { SetSetting(angularYLimit_, limit); }
+void ConfigurableJoint::SetAngularZLimit(const SoftJointLimit& limit) { SetSetting(angularZLimit_, limit); }
+void ConfigurableJoint::SetTargetPosition(Vector3 target) { SetSetting(targetPosition_, target); }
 
 Vector3 ConfigurableJoint::offset() const { return AnchorOffset(); }
 

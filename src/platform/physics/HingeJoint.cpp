@@ -25,30 +25,12 @@ void JointLimits::Reflect(TypeBuilder<JointLimits>& t) {
   t.Field("max", &JointLimits::max);
 }
 
-void HingeJoint::SetUseSpring(bool on) {
-  useSpring_ = on;
-  SettingsChanged();
-}
-void HingeJoint::SetSpring(const JointSpring& spring) {
-  spring_ = spring;
-  SettingsChanged();
-}
-void HingeJoint::SetUseMotor(bool on) {
-  useMotor_ = on;
-  SettingsChanged();
-}
-void HingeJoint::SetMotor(const JointMotor& motor) {
-  motor_ = motor;
-  SettingsChanged();
-}
-void HingeJoint::SetUseLimits(bool on) {
-  useLimits_ = on;
-  SettingsChanged();
-}
-void HingeJoint::SetLimits(const JointLimits& limits) {
-  limits_ = limits;
-  SettingsChanged();
-}
+void HingeJoint::SetUseSpring(bool on) { SetSetting(useSpring_, on); }
+void HingeJoint::SetSpring(const JointSpring& spring) { SetSetting(spring_, spring); }
+void HingeJoint::SetUseMotor(bool on) { SetSetting(useMotor_, on); }
+void HingeJoint::SetMotor(const JointMotor& motor) { SetSetting(motor_, motor); }
+void HingeJoint::SetUseLimits(bool on) { SetSetting(useLimits_, on); }
+void HingeJoint::SetLimits(const JointLimits& limits) { SetSetting(limits_, limits); }
 
 float HingeJoint::angle() const { return AxisAngle() / kRadians; }
 float HingeJoint::velocity() const { return AxisAngularVelocity() / kRadians; }

@@ -51,18 +51,9 @@ void Joint::SetConnectedAnchor(Vector3 anchor) {
   connectedAnchor_ = anchor;
   if (!autoConfigureConnectedAnchor_) Rebase();
 }
-void Joint::SetBreakForce(float force) {
-  breakForce_ = force;
-  SettingsChanged();
-}
-void Joint::SetBreakTorque(float torque) {
-  breakTorque_ = torque;
-  SettingsChanged();
-}
-void Joint::SetEnableCollision(bool on) {
-  enableCollision_ = on;
-  SettingsChanged();
-}
+void Joint::SetBreakForce(float force) { SetSetting(breakForce_, force); }
+void Joint::SetBreakTorque(float torque) { SetSetting(breakTorque_, torque); }
+void Joint::SetEnableCollision(bool on) { SetSetting(enableCollision_, on); }
 
 Vector3 Joint::frameSecondaryAxis() const { return Vector3::AnyPerpendicular(axis_); }
 

@@ -71,6 +71,12 @@ class Joint : public Component {
   virtual Vector3 frameSecondaryAxis() const;
   /// Derived joints call this after a setting changed.
   void SettingsChanged();
+  /// Sets a setting and passes the change on.
+  template <class V>
+  void SetSetting(V& field, const V& value) {
+    field = value;
+    SettingsChanged();
+  }
   /// Radians about the joint's axis, and its rate, of the own body relative to the other.
   float AxisAngle() const;
   float AxisAngularVelocity() const;

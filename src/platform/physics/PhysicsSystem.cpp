@@ -209,6 +209,23 @@ void PhysicsSystem::Attach(Collider& c, Rigidbody* body) {
   c.attached_ = body;
 }
 
+std::vector<char> PhysicsSystem::NoteMoves(const std::vector<Rigidbody*>& order) {
+  std::vector<char> moved(order.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    moved[i] = order[i]->transform()->changeCount() != order[i]->syncedCount_;
+  }
+  NoteAttachedMoves();
+  return moved;
+}
+
+void PhysicsSystem::AbsorbMoves(const std::vector<Rigidbody*>& order,
+                                const std::vector<char>& moved) {
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (!moved[i]) order[i]->syncedCount_ = order[i]->transform()->changeCount();
+  }
+  AbsorbAttachedMoves();
+}
+
 void PhysicsSystem::NoteAttachedMoves() {
   for (Rigidbody* rb : bodies_) {
     for (Collider* c : rb->colliders_) c->movedByGame_ = c->transform_->changeCount() != c->syncedCount_;
@@ -364,11 +381,7 @@ void PhysicsSystem::DrawBetweenSteps() {
   const float alpha = static_cast<float>(
       std::clamp((Time::time() - Time::fixedTime()) / double{step}, 0.0, 1.0));
   const std::vector<Rigidbody*>& order = BodiesByDepth();
-  std::vector<char> moved(order.size());
-  for (size_t i = 0; i < order.size(); ++i) {
-    moved[i] = order[i]->transform()->changeCount() != order[i]->syncedCount_;
-  }
-  NoteAttachedMoves();
+  const std::vector<char> moved = NoteMoves(order);
   for (size_t i = 0; i < order.size(); ++i) {
     Rigidbody* rb = order[i];
     if (moved[i] || rb->interpolation_ == RigidbodyInterpolation::None) continue;
@@ -389,21 +402,14 @@ void PhysicsSystem::DrawBetweenSteps() {
     rb->drawnBetween_ = true;
     anyDrawnBetween_ = true;
   }
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (!moved[i]) order[i]->syncedCount_ = order[i]->transform()->changeCount();
-  }
-  AbsorbAttachedMoves();
+  AbsorbMoves(order, moved);
 }
 
 void PhysicsSystem::RestoreTruePoses() {
   if (!anyDrawnBetween_) return;
   anyDrawnBetween_ = false;
   const std::vector<Rigidbody*>& order = BodiesByDepth();
-  std::vector<char> moved(order.size());
-  for (size_t i = 0; i < order.size(); ++i) {
-    moved[i] = order[i]->transform()->changeCount() != order[i]->syncedCount_;
-  }
-  NoteAttachedMoves();
+  const std::vector<char> moved = NoteMoves(order);
   for (size_t i = 0; i < order.size(); ++i) {
     Rigidbody* rb = order[i];
     rb->drawnBetween_ = false;
@@ -416,10 +422,7 @@ void PhysicsSystem::RestoreTruePoses() {
       t.SetPositionAndRotation(pose.position, pose.rotation);
     }
   }
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (!moved[i]) order[i]->syncedCount_ = order[i]->transform()->changeCount();
-  }
-  AbsorbAttachedMoves();
+  AbsorbMoves(order, moved);
 }
 
 // ---- whole worlds ----

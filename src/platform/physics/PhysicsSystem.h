@@ -84,6 +84,10 @@ class PhysicsSystem {
   /// take the others' new change counts as seen.
   void NoteAttachedMoves();
   void AbsorbAttachedMoves();
+  /// The same for bodies (in `order`) and their colliders around the drawing passes: which
+  /// ones game code moved, and taking the rest as seen.
+  std::vector<char> NoteMoves(const std::vector<Rigidbody*>& order);
+  void AbsorbMoves(const std::vector<Rigidbody*>& order, const std::vector<char>& moved);
 
   /// The behaviours of an object with report routines, found once and kept while the
   /// object's component list stays the same (its length and last component).

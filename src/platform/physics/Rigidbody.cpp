@@ -22,38 +22,16 @@ void Rigidbody::OnDisable() { S().Remove(*this); }
 
 void Rigidbody::PushParams() { S().ParamsChanged(*this); }
 
-void Rigidbody::SetMass(float mass) {
-  mass_ = mass;
-  PushParams();
-}
-void Rigidbody::SetDrag(float drag) {
-  drag_ = drag;
-  PushParams();
-}
-void Rigidbody::SetAngularDrag(float angularDrag) {
-  angularDrag_ = angularDrag;
-  PushParams();
-}
-void Rigidbody::SetUseGravity(bool useGravity) {
-  useGravity_ = useGravity;
-  PushParams();
-}
-void Rigidbody::SetIsKinematic(bool isKinematic) {
-  isKinematic_ = isKinematic;
-  PushParams();
-}
+void Rigidbody::SetMass(float mass) { SetParam(mass_, mass); }
+void Rigidbody::SetDrag(float drag) { SetParam(drag_, drag); }
+void Rigidbody::SetAngularDrag(float angularDrag) { SetParam(angularDrag_, angularDrag); }
+void Rigidbody::SetUseGravity(bool useGravity) { SetParam(useGravity_, useGravity); }
+void Rigidbody::SetIsKinematic(bool isKinematic) { SetParam(isKinematic_, isKinematic); }
 void Rigidbody::SetConstraints(uint32_t constraints) {
-  constraints_ = constraints & RigidbodyConstraints::FreezeAll;
-  PushParams();
+  SetParam(constraints_, constraints & RigidbodyConstraints::FreezeAll);
 }
-void Rigidbody::SetMaxLinearVelocity(float speed) {
-  maxLinearVelocity_ = std::max(0.0f, speed);
-  PushParams();
-}
-void Rigidbody::SetMaxAngularVelocity(float speed) {
-  maxAngularVelocity_ = std::max(0.0f, speed);
-  PushParams();
-}
+void Rigidbody::SetMaxLinearVelocity(float speed) { SetParam(maxLinearVelocity_, std::max(0.0f, speed)); }
+void Rigidbody::SetMaxAngularVelocity(float speed) { SetParam(maxAngularVelocity_, std::max(0.0f, speed)); }
 
 Vector3 Rigidbody::centerOfMass() const {
   if (!automaticCenterOfMass_ || !S().InWorld(*this)) return centerOfMass_;

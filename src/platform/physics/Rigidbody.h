@@ -111,6 +111,11 @@ class Rigidbody : public Component {
  private:
   friend class PhysicsSystem;
   void PushParams();
+  template <class V>
+  void SetParam(V& field, const V& value) {
+    field = value;
+    PushParams();
+  }
 
   float mass_ = 1.0f;
   float drag_ = 0.0f;

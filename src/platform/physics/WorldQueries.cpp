@@ -53,23 +53,39 @@ WorldHit MakeHit(const State& s, uint32_t index, const ColliderRecord& c, const 
   return hit;
 }
 
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-  ClosestRay(const State& state, int layerMask, const btVector3& from, const btVector3& to)
-      : ClosestRayResultCallback(from, to), s(state), mask(layerMask) {}
+const btCollisionObject* HitObject(const btCollisionWorld::LocalRayResult& r) {
+  return r.m_collisionObject;
+}
+const btCollisionObject* HitObject(const btCollisionWorld::LocalConvexResult& r) {
+  return r.m_hitCollisionObject;
+}
+
+/// Bullet's closest-hit callback `Base` looking only at what the query takes, and keeping
+/// which collider the hit is. Sweeps also pass over what they overlap at the start.
+template <class Base, class Result>
+struct Closest : Base {
+  Closest(const State& state, int layerMask, const btVector3& from, const btVector3& to,
+          bool skipStartOverlaps)
+      : Base(from, to), s(state), mask(layerMask), skipStart(skipStartOverlaps) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override { return Considers(s, proxy, mask); }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+  btScalar addSingleResult(Result& r, bool normalInWorld) override {
     uint32_t index;
-    if (r.m_hitFraction > m_closestHitFraction ||
-        !Accepted(s, r.m_collisionObject, ChildOf(r.m_localShapeInfo), mask, index)) {
-      return m_closestHitFraction;
+    if ((skipStart && r.m_hitFraction <= 0) || r.m_hitFraction > this->m_closestHitFraction ||
+        !Accepted(s, HitObject(r), ChildOf(r.m_localShapeInfo), mask, index)) {
+      return this->m_closestHitFraction;
     }
     collider = index;
-    return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+    return Base::addSingleResult(r, normalInWorld);
   }
   const State& s;
   int mask;
+  bool skipStart;
   uint32_t collider = 0;
 };
+using ClosestRay =
+    Closest<btCollisionWorld::ClosestRayResultCallback, btCollisionWorld::LocalRayResult>;
+using ClosestSweep =
+    Closest<btCollisionWorld::ClosestConvexResultCallback, btCollisionWorld::LocalConvexResult>;
 
 struct AllRay : btCollisionWorld::RayResultCallback {
   AllRay(const State& state, int layerMask, const btVector3& from, const btVector3& to,
@@ -94,25 +110,6 @@ struct AllRay : btCollisionWorld::RayResultCallback {
   btVector3 from, to;
   float length;
   std::vector<WorldHit>& hits;
-};
-
-struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
-  ClosestSweep(const State& state, int layerMask, const btVector3& from, const btVector3& to)
-      : ClosestConvexResultCallback(from, to), s(state), mask(layerMask) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return Considers(s, proxy, mask); }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-    uint32_t index;
-    // A collider the sphere already overlaps at the start is no hit.
-    if (r.m_hitFraction <= 0 || r.m_hitFraction > m_closestHitFraction ||
-        !Accepted(s, r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo), mask, index)) {
-      return m_closestHitFraction;
-    }
-    collider = index;
-    return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
-  }
-  const State& s;
-  int mask;
-  uint32_t collider = 0;
 };
 
 struct Overlaps : btCollisionWorld::ContactResultCallback {
@@ -151,7 +148,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
   btVector3 from, to;
   float length;
   if (!RayEnds(origin, direction, maxDistance, from, to, length)) return false;
-  ClosestRay ray(*s_, layerMask, from, to);
+  ClosestRay ray(*s_, layerMask, from, to, false);
   s_->world->rayTest(from, to, ray);
   const ColliderRecord* c = s_->colliders.At(ray.collider);
   if (!ray.hasHit() || !c) return false;
@@ -183,7 +180,7 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
   float length;
   if (!(radius > 0.0f) || !RayEnds(origin, direction, maxDistance, from, to, length)) return false;
   btSphereShape sphere(radius);
-  ClosestSweep sweep(*s_, layerMask, from, to);
+  ClosestSweep sweep(*s_, layerMask, from, to, true);
   btTransform start, end;
   start.setIdentity();
   end.setIdentity();

@@ -40,6 +40,21 @@ struct EventsFixture : SceneFixture {
   Lines steps;
 
   EventsFixture() { g_log.clear(); }
+
+  /// A 4 m trigger zone at the origin that records its reports.
+  GameObject* Zone(bool recorded = true) {
+    GameObject* zone = Make("Zone", {0, 0, 0});
+    Box(zone, {4, 4, 4}, true);
+    if (recorded) zone->AddComponent<Recorder>();
+    return zone;
+  }
+  /// A 1 m box on a body that gravity leaves alone.
+  GameObject* FloatingBox(const std::string& name, Vector3 position) {
+    GameObject* go = Make(name, position);
+    Body(go)->SetUseGravity(false);
+    Box(go, {1, 1, 1});
+    return go;
+  }
   void Steps(int n) {
     for (int i = 0; i < n; ++i) {
       SceneFixture::Steps(1);
@@ -116,13 +131,8 @@ class SilentEndTest : public ::testing::TestWithParam<EndCase> {};
 // A car that drowns or explodes inside a zone must not "leave" it.
 TEST_P(SilentEndTest, SwitchingOffEndsPairsWithoutExit) {
   EventsFixture f;
-  GameObject* zone = f.Make("Zone", {0, 0, 0});
-  f.Box(zone, {4, 4, 4}, true);
-  zone->AddComponent<Recorder>();
-  GameObject* car = f.Make("Car", {0, 0, 0});
-  Rigidbody* rb = f.Body(car);
-  rb->SetUseGravity(false);
-  f.Box(car, {1, 1, 1});
+  GameObject* zone = f.Zone();
+  GameObject* car = f.FloatingBox("Car", {0, 0, 0});
   f.Steps(2);
   EXPECT_EQ(f.Take(), (Lines{"Zone TE Car", "Zone TS Car"}));
   const std::string how = GetParam().how;
@@ -146,12 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, SilentEndTest,
 
 TEST(PhysicsEvents, ReenabledColliderEntersAgain) {
   EventsFixture f;
-  GameObject* zone = f.Make("Zone", {0, 0, 0});
-  f.Box(zone, {4, 4, 4}, true);
-  zone->AddComponent<Recorder>();
-  GameObject* car = f.Make("Car", {0, 0, 0});
-  f.Body(car)->SetUseGravity(false);
-  f.Box(car, {1, 1, 1});
+  f.Zone();
+  GameObject* car = f.FloatingBox("Car", {0, 0, 0});
   f.Steps(1);
   car->SetActive(false);
   f.Steps(1);
@@ -195,21 +201,15 @@ TEST(PhysicsEvents, TheOtherColliderCarriesItsTagAndPointsFaceThisSide) {
 
 TEST(PhysicsEvents, DisabledBehavioursHearNothing) {
   EventsFixture f;
-  GameObject* zone = f.Make("Zone", {0, 0, 0});
-  f.Box(zone, {4, 4, 4}, true);
-  zone->AddComponent<Recorder>()->SetEnabled(false);
-  GameObject* car = f.Make("Car", {0, 0, 0});
-  f.Body(car)->SetUseGravity(false);
-  f.Box(car, {1, 1, 1});
+  f.Zone(false)->AddComponent<Recorder>()->SetEnabled(false);
+  f.FloatingBox("Car", {0, 0, 0});
   f.Steps(2);
   EXPECT_EQ(f.Take(), Lines{});
 }
 
 TEST(PhysicsEvents, StaticPairsNeverReport) {
   EventsFixture f;
-  GameObject* zone = f.Make("Zone", {0, 0, 0});
-  f.Box(zone, {4, 4, 4}, true);
-  zone->AddComponent<Recorder>();
+  f.Zone();
   GameObject* wall = f.Make("Wall", {0, 0, 0});
   f.Box(wall, {1, 1, 1});
   f.Steps(2);
