@@ -8,9 +8,10 @@ target_include_directories(fw_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(fw_options INTERFACE
   -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # g++ 12 raises false positives on coroutine frames and std::variant moves.
+  # g++ 12 raises false positives on coroutine frames, std::variant moves and string joins
+  # ("literal" + std::string) at -O2.
   target_compile_options(fw_options INTERFACE -Wno-maybe-uninitialized
-    -Wno-array-bounds -Wno-stringop-overflow)
+    -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
 endif()
 if(FW_WERROR)
   target_compile_options(fw_options INTERFACE -Werror)

@@ -190,6 +190,7 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
   AppContext context{o, window.get(), {}};
   if (window) loop.Add(FramePhase::PollInput, PumpEvents);
   WireCore(context);
+  WireContent(context);
   WirePhysics(context);
   WireInput(context);
   WireAudio(context);

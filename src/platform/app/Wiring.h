@@ -24,6 +24,7 @@ using SdlEventListener = std::function<void(const SDL_Event& event)>;
 void AddSdlEventListener(SdlEventListener listener);
 
 void WireCore(AppContext& context);
+void WireContent(AppContext& context);
 void WirePhysics(AppContext& context);
 void WireInput(AppContext& context);
 void WireAudio(AppContext& context);
