@@ -110,8 +110,9 @@ TEST_F(SdlFeed, MouseAndFingersInPixelsFromTheBottomLeft) {
   finger.tfinger.x = 0.25f;
   finger.tfinger.y = 0.25f;
   Send(finger);
-  input.SetTouchscreenPresent(true);  // BeforeFrame asks SDL, which has no touch device here
   Frame();
+  // The dummy driver reports no touch device, so the screen is read as a device, not as present.
+  EXPECT_EQ(input.touchscreen(), nullptr);
   Touchscreen& ts = input.touchscreenDevice();
   ASSERT_EQ(ts.touches().size(), 1u);
   EXPECT_EQ(ts.touches()[0].position, (Vector2{200, 450}));
