@@ -42,8 +42,8 @@ constexpr float kTravel = 0.3f;
 constexpr float kThrust = 4000.0f;
 const Vector3 kBodyHalf{1.2f, 0.25f, 0.6f};
 const Vector3 kStart{2.0f, 1.6f, 0.0f};
-const Vector3 kWheelPlaces[4] = {{1.0f, -0.55f, 0.6f}, {1.0f, -0.55f, -0.6f},
-                                 {-1.0f, -0.55f, 0.6f}, {-1.0f, -0.55f, -0.6f}};
+const Vector3 kWheelPlaces[4] = {
+    {1.0f, -0.55f, 0.6f}, {1.0f, -0.55f, -0.6f}, {-1.0f, -0.55f, 0.6f}, {-1.0f, -0.55f, -0.6f}};
 
 struct Piece {
   Vector3 centre;
@@ -112,7 +112,8 @@ struct OurRig {
     car->transform()->SetPosition(kStart);
     Rigidbody* body = car->AddComponent<Rigidbody>();
     body->SetMass(kBodyMass);
-    body->SetConstraints(RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX |
+    body->SetConstraints(RigidbodyConstraints::FreezePositionZ |
+                         RigidbodyConstraints::FreezeRotationX |
                          RigidbodyConstraints::FreezeRotationY);
     car->AddComponent<BoxCollider>()->SetSize(kBodyHalf * 2.0f);
     car->AddComponent<Throttle>()->body = body;
@@ -154,7 +155,9 @@ struct OurRig {
 
 // ---- the same on bare Bullet ----
 
-btVector3 Bt(Vector3 v) { return {v.x, v.y, v.z}; }
+btVector3 Bt(Vector3 v) {
+  return {v.x, v.y, v.z};
+}
 
 struct BareRig {
   btDefaultCollisionConfiguration configuration;
@@ -215,7 +218,8 @@ struct BareRig {
       joint->setLimit(0, 0, 0);
       joint->setLimit(1, -kTravel, kTravel);
       joint->setLimit(2, 0, 0);
-      for (int axis = 3; axis < 6; ++axis) joint->setLimit(axis, 1, -1);
+      for (int axis = 3; axis < 6; ++axis)
+        joint->setLimit(axis, 1, -1);
       joint->enableSpring(1, true);
       joint->setStiffness(1, kSpring, false);
       joint->setDamping(1, kDamper, false);
@@ -245,8 +249,10 @@ struct BareRig {
 
 template <class Rig>
 void Drive(benchmark::State& state, Rig& rig) {
-  for (int i = 0; i < 100; ++i) rig.Step();  // settle on the springs, get going
-  for (auto _ : state) rig.Step();
+  for (int i = 0; i < 100; ++i)
+    rig.Step();  // settle on the springs, get going
+  for (auto _ : state)
+    rig.Step();
   state.SetLabel("per physics step");
 }
 

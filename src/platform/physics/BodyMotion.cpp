@@ -10,14 +10,24 @@ namespace {
 void AddByMode(Vector3 v, ForceMode mode, Vector3& force, Vector3& acceleration, Vector3& impulse,
                Vector3& velocityChange) {
   switch (mode) {
-    case ForceMode::Force: force += v; break;
-    case ForceMode::Acceleration: acceleration += v; break;
-    case ForceMode::Impulse: impulse += v; break;
-    case ForceMode::VelocityChange: velocityChange += v; break;
+    case ForceMode::Force:
+      force += v;
+      break;
+    case ForceMode::Acceleration:
+      acceleration += v;
+      break;
+    case ForceMode::Impulse:
+      impulse += v;
+      break;
+    case ForceMode::VelocityChange:
+      velocityChange += v;
+      break;
   }
 }
 
-float DragFactor(float drag, float dt) { return std::max(0.0f, 1.0f - drag * dt); }
+float DragFactor(float drag, float dt) {
+  return std::max(0.0f, 1.0f - drag * dt);
+}
 
 Vector3 CapLength(Vector3 v, float maximum) {
   const float sq = v.sqrMagnitude();
@@ -45,9 +55,8 @@ void ApplyFreezes(Vector3& velocity, Vector3& angularVelocity, uint32_t constrai
   }
 }
 
-void IntegrateVelocities(Vector3& velocity, Vector3& angularVelocity,
-                         const ForceAccumulator& f, const MotionParams& p,
-                         const Matrix3Rows& inverseInertiaWorld, float dt) {
+void IntegrateVelocities(Vector3& velocity, Vector3& angularVelocity, const ForceAccumulator& f,
+                         const MotionParams& p, const Matrix3Rows& inverseInertiaWorld, float dt) {
   velocity += (p.gravity + f.force * p.inverseMass + f.acceleration) * dt;
   if (f.any) {
     velocity += f.impulse * p.inverseMass + f.velocityChange;

@@ -6,9 +6,13 @@
 
 namespace fw {
 
-void BoxCollider::SetCenter(Vector3 center) { SetShapeValue(center_, center); }
+void BoxCollider::SetCenter(Vector3 center) {
+  SetShapeValue(center_, center);
+}
 
-void BoxCollider::SetSize(Vector3 size) { SetShapeValue(size_, size); }
+void BoxCollider::SetSize(Vector3 size) {
+  SetShapeValue(size_, size);
+}
 
 ShapeDesc BoxCollider::Shape(Vector3 scale) const {
   const Vector3 s = Vector3::Scale(size_, scale) * 0.5f;

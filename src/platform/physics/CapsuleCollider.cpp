@@ -8,11 +8,17 @@
 
 namespace fw {
 
-void CapsuleCollider::SetCenter(Vector3 center) { SetShapeValue(center_, center); }
+void CapsuleCollider::SetCenter(Vector3 center) {
+  SetShapeValue(center_, center);
+}
 
-void CapsuleCollider::SetRadius(float radius) { SetShapeValue(radius_, radius); }
+void CapsuleCollider::SetRadius(float radius) {
+  SetShapeValue(radius_, radius);
+}
 
-void CapsuleCollider::SetHeight(float height) { SetShapeValue(height_, height); }
+void CapsuleCollider::SetHeight(float height) {
+  SetShapeValue(height_, height);
+}
 
 void CapsuleCollider::SetDirection(int direction) {
   if (direction < 0 || direction > 2) {

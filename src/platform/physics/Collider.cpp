@@ -7,22 +7,38 @@
 namespace fw {
 
 namespace {
-PhysicsSystem& S() { return PhysicsSystem::Get(); }
+PhysicsSystem& S() {
+  return PhysicsSystem::Get();
+}
 }  // namespace
 
 Collider::~Collider() {
   if (slot_ >= 0) S().Remove(*this);
 }
 
-void Collider::OnEnable() { S().Add(*this); }
-void Collider::OnDisable() { S().Remove(*this); }
+void Collider::OnEnable() {
+  S().Add(*this);
+}
+void Collider::OnDisable() {
+  S().Remove(*this);
+}
 
-void Collider::ShapeChanged() { S().Changed(*this); }
+void Collider::ShapeChanged() {
+  S().Changed(*this);
+}
 
-void Collider::SetIsTrigger(bool isTrigger) { SetShapeValue(isTrigger_, isTrigger); }
-void Collider::SetMaterial(const PhysicMaterial& material) { SetShapeValue(material_, material); }
-void Collider::SetFriction(float friction) { SetShapeValue(material_.friction, friction); }
-void Collider::SetBounciness(float bounciness) { SetShapeValue(material_.bounciness, bounciness); }
+void Collider::SetIsTrigger(bool isTrigger) {
+  SetShapeValue(isTrigger_, isTrigger);
+}
+void Collider::SetMaterial(const PhysicMaterial& material) {
+  SetShapeValue(material_, material);
+}
+void Collider::SetFriction(float friction) {
+  SetShapeValue(material_.friction, friction);
+}
+void Collider::SetBounciness(float bounciness) {
+  SetShapeValue(material_.bounciness, bounciness);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
   S().Prepare();

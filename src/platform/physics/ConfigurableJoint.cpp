@@ -11,9 +11,12 @@ constexpr float kRadians = 3.14159265358979f / 180.0f;
 
 JointMotion ToWorld(ConfigurableJointMotion m) {
   switch (m) {
-    case ConfigurableJointMotion::Locked: return JointMotion::Locked;
-    case ConfigurableJointMotion::Limited: return JointMotion::Limited;
-    case ConfigurableJointMotion::Free: return JointMotion::Free;
+    case ConfigurableJointMotion::Locked:
+      return JointMotion::Locked;
+    case ConfigurableJointMotion::Limited:
+      return JointMotion::Limited;
+    case ConfigurableJointMotion::Free:
+      return JointMotion::Free;
   }
   return JointMotion::Free;
 }
@@ -30,18 +33,40 @@ void JointDrive::Reflect(TypeBuilder<JointDrive>& t) {
   t.Field("maximumForce", &JointDrive::maximumForce);
 }
 
-void ConfigurableJoint::SetSecondaryAxis(Vector3 axis) { SetSetting(secondaryAxis_, axis); }
-void ConfigurableJoint::SetLinear(int axis, ConfigurableJointMotion m) { SetSetting(linear_[axis], m); }
-void ConfigurableJoint::SetAngular(int axis, ConfigurableJointMotion m) { SetSetting(angular_[axis], m); }
-void ConfigurableJoint::SetDrive(int axis, const JointDrive& d) { SetSetting(drives_[axis], d); }
-void ConfigurableJoint::SetLinearLimit(const SoftJointLimit& limit) { SetSetting(linearLimit_, limit); }
-void ConfigurableJoint::SetLowAngularXLimit(const SoftJointLimit& limit) { SetSetting(lowAngularXLimit_, limit); }
-void ConfigurableJoint::SetHighAngularXLimit(const SoftJointLimit& limit) { SetSetting(highAngularXLimit_, limit); }
-void ConfigurableJoint::SetAngularYLimit(const SoftJointLimit& limit) { SetSetting(angularYLimit_, limit); }
-void ConfigurableJoint::SetAngularZLimit(const SoftJointLimit& limit) { SetSetting(angularZLimit_, limit); }
-void ConfigurableJoint::SetTargetPosition(Vector3 target) { SetSetting(targetPosition_, target); }
+void ConfigurableJoint::SetSecondaryAxis(Vector3 axis) {
+  SetSetting(secondaryAxis_, axis);
+}
+void ConfigurableJoint::SetLinear(int axis, ConfigurableJointMotion m) {
+  SetSetting(linear_[axis], m);
+}
+void ConfigurableJoint::SetAngular(int axis, ConfigurableJointMotion m) {
+  SetSetting(angular_[axis], m);
+}
+void ConfigurableJoint::SetDrive(int axis, const JointDrive& d) {
+  SetSetting(drives_[axis], d);
+}
+void ConfigurableJoint::SetLinearLimit(const SoftJointLimit& limit) {
+  SetSetting(linearLimit_, limit);
+}
+void ConfigurableJoint::SetLowAngularXLimit(const SoftJointLimit& limit) {
+  SetSetting(lowAngularXLimit_, limit);
+}
+void ConfigurableJoint::SetHighAngularXLimit(const SoftJointLimit& limit) {
+  SetSetting(highAngularXLimit_, limit);
+}
+void ConfigurableJoint::SetAngularYLimit(const SoftJointLimit& limit) {
+  SetSetting(angularYLimit_, limit);
+}
+void ConfigurableJoint::SetAngularZLimit(const SoftJointLimit& limit) {
+  SetSetting(angularZLimit_, limit);
+}
+void ConfigurableJoint::SetTargetPosition(Vector3 target) {
+  SetSetting(targetPosition_, target);
+}
 
-Vector3 ConfigurableJoint::offset() const { return AnchorOffset(); }
+Vector3 ConfigurableJoint::offset() const {
+  return AnchorOffset();
+}
 
 void ConfigurableJoint::Describe(JointDesc& d) const {
   for (int i = 0; i < 3; ++i) {

@@ -84,11 +84,10 @@ class ConfigurableJoint : public Joint {
   void SetDrive(int axis, const JointDrive& d);
 
   Vector3 secondaryAxis_ = Vector3::up();
-  ConfigurableJointMotion linear_[3] = {ConfigurableJointMotion::Free, ConfigurableJointMotion::Free,
-                                        ConfigurableJointMotion::Free};
-  ConfigurableJointMotion angular_[3] = {ConfigurableJointMotion::Free,
-                                         ConfigurableJointMotion::Free,
-                                         ConfigurableJointMotion::Free};
+  ConfigurableJointMotion linear_[3] = {
+      ConfigurableJointMotion::Free, ConfigurableJointMotion::Free, ConfigurableJointMotion::Free};
+  ConfigurableJointMotion angular_[3] = {
+      ConfigurableJointMotion::Free, ConfigurableJointMotion::Free, ConfigurableJointMotion::Free};
   SoftJointLimit linearLimit_;
   SoftJointLimit lowAngularXLimit_, highAngularXLimit_, angularYLimit_, angularZLimit_;
   JointDrive drives_[3];

@@ -25,15 +25,31 @@ void JointLimits::Reflect(TypeBuilder<JointLimits>& t) {
   t.Field("max", &JointLimits::max);
 }
 
-void HingeJoint::SetUseSpring(bool on) { SetSetting(useSpring_, on); }
-void HingeJoint::SetSpring(const JointSpring& spring) { SetSetting(spring_, spring); }
-void HingeJoint::SetUseMotor(bool on) { SetSetting(useMotor_, on); }
-void HingeJoint::SetMotor(const JointMotor& motor) { SetSetting(motor_, motor); }
-void HingeJoint::SetUseLimits(bool on) { SetSetting(useLimits_, on); }
-void HingeJoint::SetLimits(const JointLimits& limits) { SetSetting(limits_, limits); }
+void HingeJoint::SetUseSpring(bool on) {
+  SetSetting(useSpring_, on);
+}
+void HingeJoint::SetSpring(const JointSpring& spring) {
+  SetSetting(spring_, spring);
+}
+void HingeJoint::SetUseMotor(bool on) {
+  SetSetting(useMotor_, on);
+}
+void HingeJoint::SetMotor(const JointMotor& motor) {
+  SetSetting(motor_, motor);
+}
+void HingeJoint::SetUseLimits(bool on) {
+  SetSetting(useLimits_, on);
+}
+void HingeJoint::SetLimits(const JointLimits& limits) {
+  SetSetting(limits_, limits);
+}
 
-float HingeJoint::angle() const { return AxisAngle() / kRadians; }
-float HingeJoint::velocity() const { return AxisAngularVelocity() / kRadians; }
+float HingeJoint::angle() const {
+  return AxisAngle() / kRadians;
+}
+float HingeJoint::velocity() const {
+  return AxisAngularVelocity() / kRadians;
+}
 
 void HingeJoint::Describe(JointDesc& d) const {
   d.angularMotion[0] = useLimits_ ? JointMotion::Limited : JointMotion::Free;

@@ -7,7 +7,9 @@
 namespace fw {
 
 namespace {
-PhysicsSystem& S() { return PhysicsSystem::Get(); }
+PhysicsSystem& S() {
+  return PhysicsSystem::Get();
+}
 }  // namespace
 
 Joint::~Joint() {
@@ -17,16 +19,22 @@ Joint::~Joint() {
 void Joint::OnEnable() {
   if (!broken_) S().Add(*this);
 }
-void Joint::OnDisable() { S().Remove(*this); }
+void Joint::OnDisable() {
+  S().Remove(*this);
+}
 
-void Joint::SettingsChanged() { S().Changed(*this); }
+void Joint::SettingsChanged() {
+  S().Changed(*this);
+}
 
 void Joint::Rebase() {
   hasRest_ = false;
   SettingsChanged();
 }
 
-Rigidbody* Joint::connectedBody() const { return connectedBody_.get(); }
+Rigidbody* Joint::connectedBody() const {
+  return connectedBody_.get();
+}
 
 void Joint::SetConnectedBody(Rigidbody* body) {
   connectedBody_ = body;
@@ -51,11 +59,19 @@ void Joint::SetConnectedAnchor(Vector3 anchor) {
   connectedAnchor_ = anchor;
   if (!autoConfigureConnectedAnchor_) Rebase();
 }
-void Joint::SetBreakForce(float force) { SetSetting(breakForce_, force); }
-void Joint::SetBreakTorque(float torque) { SetSetting(breakTorque_, torque); }
-void Joint::SetEnableCollision(bool on) { SetSetting(enableCollision_, on); }
+void Joint::SetBreakForce(float force) {
+  SetSetting(breakForce_, force);
+}
+void Joint::SetBreakTorque(float torque) {
+  SetSetting(breakTorque_, torque);
+}
+void Joint::SetEnableCollision(bool on) {
+  SetSetting(enableCollision_, on);
+}
 
-Vector3 Joint::frameSecondaryAxis() const { return Vector3::AnyPerpendicular(axis_); }
+Vector3 Joint::frameSecondaryAxis() const {
+  return Vector3::AnyPerpendicular(axis_);
+}
 
 Vector3 Joint::currentForce() const {
   return S().InWorld(*this) ? S().world().JointForce(handle_) : Vector3{};

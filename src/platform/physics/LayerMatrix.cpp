@@ -3,7 +3,9 @@
 namespace fw {
 
 namespace {
-bool InRange(int layer) { return layer >= 0 && layer < LayerMatrix::kLayers; }
+bool InRange(int layer) {
+  return layer >= 0 && layer < LayerMatrix::kLayers;
+}
 }  // namespace
 
 void LayerMatrix::Ignore(int a, int b, bool ignore) {
@@ -22,6 +24,8 @@ bool LayerMatrix::Collides(int a, int b) const {
   return InRange(a) && InRange(b) && (rows_[a] & (1u << b)) != 0;
 }
 
-uint32_t LayerMatrix::Row(int layer) const { return InRange(layer) ? rows_[layer] : 0u; }
+uint32_t LayerMatrix::Row(int layer) const {
+  return InRange(layer) ? rows_[layer] : 0u;
+}
 
 }  // namespace fw

@@ -13,7 +13,9 @@ namespace fw {
 
 namespace {
 
-PhysicsSystem& S() { return PhysicsSystem::Get(); }
+PhysicsSystem& S() {
+  return PhysicsSystem::Get();
+}
 
 /// A world hit as the game sees it; false when its collider is gone.
 bool ToHit(const WorldHit& w, RaycastHit& hit) {
@@ -32,8 +34,12 @@ int g_sceneListener = 0;
 
 }  // namespace
 
-Vector3 Physics::gravity() { return S().gravity(); }
-void Physics::SetGravity(Vector3 gravity) { S().SetGravity(gravity); }
+Vector3 Physics::gravity() {
+  return S().gravity();
+}
+void Physics::SetGravity(Vector3 gravity) {
+  S().SetGravity(gravity);
+}
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   LayerMatrix m = S().layers();
@@ -95,7 +101,9 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
   return out;
 }
 
-void Physics::DebugDraw(std::vector<DebugLine>& lines) { S().world().DebugDraw(lines); }
+void Physics::DebugDraw(std::vector<DebugLine>& lines) {
+  S().world().DebugDraw(lines);
+}
 
 void Physics::HookInto(FrameLoop& loop) {
   S().Reset();
@@ -108,8 +116,12 @@ void Physics::HookInto(FrameLoop& loop) {
   g_sceneListener = SceneManager::AddSceneLoadedListener([](Scene) { S().Recreate(); });
 }
 
-void Physics::Reset() { S().Reset(); }
+void Physics::Reset() {
+  S().Reset();
+}
 
-PhysicsWorld& Physics::world() { return S().world(); }
+PhysicsWorld& Physics::world() {
+  return S().world();
+}
 
 }  // namespace fw

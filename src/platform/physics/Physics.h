@@ -54,7 +54,8 @@ class Physics {
                                             int layerMask = kDefaultRaycastLayers);
   /// A sphere swept along the ray; colliders it overlaps at the start are not hits.
   static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
-                         float maxDistance = kPhysicsInfinity, int layerMask = kDefaultRaycastLayers);
+                         float maxDistance = kPhysicsInfinity,
+                         int layerMask = kDefaultRaycastLayers);
   /// Colliders overlapping the sphere, in the order they were made.
   static std::vector<Collider*> OverlapSphere(Vector3 position, float radius,
                                               int layerMask = kAllLayers);

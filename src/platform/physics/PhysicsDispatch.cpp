@@ -18,9 +18,12 @@ namespace {
 
 uint32_t CallbackBit(bool trigger, PairEventType type) {
   switch (type) {
-    case PairEventType::Enter: return trigger ? kCallbackTriggerEnter : kCallbackCollisionEnter;
-    case PairEventType::Stay: return trigger ? kCallbackTriggerStay : kCallbackCollisionStay;
-    case PairEventType::Exit: return trigger ? kCallbackTriggerExit : kCallbackCollisionExit;
+    case PairEventType::Enter:
+      return trigger ? kCallbackTriggerEnter : kCallbackCollisionEnter;
+    case PairEventType::Stay:
+      return trigger ? kCallbackTriggerStay : kCallbackCollisionStay;
+    case PairEventType::Exit:
+      return trigger ? kCallbackTriggerExit : kCallbackCollisionExit;
   }
   return 0;
 }
@@ -28,22 +31,36 @@ uint32_t CallbackBit(bool trigger, PairEventType type) {
 void Send(Behaviour& b, bool trigger, PairEventType type, Collider& other, const Collision& c) {
   if (trigger) {
     switch (type) {
-      case PairEventType::Enter: b.OnTriggerEnter(other); break;
-      case PairEventType::Stay: b.OnTriggerStay(other); break;
-      case PairEventType::Exit: b.OnTriggerExit(other); break;
+      case PairEventType::Enter:
+        b.OnTriggerEnter(other);
+        break;
+      case PairEventType::Stay:
+        b.OnTriggerStay(other);
+        break;
+      case PairEventType::Exit:
+        b.OnTriggerExit(other);
+        break;
     }
   } else {
     switch (type) {
-      case PairEventType::Enter: b.OnCollisionEnter(c); break;
-      case PairEventType::Stay: b.OnCollisionStay(c); break;
-      case PairEventType::Exit: b.OnCollisionExit(c); break;
+      case PairEventType::Enter:
+        b.OnCollisionEnter(c);
+        break;
+      case PairEventType::Stay:
+        b.OnCollisionStay(c);
+        break;
+      case PairEventType::Exit:
+        b.OnCollisionExit(c);
+        break;
     }
   }
 }
 
 }  // namespace
 
-GameObject* Collision::gameObject() const { return collider_ ? collider_->gameObject() : nullptr; }
+GameObject* Collision::gameObject() const {
+  return collider_ ? collider_->gameObject() : nullptr;
+}
 
 Transform* Collision::transform() const {
   if (rigidbody_) return rigidbody_->transform();
@@ -102,8 +119,10 @@ void PhysicsSystem::Deliver(Collider& self, uint32_t bit, Call&& call) {
     auto* b = static_cast<Behaviour*>(Object::Find(id));
     if (b && b->isActiveAndEnabled()) call(*b);
   };
-  for (size_t i = 0; i < n; ++i) send(ids[i]);
-  for (ObjectId id : more) send(id);
+  for (size_t i = 0; i < n; ++i)
+    send(ids[i]);
+  for (ObjectId id : more)
+    send(id);
 }
 
 void PhysicsSystem::Dispatch() {
@@ -150,7 +169,8 @@ void PhysicsSystem::DeliverBrokenJoints() {
     if (!joint || joint->broken_) continue;
     joint->broken_ = true;
     std::vector<ObjectId> ids;
-    for (Component* c : joint->gameObject()->components()) ids.push_back(c->id());
+    for (Component* c : joint->gameObject()->components())
+      ids.push_back(c->id());
     for (ObjectId id : ids) {
       auto* behaviour = dynamic_cast<Behaviour*>(Object::Find(id));
       auto* receiver = dynamic_cast<JointBreakReceiver*>(behaviour);

@@ -15,9 +15,13 @@ namespace fw {
 
 namespace {
 
-Pose PoseOf(const Transform& t) { return {t.position(), t.rotation()}; }
+Pose PoseOf(const Transform& t) {
+  return {t.position(), t.rotation()};
+}
 
-bool Near(Vector3 a, Vector3 b, float tolerance) { return (a - b).sqrMagnitude() <= tolerance * tolerance; }
+bool Near(Vector3 a, Vector3 b, float tolerance) {
+  return (a - b).sqrMagnitude() <= tolerance * tolerance;
+}
 
 /// Two descriptions that differ only by rounding (a child collider's place recomputed from
 /// transforms every step) are the same: rebuilding a body for them would cost its contacts.
@@ -48,7 +52,8 @@ BodyParams ParamsOf(const Rigidbody& rb) {
 
 int Depth(const Transform* t) {
   int depth = 0;
-  for (const Transform* p = t->parent(); p; p = p->parent()) ++depth;
+  for (const Transform* p = t->parent(); p; p = p->parent())
+    ++depth;
   return depth;
 }
 
@@ -75,8 +80,12 @@ Object* FromUser(uint64_t user) {
 }
 }  // namespace
 
-Collider* PhysicsSystem::ColliderOf(uint64_t user) { return dynamic_cast<Collider*>(FromUser(user)); }
-Rigidbody* PhysicsSystem::BodyOf(uint64_t user) { return dynamic_cast<Rigidbody*>(FromUser(user)); }
+Collider* PhysicsSystem::ColliderOf(uint64_t user) {
+  return dynamic_cast<Collider*>(FromUser(user));
+}
+Rigidbody* PhysicsSystem::BodyOf(uint64_t user) {
+  return dynamic_cast<Rigidbody*>(FromUser(user));
+}
 
 PhysicsSystem& PhysicsSystem::Get() {
   static PhysicsSystem system;
@@ -97,9 +106,15 @@ void PhysicsSystem::SetLayers(const LayerMatrix& layers) {
   world_->SetLayerMatrix(layers);
 }
 
-bool PhysicsSystem::InWorld(const Rigidbody& b) const { return b.epoch_ == epoch_ && b.body_; }
-bool PhysicsSystem::InWorld(const Collider& c) const { return c.epoch_ == epoch_ && c.handle_; }
-bool PhysicsSystem::InWorld(const Joint& j) const { return j.epoch_ == epoch_ && j.handle_; }
+bool PhysicsSystem::InWorld(const Rigidbody& b) const {
+  return b.epoch_ == epoch_ && b.body_;
+}
+bool PhysicsSystem::InWorld(const Collider& c) const {
+  return c.epoch_ == epoch_ && c.handle_;
+}
+bool PhysicsSystem::InWorld(const Joint& j) const {
+  return j.epoch_ == epoch_ && j.handle_;
+}
 
 // ---- bodies ----
 
@@ -127,7 +142,8 @@ void PhysicsSystem::Add(Rigidbody& rb) {
 void PhysicsSystem::Remove(Rigidbody& rb) {
   if (InWorld(rb)) world_->DestroyBody(rb.body_);
   // Its colliders find their new body (or none) before the next step.
-  for (Collider* c : std::vector<Collider*>(rb.colliders_)) Attach(*c, nullptr);
+  for (Collider* c : std::vector<Collider*>(rb.colliders_))
+    Attach(*c, nullptr);
   rb.body_ = {};
   rb.epoch_ = 0;
   Unlist(bodies_, rb);
@@ -228,7 +244,8 @@ void PhysicsSystem::AbsorbMoves(const std::vector<Rigidbody*>& order,
 
 void PhysicsSystem::NoteAttachedMoves() {
   for (Rigidbody* rb : bodies_) {
-    for (Collider* c : rb->colliders_) c->movedByGame_ = c->transform_->changeCount() != c->syncedCount_;
+    for (Collider* c : rb->colliders_)
+      c->movedByGame_ = c->transform_->changeCount() != c->syncedCount_;
   }
 }
 
@@ -279,7 +296,8 @@ void PhysicsSystem::Bind(Joint& j) {
     const Transform& t = *j.transform();
     d.body = own->body_;
     d.connectedBody = other ? other->body_ : BodyHandle{};
-    d.frame = {Vector3::Scale(j.anchor_, t.lossyScale()), FrameRotation(j.axis_, j.frameSecondaryAxis())};
+    d.frame = {Vector3::Scale(j.anchor_, t.lossyScale()),
+               FrameRotation(j.axis_, j.frameSecondaryAxis())};
     if (!j.hasRest_) {
       // The rest frame on the connected side is where the joint frame is now.
       const Pose worldFrame = PoseOf(t) * d.frame;
@@ -321,11 +339,13 @@ void PhysicsSystem::Prepare() {
 const std::vector<Rigidbody*>& PhysicsSystem::BodiesByDepth() {
   std::vector<std::pair<std::pair<int, uint64_t>, Rigidbody*>> keyed;
   keyed.reserve(bodies_.size());
-  for (Rigidbody* rb : bodies_) keyed.push_back({{Depth(rb->transform()), rb->order_}, rb});
+  for (Rigidbody* rb : bodies_)
+    keyed.push_back({{Depth(rb->transform()), rb->order_}, rb});
   std::sort(keyed.begin(), keyed.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   byDepth_.clear();
-  for (const auto& k : keyed) byDepth_.push_back(k.second);
+  for (const auto& k : keyed)
+    byDepth_.push_back(k.second);
   return byDepth_;
 }
 
@@ -361,7 +381,8 @@ void PhysicsSystem::WriteBack() {
     }
   }
   // Parents written first moved their children: all of that is physics' own doing.
-  for (Rigidbody* rb : order) rb->syncedCount_ = rb->transform()->changeCount();
+  for (Rigidbody* rb : order)
+    rb->syncedCount_ = rb->transform()->changeCount();
   AbsorbAttachedMoves();
 }
 
@@ -378,8 +399,8 @@ void PhysicsSystem::Step(float dt) {
 
 void PhysicsSystem::DrawBetweenSteps() {
   const float step = Time::fixedDeltaTime();
-  const float alpha = static_cast<float>(
-      std::clamp((Time::time() - Time::fixedTime()) / double{step}, 0.0, 1.0));
+  const float alpha =
+      static_cast<float>(std::clamp((Time::time() - Time::fixedTime()) / double{step}, 0.0, 1.0));
   const std::vector<Rigidbody*>& order = BodiesByDepth();
   const std::vector<char> moved = NoteMoves(order);
   for (size_t i = 0; i < order.size(); ++i) {
@@ -446,8 +467,10 @@ void PhysicsSystem::Recreate() {
     world_->SetVelocity(bodies[i]->body_, motion[i].velocity);
     world_->SetAngularVelocity(bodies[i]->body_, motion[i].angularVelocity);
   }
-  for (Collider* c : colliders) Add(*c);
-  for (Joint* j : joints) Add(*j);
+  for (Collider* c : colliders)
+    Add(*c);
+  for (Joint* j : joints)
+    Add(*j);
   Prepare();
 }
 

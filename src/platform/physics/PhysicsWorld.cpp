@@ -13,12 +13,24 @@
 
 namespace fw {
 
-btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
-btTransform ToBt(const Pose& pose) { return btTransform(ToBt(pose.rotation), ToBt(pose.position)); }
-Pose FromBt(const btTransform& t) { return {FromBt(t.getOrigin()), FromBt(t.getRotation())}; }
+btVector3 ToBt(Vector3 v) {
+  return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBt(Quaternion q) {
+  return {q.x, q.y, q.z, q.w};
+}
+Quaternion FromBt(const btQuaternion& q) {
+  return {q.x(), q.y(), q.z(), q.w()};
+}
+btTransform ToBt(const Pose& pose) {
+  return btTransform(ToBt(pose.rotation), ToBt(pose.position));
+}
+Pose FromBt(const btTransform& t) {
+  return {FromBt(t.getOrigin()), FromBt(t.getRotation())};
+}
 
 ColliderRecord::ColliderRecord() = default;
 ColliderRecord::ColliderRecord(ColliderRecord&&) noexcept = default;
@@ -95,10 +107,16 @@ PhysicsWorld::State::~State() {
 PhysicsWorld::PhysicsWorld() : s_(std::make_unique<State>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::SetGravity(Vector3 gravity) { s_->gravity = gravity; }
-Vector3 PhysicsWorld::gravity() const { return s_->gravity; }
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+  s_->gravity = gravity;
+}
+Vector3 PhysicsWorld::gravity() const {
+  return s_->gravity;
+}
 
-const LayerMatrix& PhysicsWorld::layerMatrix() const { return s_->layers; }
+const LayerMatrix& PhysicsWorld::layerMatrix() const {
+  return s_->layers;
+}
 
 void PhysicsWorld::SetLayerMatrix(const LayerMatrix& matrix) {
   State& s = *s_;
@@ -186,7 +204,9 @@ void PhysicsWorld::DestroyBody(BodyHandle h) {
   s.bodies.Remove(h.index);
 }
 
-bool PhysicsWorld::IsValid(BodyHandle h) const { return s_->Body(h) != nullptr; }
+bool PhysicsWorld::IsValid(BodyHandle h) const {
+  return s_->Body(h) != nullptr;
+}
 
 uint64_t PhysicsWorld::BodyUser(BodyHandle h) const {
   const BodyRecord* b = s_->Body(h);
@@ -346,8 +366,8 @@ void PhysicsWorld::AddExplosionForce(BodyHandle h, float strength, Vector3 centr
   s_->Flush();
   const Vector3 origin = centre - Vector3::up() * upwardsModifier;
   const Vector3 nearest = ClosestPointOnBody(h, origin);
-  const ExplosionPush push = ExplosionAt(strength, origin, radius, nearest,
-                                         FromBt(b->rb->getCenterOfMassPosition()));
+  const ExplosionPush push =
+      ExplosionAt(strength, origin, radius, nearest, FromBt(b->rb->getCenterOfMassPosition()));
   if (push.applies) AddForceAtPosition(h, push.force, push.point, mode);
 }
 
@@ -379,8 +399,9 @@ void PhysicsWorld::State::RebuildBody(uint32_t index) {
     if (!c || c->desc.isTrigger) continue;
     if (c->desc.shape.type == ShapeType::Mesh && !kinematic) {
       if (!c->warnedMeshOnBody) {
-        Log::Warning("a mesh collider on a moving body is ignored: meshes are for static and "
-                     "kinematic colliders only");
+        Log::Warning(
+            "a mesh collider on a moving body is ignored: meshes are for static and "
+            "kinematic colliders only");
         c->warnedMeshOnBody = true;
       }
       continue;
@@ -440,7 +461,8 @@ void PhysicsWorld::State::RebuildBody(uint32_t index) {
   }
   world->addRigidBody(&rb, group, mask);
   rb.forceActivationState(DISABLE_DEACTIVATION);
-  for (uint32_t j : b.joints) BindJoint(j);
+  for (uint32_t j : b.joints)
+    BindJoint(j);
 }
 
 // ---- colliders ----
@@ -519,9 +541,8 @@ void PhysicsWorld::UpdateCollider(ColliderHandle h, const ColliderDesc& desc, Bo
   const ColliderDesc old = c->desc;
   const uint32_t oldBody = c->body;
   const bool shapeChanged = !SameShape(old.shape, desc.shape);
-  const bool placementChanged =
-      shapeChanged || newBody != oldBody || old.isTrigger != desc.isTrigger ||
-      old.layer != desc.layer;
+  const bool placementChanged = shapeChanged || newBody != oldBody ||
+                                old.isTrigger != desc.isTrigger || old.layer != desc.layer;
   auto markDirty = [&](uint32_t bi) {
     if (BodyRecord* b = s.bodies.At(bi)) {
       b->shapeDirty = true;
@@ -586,7 +607,9 @@ void PhysicsWorld::DestroyCollider(ColliderHandle h) {
   if (s.bodiesDirty) s.Flush();
 }
 
-bool PhysicsWorld::IsValid(ColliderHandle h) const { return s_->Collider(h) != nullptr; }
+bool PhysicsWorld::IsValid(ColliderHandle h) const {
+  return s_->Collider(h) != nullptr;
+}
 
 const ColliderDesc& PhysicsWorld::GetColliderDesc(ColliderHandle h) const {
   static const ColliderDesc kNone;
@@ -627,10 +650,18 @@ uint32_t PhysicsWorld::State::ResolveCollider(const btCollisionObject* object,
 
 // ---- counts and drawing ----
 
-int PhysicsWorld::bodyCount() const { return s_->bodies.size(); }
-int PhysicsWorld::colliderCount() const { return s_->colliders.size(); }
-int PhysicsWorld::jointCount() const { return s_->joints.size(); }
-int64_t PhysicsWorld::stepCount() const { return s_->steps; }
+int PhysicsWorld::bodyCount() const {
+  return s_->bodies.size();
+}
+int PhysicsWorld::colliderCount() const {
+  return s_->colliders.size();
+}
+int PhysicsWorld::jointCount() const {
+  return s_->joints.size();
+}
+int64_t PhysicsWorld::stepCount() const {
+  return s_->steps;
+}
 
 void PhysicsWorld::DebugDraw(std::vector<DebugLine>& lines) const {
   const State& s = *s_;

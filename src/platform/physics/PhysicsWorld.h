@@ -104,9 +104,9 @@ enum class PairEventType : uint8_t { Enter, Stay, Exit };
 /// One contact point of a pair, seen from collider a of its event.
 struct ContactPointData {
   Vector3 point;
-  Vector3 normal;      ///< from b towards a
-  float separation;    ///< negative when the surfaces overlap
-  float impulse;       ///< the solver's impulse along the normal in the last step
+  Vector3 normal;    ///< from b towards a
+  float separation;  ///< negative when the surfaces overlap
+  float impulse;     ///< the solver's impulse along the normal in the last step
 };
 
 struct PairEvent {
@@ -244,8 +244,8 @@ class PhysicsWorld {
   /// Every hit along the ray, nearest first.
   void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                   std::vector<WorldHit>& hits) const;
-  bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                  int layerMask, WorldHit& hit) const;
+  bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
+                  WorldHit& hit) const;
   /// Colliders overlapping the sphere, in creation order.
   void OverlapSphere(Vector3 centre, float radius, int layerMask,
                      std::vector<ColliderHandle>& out) const;

@@ -10,28 +10,50 @@
 namespace fw {
 
 namespace {
-PhysicsSystem& S() { return PhysicsSystem::Get(); }
+PhysicsSystem& S() {
+  return PhysicsSystem::Get();
+}
 }  // namespace
 
 Rigidbody::~Rigidbody() {
   if (slot_ >= 0) S().Remove(*this);
 }
 
-void Rigidbody::OnEnable() { S().Add(*this); }
-void Rigidbody::OnDisable() { S().Remove(*this); }
+void Rigidbody::OnEnable() {
+  S().Add(*this);
+}
+void Rigidbody::OnDisable() {
+  S().Remove(*this);
+}
 
-void Rigidbody::PushParams() { S().ParamsChanged(*this); }
+void Rigidbody::PushParams() {
+  S().ParamsChanged(*this);
+}
 
-void Rigidbody::SetMass(float mass) { SetParam(mass_, mass); }
-void Rigidbody::SetDrag(float drag) { SetParam(drag_, drag); }
-void Rigidbody::SetAngularDrag(float angularDrag) { SetParam(angularDrag_, angularDrag); }
-void Rigidbody::SetUseGravity(bool useGravity) { SetParam(useGravity_, useGravity); }
-void Rigidbody::SetIsKinematic(bool isKinematic) { SetParam(isKinematic_, isKinematic); }
+void Rigidbody::SetMass(float mass) {
+  SetParam(mass_, mass);
+}
+void Rigidbody::SetDrag(float drag) {
+  SetParam(drag_, drag);
+}
+void Rigidbody::SetAngularDrag(float angularDrag) {
+  SetParam(angularDrag_, angularDrag);
+}
+void Rigidbody::SetUseGravity(bool useGravity) {
+  SetParam(useGravity_, useGravity);
+}
+void Rigidbody::SetIsKinematic(bool isKinematic) {
+  SetParam(isKinematic_, isKinematic);
+}
 void Rigidbody::SetConstraints(uint32_t constraints) {
   SetParam(constraints_, constraints & RigidbodyConstraints::FreezeAll);
 }
-void Rigidbody::SetMaxLinearVelocity(float speed) { SetParam(maxLinearVelocity_, std::max(0.0f, speed)); }
-void Rigidbody::SetMaxAngularVelocity(float speed) { SetParam(maxAngularVelocity_, std::max(0.0f, speed)); }
+void Rigidbody::SetMaxLinearVelocity(float speed) {
+  SetParam(maxLinearVelocity_, std::max(0.0f, speed));
+}
+void Rigidbody::SetMaxAngularVelocity(float speed) {
+  SetParam(maxAngularVelocity_, std::max(0.0f, speed));
+}
 
 Vector3 Rigidbody::centerOfMass() const {
   if (!automaticCenterOfMass_ || !S().InWorld(*this)) return centerOfMass_;
@@ -138,27 +160,30 @@ void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
   t.Property("angularDrag", &Rigidbody::angularDrag, &Rigidbody::SetAngularDrag);
   t.Property("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity);
   t.Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic);
-  t.Property("constraints", [](const Rigidbody& r) { return static_cast<int>(r.constraints()); },
-             [](Rigidbody& r, int v) { r.SetConstraints(static_cast<uint32_t>(v)); });
+  t.Property(
+      "constraints", [](const Rigidbody& r) { return static_cast<int>(r.constraints()); },
+      [](Rigidbody& r, int v) { r.SetConstraints(static_cast<uint32_t>(v)); });
   t.Property("interpolation", &Rigidbody::interpolation, &Rigidbody::SetInterpolation);
   t.Property("maxLinearVelocity", &Rigidbody::maxLinearVelocity, &Rigidbody::SetMaxLinearVelocity);
   t.Property("maxAngularVelocity", &Rigidbody::maxAngularVelocity,
              &Rigidbody::SetMaxAngularVelocity);
-  t.Property("automaticCenterOfMass", [](const Rigidbody& r) { return r.automaticCenterOfMass_; },
-             [](Rigidbody& r, bool on) {
-               if (on) {
-                 r.ResetCenterOfMass();
-               } else {
-                 r.SetCenterOfMass(r.centerOfMass_);
-               }
-             });
-  t.Property("centerOfMass", [](const Rigidbody& r) { return r.centerOfMass_; },
-             [](Rigidbody& r, Vector3 c) {
-               // Written by files before or after the switch above: keep the switch's choice.
-               const bool automatic = r.automaticCenterOfMass_;
-               r.centerOfMass_ = c;
-               if (!automatic) r.SetCenterOfMass(c);
-             });
+  t.Property(
+      "automaticCenterOfMass", [](const Rigidbody& r) { return r.automaticCenterOfMass_; },
+      [](Rigidbody& r, bool on) {
+        if (on) {
+          r.ResetCenterOfMass();
+        } else {
+          r.SetCenterOfMass(r.centerOfMass_);
+        }
+      });
+  t.Property(
+      "centerOfMass", [](const Rigidbody& r) { return r.centerOfMass_; },
+      [](Rigidbody& r, Vector3 c) {
+        // Written by files before or after the switch above: keep the switch's choice.
+        const bool automatic = r.automaticCenterOfMass_;
+        r.centerOfMass_ = c;
+        if (!automatic) r.SetCenterOfMass(c);
+      });
 }
 
 }  // namespace fw

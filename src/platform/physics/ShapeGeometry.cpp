@@ -17,13 +17,17 @@ Vector3 Axis(int direction) {
 }
 
 /// Length of a capsule's straight middle part.
-float CapsuleCylinder(const ShapeDesc& s) { return std::max(0.0f, s.height - 2.0f * s.radius); }
+float CapsuleCylinder(const ShapeDesc& s) {
+  return std::max(0.0f, s.height - 2.0f * s.radius);
+}
 
 bool TriangleInRange(const std::vector<Vector3>& v, const std::vector<uint32_t>& idx, size_t i) {
   return idx[i] < v.size() && idx[i + 1] < v.size() && idx[i + 2] < v.size();
 }
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 void AppendCircle(Vector3 centre, Vector3 u, Vector3 v, float radius, float fromAngle,
                   float toAngle, int segments, const Pose& pose, std::vector<Vector3>& out) {
@@ -41,12 +45,15 @@ void AppendCircle(Vector3 centre, Vector3 u, Vector3 v, float radius, float from
 
 float ShapeVolume(const ShapeDesc& s) {
   switch (s.type) {
-    case ShapeType::Box: return 8.0f * s.halfExtents.x * s.halfExtents.y * s.halfExtents.z;
-    case ShapeType::Sphere: return 4.0f / 3.0f * kPi * s.radius * s.radius * s.radius;
+    case ShapeType::Box:
+      return 8.0f * s.halfExtents.x * s.halfExtents.y * s.halfExtents.z;
+    case ShapeType::Sphere:
+      return 4.0f / 3.0f * kPi * s.radius * s.radius * s.radius;
     case ShapeType::Capsule:
       return kPi * s.radius * s.radius * CapsuleCylinder(s) +
              4.0f / 3.0f * kPi * s.radius * s.radius * s.radius;
-    case ShapeType::Mesh: return 0.0f;
+    case ShapeType::Mesh:
+      return 0.0f;
   }
   return 0.0f;
 }
@@ -77,15 +84,18 @@ Vector3 ShapeInertia(const ShapeDesc& s, float mass) {
       inertia[std::clamp(s.direction, 0, 2)] = along;
       return inertia;
     }
-    case ShapeType::Mesh: return {};
+    case ShapeType::Mesh:
+      return {};
   }
   return {};
 }
 
 Bounds ShapeLocalBounds(const ShapeDesc& s) {
   switch (s.type) {
-    case ShapeType::Box: return Bounds(Vector3::zero(), s.halfExtents * 2.0f);
-    case ShapeType::Sphere: return Bounds(Vector3::zero(), Vector3::one() * (2.0f * s.radius));
+    case ShapeType::Box:
+      return Bounds(Vector3::zero(), s.halfExtents * 2.0f);
+    case ShapeType::Sphere:
+      return Bounds(Vector3::zero(), Vector3::one() * (2.0f * s.radius));
     case ShapeType::Capsule: {
       Vector3 size = Vector3::one() * (2.0f * s.radius);
       size[std::clamp(s.direction, 0, 2)] = std::max(s.height, 2.0f * s.radius);
@@ -94,7 +104,8 @@ Bounds ShapeLocalBounds(const ShapeDesc& s) {
     case ShapeType::Mesh: {
       if (!s.mesh || s.mesh->vertices.empty()) return Bounds();
       Bounds b(s.mesh->vertices.front(), Vector3::zero());
-      for (const Vector3& v : s.mesh->vertices) b.Encapsulate(v);
+      for (const Vector3& v : s.mesh->vertices)
+        b.Encapsulate(v);
       return b;
     }
   }

@@ -7,9 +7,13 @@
 
 namespace fw {
 
-void SphereCollider::SetCenter(Vector3 center) { SetShapeValue(center_, center); }
+void SphereCollider::SetCenter(Vector3 center) {
+  SetShapeValue(center_, center);
+}
 
-void SphereCollider::SetRadius(float radius) { SetShapeValue(radius_, radius); }
+void SphereCollider::SetRadius(float radius) {
+  SetShapeValue(radius_, radius);
+}
 
 ShapeDesc SphereCollider::Shape(Vector3 scale) const {
   const float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});

@@ -57,13 +57,14 @@ void SmoothMeshSeam(btManifoldPoint& cp, const btCollisionObjectWrapper* mesh,
   // Local points follow the world points (each relative to its own object).
   const btCollisionObjectWrapper* first = meshIsFirst ? mesh : other;
   const btCollisionObjectWrapper* second = meshIsFirst ? other : mesh;
-  cp.m_localPointA = first->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnA);
+  cp.m_localPointA =
+      first->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnA);
   cp.m_localPointB =
       second->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnB);
 }
 
-bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0,
-                    int index0, const btCollisionObjectWrapper* w1, int part1, int index1) {
+bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
+                    const btCollisionObjectWrapper* w1, int part1, int index1) {
   const void* owner = w0->getCollisionObject()->getUserPointer();
   if (!owner || owner != w1->getCollisionObject()->getUserPointer()) return false;
   const auto* s = static_cast<const State*>(owner);
@@ -72,8 +73,7 @@ bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int
   if (c0 && c1) {
     // Two surfaces meet halfway (Bullet would multiply the frictions).
     cp.m_combinedFriction = 0.5f * (c0->desc.material.friction + c1->desc.material.friction);
-    cp.m_combinedRestitution =
-        0.5f * (c0->desc.material.bounciness + c1->desc.material.bounciness);
+    cp.m_combinedRestitution = 0.5f * (c0->desc.material.bounciness + c1->desc.material.bounciness);
   }
   if (w1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
     SmoothMeshSeam(cp, w1, w0, part1, index1, false);
@@ -139,7 +139,9 @@ void InstallContactCallbacks() {
   gCompoundChildShapePairCallback = &ChildPairAllowed;
 }
 
-std::unique_ptr<btOverlapFilterCallback> MakePairFilter() { return std::make_unique<PairFilter>(); }
+std::unique_ptr<btOverlapFilterCallback> MakePairFilter() {
+  return std::make_unique<PairFilter>();
+}
 
 void PhysicsWorld::State::GatherPairs() {
   std::vector<FoundPoint> found;
@@ -184,7 +186,8 @@ void PhysicsWorld::State::GatherPairs() {
   touching.clear();
   for (size_t i = 0; i < found.size();) {
     size_t end = i;
-    while (end < found.size() && found[end].key() == found[i].key()) ++end;
+    while (end < found.size() && found[end].key() == found[i].key())
+      ++end;
     const FoundPoint& f = found[i];
     TrackedPair pair;
     pair.orderA = f.orderA;

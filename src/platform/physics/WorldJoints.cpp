@@ -30,7 +30,9 @@ void Unlink(State& s, BodyHandle body, uint32_t joint) {
 void SetMotion(btGeneric6DofSpring2Constraint& c, int axis, JointMotion motion, float low,
                float high) {
   switch (motion) {
-    case JointMotion::Locked: c.setLimit(axis, 0, 0); break;
+    case JointMotion::Locked:
+      c.setLimit(axis, 0, 0);
+      break;
     case JointMotion::Limited:
       if (axis < 3) {
         c.setLimit(axis, low, high);
@@ -38,7 +40,9 @@ void SetMotion(btGeneric6DofSpring2Constraint& c, int axis, JointMotion motion, 
         c.setLimitReversed(axis, low, high);
       }
       break;
-    case JointMotion::Free: c.setLimit(axis, 1, -1); break;  // lower above upper: free
+    case JointMotion::Free:
+      c.setLimit(axis, 1, -1);
+      break;  // lower above upper: free
   }
 }
 
@@ -85,7 +89,8 @@ void PhysicsWorld::State::BindJoint(uint32_t index) {
   // Waiting for a body (one that is switched off comes back with a new handle).
   if (!own || (j.desc.connectedBody && !other) || own == other) return;
   const Pose frameB = own->frame.Inverse() * j.desc.frame;
-  const Pose frameA = other ? other->frame.Inverse() * j.desc.connectedFrame : j.desc.connectedFrame;
+  const Pose frameA =
+      other ? other->frame.Inverse() * j.desc.connectedFrame : j.desc.connectedFrame;
   btRigidBody& a = other ? *other->rb : btTypedConstraint::getFixedBody();
   j.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(a, *own->rb, ToBt(frameA),
                                                                   ToBt(frameB), RO_XYZ);
@@ -137,10 +142,10 @@ void PhysicsWorld::UpdateJoint(JointHandle h, const JointDesc& desc) {
   State& s = *s_;
   JointRecord* j = s.Joint(h);
   if (!j) return;
-  const bool rebind = !(desc.body == j->desc.body) || !(desc.connectedBody == j->desc.connectedBody) ||
-                      !(desc.frame == j->desc.frame) ||
-                      !(desc.connectedFrame == j->desc.connectedFrame) ||
-                      desc.enableCollision != j->desc.enableCollision || !j->constraint;
+  const bool rebind =
+      !(desc.body == j->desc.body) || !(desc.connectedBody == j->desc.connectedBody) ||
+      !(desc.frame == j->desc.frame) || !(desc.connectedFrame == j->desc.connectedFrame) ||
+      desc.enableCollision != j->desc.enableCollision || !j->constraint;
   if (!(desc.body == j->desc.body) || !(desc.connectedBody == j->desc.connectedBody)) {
     Unlink(s, j->desc.body, h.index);
     Unlink(s, j->desc.connectedBody, h.index);
@@ -166,7 +171,9 @@ void PhysicsWorld::DestroyJoint(JointHandle h) {
   s.joints.Remove(h.index);
 }
 
-bool PhysicsWorld::IsValid(JointHandle h) const { return s_->Joint(h) != nullptr; }
+bool PhysicsWorld::IsValid(JointHandle h) const {
+  return s_->Joint(h) != nullptr;
+}
 
 bool PhysicsWorld::JointBroken(JointHandle h) const {
   const JointRecord* j = s_->Joint(h);

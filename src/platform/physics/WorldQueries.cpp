@@ -29,8 +29,8 @@ bool Considers(const State& s, const btBroadphaseProxy* proxy, int mask) {
 }
 
 /// The collider a query hit refers to, if the query takes it.
-const ColliderRecord* Accepted(const State& s, const btCollisionObject* object, int child,
-                               int mask, uint32_t& index) {
+const ColliderRecord* Accepted(const State& s, const btCollisionObject* object, int child, int mask,
+                               uint32_t& index) {
   index = s.ResolveCollider(object, child);
   const ColliderRecord* c = s.colliders.At(index);
   if (!c || c->desc.isTrigger || !LayerMask::Contains(mask, c->desc.layer)) return nullptr;
@@ -97,9 +97,9 @@ struct AllRay : btCollisionWorld::RayResultCallback {
     const ColliderRecord* c =
         Accepted(s, r.m_collisionObject, ChildOf(r.m_localShapeInfo), mask, index);
     if (!c) return m_closestHitFraction;
-    const btVector3 normal = normalInWorld ? r.m_hitNormalLocal
-                                           : r.m_collisionObject->getWorldTransform().getBasis() *
-                                                 r.m_hitNormalLocal;
+    const btVector3 normal =
+        normalInWorld ? r.m_hitNormalLocal
+                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     const btVector3 point = from.lerp(to, r.m_hitFraction);
     hits.push_back(MakeHit(s, index, *c, point, normal, r.m_hitFraction * length));
     m_collisionObject = r.m_collisionObject;
@@ -157,8 +157,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
   return true;
 }
 
-void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                              int layerMask, std::vector<WorldHit>& hits) const {
+void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                              std::vector<WorldHit>& hits) const {
   hits.clear();
   s_->Flush();
   btVector3 from, to;

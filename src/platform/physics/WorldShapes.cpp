@@ -24,7 +24,8 @@ std::unique_ptr<btCollisionShape> MakeMeshShape(const TriangleMesh* source,
   auto data = std::make_unique<MeshData>();
   if (source) {
     const size_t n = source->vertices.size();
-    for (const Vector3& v : source->vertices) data->vertices.insert(data->vertices.end(), {v.x, v.y, v.z});
+    for (const Vector3& v : source->vertices)
+      data->vertices.insert(data->vertices.end(), {v.x, v.y, v.z});
     for (size_t i = 0; i + 2 < source->indices.size(); i += 3) {
       const uint32_t a = source->indices[i], b = source->indices[i + 1], c = source->indices[i + 2];
       if (a >= n || b >= n || c >= n) continue;
@@ -78,7 +79,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& s, std::unique_ptr<
       if (s.direction == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
       return std::make_unique<btCapsuleShape>(r, cylinder);
     }
-    case ShapeType::Mesh: return MakeMeshShape(s.mesh.get(), mesh);
+    case ShapeType::Mesh:
+      return MakeMeshShape(s.mesh.get(), mesh);
   }
   return std::make_unique<btEmptyShape>();
 }

@@ -49,7 +49,8 @@ void InstallContactCallbacks();
 /// The broadphase filter: layers, and which pairs are worth looking at.
 std::unique_ptr<btOverlapFilterCallback> MakePairFilter();
 /// The Bullet shape for a collider (mesh colliders also get their mesh data).
-std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& shape, std::unique_ptr<MeshData>& mesh);
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& shape,
+                                            std::unique_ptr<MeshData>& mesh);
 
 struct ColliderRecord {
   ColliderRecord();
@@ -58,8 +59,8 @@ struct ColliderRecord {
   ~ColliderRecord();
 
   ColliderDesc desc;
-  uint32_t body = 0;   ///< index of the body it is attached to, 0 for a static collider
-  uint64_t order = 0;  ///< creation number: pairs and results are sorted by it
+  uint32_t body = 0;               ///< index of the body it is attached to, 0 for a static collider
+  uint64_t order = 0;              ///< creation number: pairs and results are sorted by it
   std::unique_ptr<MeshData> mesh;  ///< before the shape: the shape reads from it
   std::unique_ptr<btCollisionShape> shape;
   /// Static and trigger colliders have a collision object of their own; solid colliders of a

@@ -18,7 +18,8 @@ constexpr float kBulletTurnLimit = 0.25f * 3.14159265358979f;
 
 Matrix3Rows Rows(const btMatrix3x3& m) {
   Matrix3Rows r;
-  for (int i = 0; i < 3; ++i) r.row[i] = FromBt(m.getRow(i));
+  for (int i = 0; i < 3; ++i)
+    r.row[i] = FromBt(m.getRow(i));
   return r;
 }
 
@@ -99,7 +100,11 @@ void PhysicsWorld::Step(float dt) {
   ++s.steps;
 }
 
-const std::vector<PairEvent>& PhysicsWorld::events() const { return s_->events; }
-const std::vector<ContactPointData>& PhysicsWorld::contactPoints() const { return s_->points; }
+const std::vector<PairEvent>& PhysicsWorld::events() const {
+  return s_->events;
+}
+const std::vector<ContactPointData>& PhysicsWorld::contactPoints() const {
+  return s_->points;
+}
 
 }  // namespace fw

@@ -72,21 +72,22 @@ TEST_P(ForceModeTest, ChangesVelocityByTheModesRule) {
   EXPECT_NEAR(f.world.AngularVelocity(b).y, c.expectedAngular, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
-                         ::testing::Values(ModeCase{ForceMode::Force, 10.0f / 2 * 0.01f, 10.0f / 0.2f * 0.01f},
-                                           ModeCase{ForceMode::Acceleration, 10.0f * 0.01f, 10.0f * 0.01f},
-                                           ModeCase{ForceMode::Impulse, 10.0f / 2, 10.0f / 0.2f},
-                                           ModeCase{ForceMode::VelocityChange, 10.0f, 10.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ForceModeTest,
+    ::testing::Values(ModeCase{ForceMode::Force, 10.0f / 2 * 0.01f, 10.0f / 0.2f * 0.01f},
+                      ModeCase{ForceMode::Acceleration, 10.0f * 0.01f, 10.0f * 0.01f},
+                      ModeCase{ForceMode::Impulse, 10.0f / 2, 10.0f / 0.2f},
+                      ModeCase{ForceMode::VelocityChange, 10.0f, 10.0f}));
 
 TEST(BodyMotion, ForcesOfAStepAddUpAcrossModes) {
   WorldFixture f;
   BodyParams p = WorldFixture::Floating();
   p.mass = 4.0f;
   BodyHandle b = f.Body({0, 0, 0}, p);
-  f.world.AddForce(b, {40, 0, 0}, ForceMode::Force);            // 0.1
-  f.world.AddForce(b, {0, 2, 0}, ForceMode::Impulse);           // 0.5
-  f.world.AddForce(b, {1, 0, 0}, ForceMode::VelocityChange);    // 1
-  f.world.AddForce(b, {0, 0, 100}, ForceMode::Acceleration);    // 1
+  f.world.AddForce(b, {40, 0, 0}, ForceMode::Force);          // 0.1
+  f.world.AddForce(b, {0, 2, 0}, ForceMode::Impulse);         // 0.5
+  f.world.AddForce(b, {1, 0, 0}, ForceMode::VelocityChange);  // 1
+  f.world.AddForce(b, {0, 0, 100}, ForceMode::Acceleration);  // 1
   f.Steps(1);
   const Vector3 v = f.world.Velocity(b);
   EXPECT_NEAR(v.x, 1.1f, 1e-5f);

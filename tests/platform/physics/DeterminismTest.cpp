@@ -8,8 +8,8 @@
 
 #include "SceneFixture.h"
 #include "platform/physics/ConfigurableJoint.h"
-#include "platform/physics/StaticMesh.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/StaticMesh.h"
 
 namespace fw {
 namespace {
@@ -18,7 +18,8 @@ using testing::SceneFixture;
 
 uint64_t Mix(uint64_t hash, const void* data, size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  for (size_t i = 0; i < size; ++i)
+    hash = (hash ^ bytes[i]) * 1099511628211ull;
   return hash;
 }
 
@@ -39,7 +40,8 @@ uint64_t RunScript() {
   SceneFixture f;
   std::vector<GameObject*> watched;
   StaticMeshBuilder road;
-  for (int i = 0; i < 30; ++i) road.AddBox({{i * 2.0f, -0.5f, 0}, Quaternion::identity()}, {1, 0.5f, 3});
+  for (int i = 0; i < 30; ++i)
+    road.AddBox({{i * 2.0f, -0.5f, 0}, Quaternion::identity()}, {1, 0.5f, 3});
   road.AddBox({{40, 0, 0}, Quaternion::AngleAxis(15, Vector3::forward())}, {4, 0.3f, 3});
   GameObject* ground = f.Make("Road", {});
   ground->AddComponent<MeshCollider>()->SetMesh(road.Build());

@@ -60,7 +60,8 @@ struct EventsFixture : SceneFixture {
       SceneFixture::Steps(1);
       if (g_log.empty()) continue;
       std::string line;
-      for (const std::string& l : g_log) line += (line.empty() ? "" : "; ") + l;
+      for (const std::string& l : g_log)
+        line += (line.empty() ? "" : "; ") + l;
       g_log.clear();
       steps.push_back(line);
     }
@@ -69,7 +70,8 @@ struct EventsFixture : SceneFixture {
     Lines out;
     for (size_t i = 0; i < steps.size();) {
       size_t j = i;
-      while (j < steps.size() && steps[j] == steps[i]) ++j;
+      while (j < steps.size() && steps[j] == steps[i])
+        ++j;
       out.push_back(steps[i] + (j - i > 1 ? " x" + std::to_string(j - i) : ""));
       i = j;
     }
@@ -119,7 +121,8 @@ TEST(PhysicsEvents, ChildCollidersReportToTheirObjectAndTheBodysObject) {
   // The floor sees the tyre; the tyre's own object hears of the floor, then the car (the body
   // the tyre belongs to).
   EXPECT_EQ(lines[0], "Floor CE Tyre; Tyre CE Floor; Car CE Floor");
-  EXPECT_EQ(tyre->GetComponent<SphereCollider>()->attachedRigidbody(), car->GetComponent<Rigidbody>());
+  EXPECT_EQ(tyre->GetComponent<SphereCollider>()->attachedRigidbody(),
+            car->GetComponent<Rigidbody>());
 }
 
 struct EndCase {

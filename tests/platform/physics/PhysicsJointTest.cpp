@@ -28,8 +28,8 @@ struct CarRig {
     Rigidbody* body = SceneFixture::Body(car, carMass);
     body->SetConstraints(RigidbodyConstraints::FreezeRotation);
     SceneFixture::Box(car, {3, 0.4f, 1.5f});
-    const Vector3 places[4] = {{1.2f, -0.6f, 0.7f}, {1.2f, -0.6f, -0.7f}, {-1.2f, -0.6f, 0.7f},
-                               {-1.2f, -0.6f, -0.7f}};
+    const Vector3 places[4] = {
+        {1.2f, -0.6f, 0.7f}, {1.2f, -0.6f, -0.7f}, {-1.2f, -0.6f, 0.7f}, {-1.2f, -0.6f, -0.7f}};
     for (int i = 0; i < 4; ++i) {
       wheels[i] = SceneFixture::Make("Wheel", {}, car);
       wheels[i]->transform()->SetLocalPosition(places[i]);

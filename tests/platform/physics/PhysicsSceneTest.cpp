@@ -164,6 +164,44 @@ TEST(PhysicsScene, ASceneLoadStartsAFreshWorldWithTheSurvivors) {
   EXPECT_NEAR(keeper->transform()->position().z, 0.08f, 1e-4f);
 }
 
+TEST(PhysicsScene, ReleasedPropFliesWithTheImpulseOfTheSameFrame) {
+  // A level event turns a held prop loose and throws it in one go.
+  SceneFixture f;
+  GameObject* prop = f.Make("Prop", {0, 5, 0});
+  Rigidbody* rb = f.Body(prop, 2.0f);
+  rb->SetIsKinematic(true);
+  f.Box(prop, {1, 1, 1});
+  f.Steps(5);
+  EXPECT_EQ(prop->transform()->position().y, 5.0f);
+  rb->SetIsKinematic(false);
+  rb->AddForce({0, 10, 0}, ForceMode::Impulse);
+  f.Steps(1);
+  EXPECT_NEAR(rb->velocity().y, 5.0f - 9.81f * 0.01f, 1e-4f);
+}
+
+TEST(PhysicsScene, ABodyAddedLaterTakesOverTheCollidersBelowIt) {
+  SceneFixture f;
+  GameObject* crate = f.Make("Crate", {0, 3, 0});
+  GameObject* lid = f.Make("Lid", {}, crate);
+  lid->transform()->SetLocalPosition({0, 0.6f, 0});
+  BoxCollider* lidBox = f.Box(lid, {1, 0.2f, 1});
+  BoxCollider* crateBox = f.Box(crate, {1, 1, 1});
+  EXPECT_EQ(lidBox->attachedRigidbody(), nullptr);
+  Rigidbody* rb = f.Body(crate, 10);
+  EXPECT_EQ(lidBox->attachedRigidbody(), rb);
+  EXPECT_EQ(crateBox->attachedRigidbody(), rb);
+  f.Steps(10);
+  EXPECT_LT(crate->transform()->position().y, 3.0f);
+  // Both fell together: the lid is still on the crate.
+  EXPECT_NEAR(lid->transform()->position().y - crate->transform()->position().y, 0.6f, 1e-4f);
+  Destroy(rb);
+  f.Steps(2);
+  EXPECT_EQ(lidBox->attachedRigidbody(), nullptr);
+  const float y = crate->transform()->position().y;
+  f.Steps(10);
+  EXPECT_EQ(crate->transform()->position().y, y);  // static again
+}
+
 TEST(PhysicsScene, CollidersFollowScaleAndCentre) {
   SceneFixture f;
   GameObject* box = f.Make("Box", {0, 0, 0});

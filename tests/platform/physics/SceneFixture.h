@@ -22,7 +22,8 @@ struct SceneFixture {
     // Settings outlive scene loads, so each test starts them afresh.
     Physics::SetGravity({0, -9.81f, 0});
     for (int a = 0; a < 32; ++a) {
-      for (int b = 0; b < 32; ++b) Physics::IgnoreLayerCollision(a, b, false);
+      for (int b = 0; b < 32; ++b)
+        Physics::IgnoreLayerCollision(a, b, false);
     }
     Physics::HookInto(world.loop());
     world.AddTeardown([] { Physics::Reset(); });
@@ -30,7 +31,8 @@ struct SceneFixture {
 
   /// Frames of one physics step each.
   void Steps(int n) {
-    for (int i = 0; i < n; ++i) world.Tick(Time::fixedDeltaTime());
+    for (int i = 0; i < n; ++i)
+      world.Tick(Time::fixedDeltaTime());
   }
 
   static GameObject* Make(const std::string& name, Vector3 position, GameObject* parent = nullptr) {

@@ -29,7 +29,8 @@ class ClosestPointTest : public ::testing::TestWithParam<NearestCase> {};
 TEST_P(ClosestPointTest, FindsTheNearestPointOfTheShape) {
   const NearestCase& c = GetParam();
   const Vector3 p = ShapeClosestPoint(c.shape, c.pose, c.point);
-  EXPECT_LT((p - c.expected).magnitude(), 1e-4f) << c.name << ": " << p.x << " " << p.y << " " << p.z;
+  EXPECT_LT((p - c.expected).magnitude(), 1e-4f)
+      << c.name << ": " << p.x << " " << p.y << " " << p.z;
 }
 
 const Pose kAt{{10, 0, 0}, Quaternion::identity()};
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Turned a quarter about Z, the box's long X side stands along Y.
         NearestCase{"turned box", ShapeDesc::Box({3, 1, 1}), kTurned, {0, 10, 0}, {0, 3, 0}},
         NearestCase{"sphere", ShapeDesc::Sphere(2), kAt, {10, 10, 0}, {10, 2, 0}},
-        NearestCase{"capsule side", ShapeDesc::Capsule(0.5f, 3, 1), {}, {4, 0.5f, 0}, {0.5f, 0.5f, 0}},
+        NearestCase{
+            "capsule side", ShapeDesc::Capsule(0.5f, 3, 1), {}, {4, 0.5f, 0}, {0.5f, 0.5f, 0}},
         NearestCase{"capsule cap", ShapeDesc::Capsule(0.5f, 3, 1), {}, {0, 5, 0}, {0, 1.5f, 0}},
         NearestCase{"capsule along x", ShapeDesc::Capsule(0.5f, 3, 0), {}, {5, 0, 0}, {1.5f, 0, 0}},
         NearestCase{"mesh face", ShapeDesc::Mesh(Ground()), {}, {0.5f, 3, 0.2f}, {0.5f, 0, 0.2f}},
@@ -81,10 +83,12 @@ TEST(ShapeGeometry, OutlinesAreClosedSegments) {
   std::vector<Vector3> lines;
   AppendShapeOutline(ShapeDesc::Box({1, 1, 1}), {}, lines);
   EXPECT_EQ(lines.size(), 24u);  // twelve edges
-  for (size_t i = 0; i < lines.size(); i += 2) EXPECT_NEAR((lines[i] - lines[i + 1]).magnitude(), 2.0f, 1e-5f);
+  for (size_t i = 0; i < lines.size(); i += 2)
+    EXPECT_NEAR((lines[i] - lines[i + 1]).magnitude(), 2.0f, 1e-5f);
   lines.clear();
   AppendShapeOutline(ShapeDesc::Sphere(2), kAt, lines);
-  for (const Vector3& p : lines) EXPECT_NEAR((p - kAt.position).magnitude(), 2.0f, 1e-4f);
+  for (const Vector3& p : lines)
+    EXPECT_NEAR((p - kAt.position).magnitude(), 2.0f, 1e-4f);
 }
 
 }  // namespace

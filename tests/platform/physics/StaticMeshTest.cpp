@@ -28,7 +28,8 @@ TEST_P(MeshMergeTest, FacesPressedTogetherAreDropped) {
   }
   auto mesh = builder.Build();
   EXPECT_EQ(mesh->triangleCount(), c.expectedTriangles);
-  for (uint32_t index : mesh->indices) EXPECT_LT(index, mesh->vertices.size());
+  for (uint32_t index : mesh->indices)
+    EXPECT_LT(index, mesh->vertices.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MeshMergeTest,

@@ -36,7 +36,8 @@ struct Log {
     std::string out;
     for (size_t i = 0; i < steps.size();) {
       size_t j = i;
-      while (j < steps.size() && steps[j] == steps[i]) ++j;
+      while (j < steps.size() && steps[j] == steps[i])
+        ++j;
       out += steps[i];
       if (j - i > 1) out += "x" + std::to_string(j - i) + " ";
       out += "| ";
@@ -60,7 +61,8 @@ TEST(WorldEvents, BallFallingThroughATriggerEntersStaysAndLeaves) {
   ASSERT_GE(log.steps.size(), 3u);
   EXPECT_EQ(log.steps.front(), "TE ");
   EXPECT_EQ(log.steps.back(), "TX ");
-  for (size_t i = 1; i + 1 < log.steps.size(); ++i) EXPECT_EQ(log.steps[i], "TS ") << i;
+  for (size_t i = 1; i + 1 < log.steps.size(); ++i)
+    EXPECT_EQ(log.steps[i], "TS ") << i;
   EXPECT_LT(f.world.BodyPose(ball).position.y, -1.0f);  // triggers do not hold anything up
 }
 
@@ -143,12 +145,14 @@ TEST(WorldEvents, OrderFollowsCreationNotAddresses) {
   // sorted by the colliders' creation order.
   WorldFixture f;
   std::vector<ColliderHandle> triggers;
-  for (int i = 0; i < 3; ++i) triggers.push_back(f.Trigger({i * 5.0f, 0, 0}, {1, 1, 1}));
+  for (int i = 0; i < 3; ++i)
+    triggers.push_back(f.Trigger({i * 5.0f, 0, 0}, {1, 1, 1}));
   f.world.DestroyCollider(triggers[0]);
   triggers[0] = f.Trigger({0, 0, 0}, {1, 1, 1});  // reuses slot 1, but is made last
   BodyParams p;
   p.useGravity = false;
-  for (int i = 0; i < 3; ++i) f.Body({i * 5.0f, 0, 0}, p, ShapeDesc::Sphere(0.2f));
+  for (int i = 0; i < 3; ++i)
+    f.Body({i * 5.0f, 0, 0}, p, ShapeDesc::Sphere(0.2f));
   f.Steps(1);
   ASSERT_EQ(f.world.events().size(), 3u);
   EXPECT_EQ(f.world.events()[0].a, triggers[1]);
@@ -172,7 +176,8 @@ TEST(WorldEvents, ChildCollidersOfABodyPairSeparately) {
   EXPECT_EQ(f.world.events()[0].a, floor);
   EXPECT_EQ(f.world.events()[0].b, l);
   EXPECT_EQ(f.world.events()[1].b, r);
-  for (const PairEvent& e : f.world.events()) EXPECT_GT(e.pointCount, 0u);
+  for (const PairEvent& e : f.world.events())
+    EXPECT_GT(e.pointCount, 0u);
 }
 
 TEST(WorldEvents, IgnoredLayersNeitherCollideNorReport) {

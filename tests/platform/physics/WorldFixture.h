@@ -22,8 +22,9 @@ struct WorldFixture {
     return world.CreateCollider(d);
   }
 
-  BodyHandle Body(Vector3 position, BodyParams params = {}, ShapeDesc shape = ShapeDesc::Sphere(0.5f),
-                  PhysicMaterial material = {}, int layer = 0) {
+  BodyHandle Body(Vector3 position, BodyParams params = {},
+                  ShapeDesc shape = ShapeDesc::Sphere(0.5f), PhysicMaterial material = {},
+                  int layer = 0) {
     BodyHandle b = world.CreateBody({position, Quaternion::identity()}, params);
     ColliderDesc d;
     d.shape = shape;
@@ -43,7 +44,8 @@ struct WorldFixture {
   }
 
   void Steps(int n) {
-    for (int i = 0; i < n; ++i) world.Step(dt);
+    for (int i = 0; i < n; ++i)
+      world.Step(dt);
   }
   void Seconds(float seconds) { Steps(static_cast<int>(std::lround(seconds / dt))); }
 

@@ -51,7 +51,8 @@ TEST_P(SuspensionSettleTest, SettlesAtWeightOverStiffness) {
   Hanging h(c.mass, c.spring, 2.0f * std::sqrt(c.spring * c.mass), c.dt);
   h.f.Seconds(3.0f);
   EXPECT_NEAR(h.y(), -c.mass * kG / c.spring, 0.01f * c.mass * kG / c.spring + 1e-4f);
-  EXPECT_NEAR(h.f.world.JointOffset(h.joint).x, -c.mass * kG / c.spring, 0.02f * c.mass * kG / c.spring);
+  EXPECT_NEAR(h.f.world.JointOffset(h.joint).x, -c.mass * kG / c.spring,
+              0.02f * c.mass * kG / c.spring);
 }
 
 // The stiff cases would be softened by Bullet's default stiffness clamp (k <= m / (16 dt^2)).
@@ -94,7 +95,8 @@ TEST(WorldJoint, WheelOnSprungDriveHoldsTheCarAtWeightOverStiffness) {
   f.Floor();
   BodyParams carParams;
   carParams.mass = 400.0f;
-  carParams.constraints = RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX |
+  carParams.constraints = RigidbodyConstraints::FreezeRotation |
+                          RigidbodyConstraints::FreezePositionX |
                           RigidbodyConstraints::FreezePositionZ;
   BodyHandle car = f.Body({0, 1.0f, 0}, carParams, ShapeDesc::Box({1, 0.2f, 0.5f}));
   BodyParams wheelParams;
@@ -221,7 +223,8 @@ TEST_P(HingeBreakTest, BreaksWhenItsForceExceedsTheBreakForce) {
 
 INSTANTIATE_TEST_SUITE_P(Forces, HingeBreakTest,
                          ::testing::Values(BreakCase{80.0f, true}, BreakCase{95.0f, true},
-                                           BreakCase{105.0f, false}, BreakCase{kPhysicsInfinity, false}));
+                                           BreakCase{105.0f, false},
+                                           BreakCase{kPhysicsInfinity, false}));
 
 TEST(WorldJoint, JointWaitsForItsBodyAndFollowsANewConnectedBody) {
   WorldFixture f;

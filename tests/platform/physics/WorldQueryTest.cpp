@@ -44,11 +44,9 @@ TEST_P(RayMaskTest, HitsTheNearestColliderOfTheMask) {
 
 INSTANTIATE_TEST_SUITE_P(Masks, RayMaskTest,
                          ::testing::Values(MaskCase{LayerMatrix::kAllLayers, 1.75f},
-                                           MaskCase{1 << 2, 3.75f},
-                                           MaskCase{1 << 3, 5.75f},
+                                           MaskCase{1 << 2, 3.75f}, MaskCase{1 << 3, 5.75f},
                                            MaskCase{(1 << 2) | (1 << 3), 3.75f},
-                                           MaskCase{1 << 7, -1.0f},
-                                           MaskCase{0, -1.0f}));
+                                           MaskCase{1 << 7, -1.0f}, MaskCase{0, -1.0f}));
 
 TEST(WorldQuery, DefaultMaskLeavesOutIgnoreRaycast) {
   Walls w;
@@ -74,7 +72,8 @@ TEST(WorldQuery, RaycastAllListsEveryHitNearestFirst) {
   std::vector<WorldHit> hits;
   w.world.RaycastAll({0, 0, 0}, {1, 0, 0}, 100, LayerMatrix::kAllLayers, hits);
   ASSERT_EQ(hits.size(), 3u);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(hits[i].collider, w.walls[i]);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(hits[i].collider, w.walls[i]);
 }
 
 TEST(WorldQuery, CollidersOfOneBodyAnswerByTheirOwnLayers) {
