@@ -1,17 +1,39 @@
 #include "game/Game.h"
 
+#include <memory>
+
+#include "audio/SoundBank.h"
+#include "game/GameSession.h"
+#include "game/GameTypes.h"
 #include "game/SaveCommands.h"
 
 namespace fw::game {
 
 GameHooks MakeGameHooks() {
+  // One session for the whole run; the hooks share it.
+  auto session = std::make_shared<GameSession>();
   GameHooks hooks;
-  hooks.addOptions = [](CommandLine& commandLine) { AddSaveOptions(commandLine); };
-  hooks.beforeStart = [](const AppOptions& options) -> std::optional<int> {
-    OpenProfile(options);
-    return RunSaveCommands();
+  hooks.addOptions = [session](CommandLine& commandLine) {
+    AddSaveOptions(commandLine);
+    session->AddOptions(commandLine);
   };
-  hooks.shutdown = [] { CloseProfile(); };
+  hooks.beforeStart = [session](const AppOptions& options) -> std::optional<int> {
+    OpenProfile(options);
+    if (auto status = RunSaveCommands()) return status;
+    return session->Prepare(options);
+  };
+  hooks.start = [session](const AppOptions&) {
+    RegisterGameTypes();
+    SoundBank::InstallAsClipResolver();
+    return session->Start();
+  };
+  hooks.afterFrame = [session] { session->AfterFrame(); };
+  hooks.nextFrameTime = [session] { return session->NextFrameTime(); };
+  hooks.result = [session](ResultJson& result) { session->AddResult(result); };
+  hooks.shutdown = [session] {
+    session->Finish();
+    CloseProfile();
+  };
   return hooks;
 }
 

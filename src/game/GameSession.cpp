@@ -158,10 +158,14 @@ bool GameSession::Start() {
       if (ObjectsManager::I) ObjectsManager::I->TEST_RUN = true;
     });
   }
-  if (!SceneManager::LoadSceneNow(first)) {
+  if (SceneManager::LoadSceneNow(first)) return true;
+  if (options_.level > 0) {
     Log::Error("cannot load the level scene {}", first);
     return false;
   }
+  // Without the first scene the game still runs, on an empty world, and says why.
+  Log::Error("the first scene ({}) is missing; starting on an empty scene", first);
+  SceneManager::LoadEmptyScene("Empty");
   return true;
 }
 
