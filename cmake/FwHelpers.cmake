@@ -21,6 +21,10 @@ if(FW_SANITIZE)
     -fno-sanitize-recover=undefined)
   target_link_options(fw_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(FW_FUZZ)
+  # Coverage for the fuzzers reaches into the engine libraries, not only the fuzz targets.
+  target_compile_options(fw_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 target_compile_definitions(fw_options INTERFACE
   FW_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   FW_VERSION="${PROJECT_VERSION}")
