@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RunGame.h"
 
 namespace fw::test {
@@ -49,6 +51,35 @@ TEST(GameCommandLine, HelpAndVersionPrintAndExitZero) {
   GameRun version = RunGame({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("flipwheel ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace fw::test
+
+namespace fw::test {
+namespace {
+
+TEST(GameSaveCommands, ImportThenExportCarriesTheProfileBetweenRuns) {
+  std::string dir = MakeTempDir();
+  GameRun imported = RunGame({"--data-dir", dir, "--import-save", R"({"g":"1234","ls":"3","sc":"2"})"});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  GameRun exported = RunGame({"--data-dir", dir, "--export-save"});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_NE(exported.out.find("\"g\":1234"), std::string::npos) << exported.out;
+  EXPECT_NE(exported.out.find("\"sc\":2"), std::string::npos) << exported.out;
+
+  // An import that stops on a malformed entry says why, exits 1 and writes nothing.
+  GameRun bad = RunGame({"--data-dir", dir, "--import-save", R"({"g":"99","broken"})"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("Error in SETSaves: "), std::string::npos) << bad.err;
+  GameRun after = RunGame({"--data-dir", dir, "--export-save"});
+  EXPECT_NE(after.out.find("\"g\":1234"), std::string::npos) << after.out;
+
+  // A file that cannot be read is a clear error, not an empty import.
+  GameRun missing = RunGame({"--data-dir", dir, "--import-save", "@" + dir + "/nothing-here"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_FALSE(missing.err.empty());
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
