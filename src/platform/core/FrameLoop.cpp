@@ -1,6 +1,7 @@
 #include "platform/core/FrameLoop.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "platform/core/Time.h"
 
@@ -28,14 +29,24 @@ void FrameLoop::Clear() {
   accumulator_ = 0.0;
 }
 
+namespace {
+double ProcessorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+}  // namespace
+
 void FrameLoop::Run(FramePhase phase) {
   auto& list = hooks_[static_cast<size_t>(phase)];
+  const double start = profiling_ ? ProcessorSeconds() : 0.0;
   // Index loop: a hook may add hooks (they run from the next pass of the phase).
   size_t count = list.size();
   for (size_t i = 0; i < count && i < list.size(); ++i) {
     Hook hook = list[i].hook;
     hook();
   }
+  if (profiling_) phaseSeconds_[static_cast<size_t>(phase)] += ProcessorSeconds() - start;
 }
 
 void FrameLoop::Tick(double realDeltaSeconds) {

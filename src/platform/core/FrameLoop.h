@@ -62,6 +62,14 @@ class FrameLoop {
   /// Physics steps that ran in the last Tick.
   int stepsLastFrame() const { return stepsLastFrame_; }
 
+  /// With profiling on, the loop adds up the processor time each phase takes (benchmarks and
+  /// the developer read-outs use it; nothing in game logic does).
+  void SetProfiling(bool on) { profiling_ = on; }
+  bool profiling() const { return profiling_; }
+  /// Seconds spent in a phase since profiling began or the last ResetProfile.
+  double phaseSeconds(FramePhase phase) const { return phaseSeconds_[static_cast<size_t>(phase)]; }
+  void ResetProfile() { phaseSeconds_.fill(0.0); }
+
  private:
   struct Entry {
     int handle;
@@ -73,6 +81,8 @@ class FrameLoop {
   int nextHandle_ = 1;
   double accumulator_ = 0.0;
   int stepsLastFrame_ = 0;
+  bool profiling_ = false;
+  std::array<double, static_cast<size_t>(FramePhase::Count)> phaseSeconds_{};
 };
 
 }  // namespace fw

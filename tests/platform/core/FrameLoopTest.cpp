@@ -86,3 +86,27 @@ TEST_F(FrameLoopTest, RemovedHooksStopRunning) {
 
 }  // namespace
 }  // namespace fw
+
+namespace fw {
+namespace {
+
+TEST(FrameLoopProfile, AddsUpTimeOnlyInThePhasesThatWork) {
+  Time::Reset();
+  FrameLoop loop;
+  volatile double sink = 0.0;
+  loop.Add(FramePhase::PhysicsWorld, [&sink] {
+    for (int i = 0; i < 200000; ++i) sink = sink + i * 0.5;
+  });
+  loop.Tick(0.02);
+  EXPECT_EQ(loop.phaseSeconds(FramePhase::PhysicsWorld), 0.0);  // off by default
+  loop.SetProfiling(true);
+  for (int i = 0; i < 5; ++i) loop.Tick(0.02);
+  EXPECT_GT(loop.phaseSeconds(FramePhase::PhysicsWorld), 0.0);
+  EXPECT_GT(loop.phaseSeconds(FramePhase::PhysicsWorld), loop.phaseSeconds(FramePhase::Update));
+  loop.ResetProfile();
+  EXPECT_EQ(loop.phaseSeconds(FramePhase::PhysicsWorld), 0.0);
+  Time::Reset();
+}
+
+}  // namespace
+}  // namespace fw
