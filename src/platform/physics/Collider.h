@@ -20,7 +20,6 @@ template <class T>
 class TypeBuilder;
 class PhysicsSystem;
 class Rigidbody;
-class Transform;
 
 class Collider : public Behaviour {
  public:
@@ -74,10 +73,6 @@ class Collider : public Behaviour {
   ColliderHandle handle_;
   uint32_t epoch_ = 0;
   int slot_ = -1;
-  uint64_t syncedCount_ = 0;
-  int layer_ = 0;
-  bool movedByGame_ = false;
-  Transform* transform_ = nullptr;  ///< its object's transform, for the per-step check
   Ref<Rigidbody> attached_;
 };
 

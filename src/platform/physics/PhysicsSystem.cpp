@@ -187,13 +187,21 @@ void PhysicsSystem::Add(Collider& c) {
   Rigidbody* body = FindBody(c);
   c.epoch_ = epoch_;
   Attach(c, body);
-  c.transform_ = c.transform();
   const ColliderDesc d = Describe(c, body);
-  c.layer_ = d.layer;
   c.handle_ = world_->CreateCollider(d, body ? body->body_ : BodyHandle{});
   c.slot_ = static_cast<int>(colliders_.size());
-  colliders_.push_back(&c);
-  c.syncedCount_ = c.transform_->changeCount();
+  colliders_.push_back({&c, c.transform(), c.gameObject(), 0, 0, false});
+  MarkSynced(c, d.layer);
+}
+
+PhysicsSystem::ColliderSlot& PhysicsSystem::SlotOf(const Collider& c) {
+  return colliders_[static_cast<size_t>(c.slot_)];
+}
+
+void PhysicsSystem::MarkSynced(Collider& c, int layer) {
+  ColliderSlot& slot = SlotOf(c);
+  slot.syncedCount = slot.transform->changeCount();
+  slot.layer = layer;
 }
 
 void PhysicsSystem::Remove(Collider& c) {
@@ -201,7 +209,13 @@ void PhysicsSystem::Remove(Collider& c) {
   c.handle_ = {};
   c.epoch_ = 0;
   Attach(c, nullptr);
-  Unlist(colliders_, c);
+  const int slot = c.slot_;
+  if (slot >= 0 && slot < static_cast<int>(colliders_.size()) && colliders_[slot].collider == &c) {
+    colliders_[slot] = colliders_.back();
+    colliders_[slot].collider->slot_ = slot;
+    colliders_.pop_back();
+  }
+  c.slot_ = -1;
 }
 
 void PhysicsSystem::Reattach(Collider& c) {
@@ -213,8 +227,7 @@ void PhysicsSystem::Reattach(Collider& c) {
     world_->UpdateCollider(c.handle_, d, handle);
   }
   Attach(c, body);
-  c.layer_ = d.layer;
-  c.syncedCount_ = c.transform_->changeCount();
+  MarkSynced(c, d.layer);
 }
 
 void PhysicsSystem::Attach(Collider& c, Rigidbody* body) {
@@ -244,15 +257,18 @@ void PhysicsSystem::AbsorbMoves(const std::vector<Rigidbody*>& order,
 
 void PhysicsSystem::NoteAttachedMoves() {
   for (Rigidbody* rb : bodies_) {
-    for (Collider* c : rb->colliders_)
-      c->movedByGame_ = c->transform_->changeCount() != c->syncedCount_;
+    for (Collider* c : rb->colliders_) {
+      ColliderSlot& slot = SlotOf(*c);
+      slot.movedByGame = slot.transform->changeCount() != slot.syncedCount;
+    }
   }
 }
 
 void PhysicsSystem::AbsorbAttachedMoves() {
   for (Rigidbody* rb : bodies_) {
     for (Collider* c : rb->colliders_) {
-      if (!c->movedByGame_) c->syncedCount_ = c->transform_->changeCount();
+      ColliderSlot& slot = SlotOf(*c);
+      if (!slot.movedByGame) slot.syncedCount = slot.transform->changeCount();
     }
   }
 }
@@ -324,7 +340,10 @@ void PhysicsSystem::Bind(Joint& j) {
 void PhysicsSystem::Prepare() {
   if (attachmentsDirty_) {
     attachmentsDirty_ = false;
-    for (Collider* c : std::vector<Collider*>(colliders_)) {
+    std::vector<Collider*> all;
+    for (const ColliderSlot& slot : colliders_)
+      all.push_back(slot.collider);
+    for (Collider* c : all) {
       if (InWorld(*c)) Reattach(*c);
     }
   }
@@ -363,9 +382,10 @@ void PhysicsSystem::SyncBodies() {
 
 void PhysicsSystem::SyncColliders() {
   // Every collider every step, so this stays lean: a moved transform or a new layer.
-  for (Collider* c : colliders_) {
-    if (c->transform_->changeCount() != c->syncedCount_ || c->gameObject()->layer() != c->layer_) {
-      Reattach(*c);
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    const ColliderSlot& slot = colliders_[i];
+    if (slot.transform->changeCount() != slot.syncedCount || slot.object->layer() != slot.layer) {
+      Reattach(*slot.collider);
     }
   }
 }
@@ -459,7 +479,9 @@ void PhysicsSystem::Recreate() {
   for (Rigidbody* rb : bodies) {
     motion.push_back({world_->Velocity(rb->body_), world_->AngularVelocity(rb->body_)});
   }
-  std::vector<Collider*> colliders = colliders_;
+  std::vector<Collider*> colliders;
+  for (const ColliderSlot& slot : colliders_)
+    colliders.push_back(slot.collider);
   std::vector<Joint*> joints = joints_;
   Reset();
   for (size_t i = 0; i < bodies.size(); ++i) {
@@ -481,7 +503,8 @@ void PhysicsSystem::Reset() {
     rb->slot_ = -1;
     rb->colliders_.clear();
   }
-  for (Collider* c : colliders_) {
+  for (ColliderSlot& slot : colliders_) {
+    Collider* c = slot.collider;
     c->handle_ = {};
     c->epoch_ = 0;
     c->slot_ = -1;

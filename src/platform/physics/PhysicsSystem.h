@@ -19,6 +19,7 @@ class Collider;
 class GameObject;
 class Joint;
 class Rigidbody;
+class Transform;
 
 class PhysicsSystem {
  public:
@@ -116,7 +117,20 @@ class PhysicsSystem {
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   LayerMatrix layers_;
   std::vector<Rigidbody*> bodies_;
-  std::vector<Collider*> colliders_;
+  /// A live collider with what the per-step check reads kept side by side: a level's hundreds
+  /// of static pieces are looked at every step.
+  struct ColliderSlot {
+    Collider* collider;
+    Transform* transform;
+    const GameObject* object;
+    uint64_t syncedCount;  ///< the transform's change count when physics last agreed with it
+    int layer;
+    bool movedByGame;
+  };
+  std::vector<ColliderSlot> colliders_;
+  ColliderSlot& SlotOf(const Collider& collider);
+  /// Takes the collider's transform and layer as they are now as seen.
+  void MarkSynced(Collider& collider, int layer);
   std::vector<Joint*> joints_;
   std::vector<Rigidbody*> byDepth_;
   std::vector<PhysicsWorld::BrokenJoint> broken_;
