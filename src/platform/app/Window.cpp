@@ -4,59 +4,29 @@
 #include <algorithm>
 #include <epoxy/gl.h>
 
+#include "platform/render/GlWindow.h"
+
 namespace fw {
 
 std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string& error) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("no display available (") + SDL_GetError() + ")";
-    return nullptr;
-  }
-  // With no display SDL falls back to its off-screen driver, which draws nowhere; unless
-  // someone asked for it by name, that means there is no display to play on.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
-      !(requested && SDL_strcmp(requested, driver) == 0)) {
-    error = "no display available (DISPLAY and WAYLAND_DISPLAY are not set)";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
-  }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 0);
-
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* sdlWindow = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, settings.width,
-                                           settings.height, flags);
-  if (!sdlWindow) {
-    error = std::string("cannot open a window (") + SDL_GetError() + ")";
+  GlWindow opened;
+  if (!OpenGlWindow(settings.title.c_str(), settings.width, settings.height, flags, opened,
+                    error)) {
     return nullptr;
   }
-  SDL_GLContext context = SDL_GL_CreateContext(sdlWindow);
-  if (!context) {
-    error = std::string("cannot create an OpenGL 3.3 core context (") + SDL_GetError() + ")";
-    SDL_DestroyWindow(sdlWindow);
-    return nullptr;
-  }
-  SDL_GL_MakeCurrent(sdlWindow, context);
   SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
-
   std::unique_ptr<Window> window(new Window());
-  window->window_ = sdlWindow;
-  window->context_ = context;
+  window->window_ = opened.window;
+  window->context_ = opened.context;
   window->fullscreen_ = settings.fullscreen;
   return window;
 }
 
 Window::~Window() {
-  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-  if (window_) SDL_DestroyWindow(window_);
+  GlWindow opened{window_, context_};
+  CloseGlWindow(opened);
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
