@@ -2,13 +2,18 @@
 // The chase camera: after every frame it eases towards a point derived from the car's camera
 // point, keeps its depth fixed, swings a little at low speed, keeps out of the ground and
 // aims at the car. Level zones (CameraPoint) change its settings while the car is inside.
+//
+// It sits on the rig node that moves and aims; cameraOffSet, a node below it, takes the
+// low-speed yaw swing, and the camera itself hangs below that.
 
+#include "level/GameLayers.h"
 #include "platform/core/Component.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
 namespace fw {
+class Collider;
 class Transform;
 template <class T>
 class TypeBuilder;
@@ -16,11 +21,27 @@ class TypeBuilder;
 
 namespace fw::game {
 
+/// What the anti-sink ray last hit.
+struct CameraGroundHit {
+  Vector3 point;
+  Vector3 normal;
+  float distance = 0.0f;
+  Ref<Collider> collider;
+};
+
 class SmoothFollow : public Behaviour {
  public:
-  Ref<Transform> target;  ///< the car's camera point
-  Ref<Transform> player;  ///< the car root
-  LayerMask layerMask;
+  /// The anti-sink ray's length and how high above its hit the camera is kept.
+  static constexpr float kGroundRay = 2.0f;
+  static constexpr float kGroundClearance = 2.01f;
+  /// Below this speed (m/s), away from the first metres of the level, the camera may swing.
+  static constexpr float kSwingSpeed = 15.0f;
+  static constexpr float kSwingFromX = 5.0f;
+  static constexpr float kSwingDegrees = 15.0f;
+
+  Ref<Transform> target;                                ///< the car's camera point
+  Ref<Transform> player;                                ///< the car root
+  LayerMask layerMask = GameLayers::kCameraGroundMask;  ///< ground for the anti-sink ray
   float camSpeed = 2.0f;
   float smooth = 0.0f;
   bool isHeightDamping = false;
@@ -39,6 +60,10 @@ class SmoothFollow : public Behaviour {
   float directionCamY = 1.0f;
   bool reverseCam = false;
   bool dontChangeAngle = true;
+  CameraGroundHit hit;
+
+  void OnStart() override;
+  void LateUpdate() override;
 
   static void Reflect(TypeBuilder<SmoothFollow>& t);
 };

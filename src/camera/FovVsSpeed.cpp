@@ -1,0 +1,35 @@
+#include "camera/FovVsSpeed.h"
+
+#include "camera/CarSpeed.h"
+#include "level/ObjectsManager.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Time.h"
+#include "platform/math/Easing.h"
+#include "platform/render/Camera.h"
+
+namespace fw::game {
+
+Curve FovVsSpeed::SpeedCurve() {
+  return Curve{{0.0f, 50.0f}, {40.0f, 80.0f}};
+}
+
+void FovVsSpeed::OnStart() {
+  ObjectsManager* level = ObjectsManager::I.get();
+  if (level && level->mainCamera) mainCam = level->mainCamera;
+  if (!mainCam) mainCam = GetComponent<Camera>();
+  speedCurve = SpeedCurve();
+}
+
+void FovVsSpeed::Update() {
+  fieldOfView = speedCurve.Evaluate(CarSpeed());
+  if (!mainCam) return;
+  ObjectsManager* level = ObjectsManager::I.get();
+  const float goal = level && level->nitro ? kNitroFov : fieldOfView;
+  mainCam->fieldOfView = Easing::Ease(mainCam->fieldOfView, goal, Time::deltaTime());
+}
+
+void FovVsSpeed::Reflect(TypeBuilder<FovVsSpeed>& t) {
+  t.Field("mainCam", &FovVsSpeed::mainCam);
+}
+
+}  // namespace fw::game
