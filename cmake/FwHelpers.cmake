@@ -43,24 +43,27 @@ function(fw_module name)
   target_link_libraries(${name} PUBLIC fw_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# fw_test(<name> DIR <folder> [DEPS ...] [LABELS ...] [DISPLAY])
-# One GoogleTest executable from every .cpp in <folder>; each test case is its own CTest test.
-# DISPLAY marks tests that need an X display (CI runs them under one Xvfb server).
+# fw_test(<name> DIR <folder> [DEPS ...] [SLOW] [DISPLAY])
+# One GoogleTest executable from every .cpp in <folder>; each test case is its own CTest test,
+# labelled "unit", or "slow" for whole-game runs (the sanitizer run leaves those out).
+# DISPLAY marks programs whose tests draw: they need the X display that scripts/test brings,
+# and skip without one.
 function(fw_test name)
-  cmake_parse_arguments(ARG "DISPLAY" "DIR" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SLOW;DISPLAY" "DIR" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE fw_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  set(labels unit ${ARG_LABELS})
-  if(ARG_DISPLAY)
-    list(APPEND labels display)
+  # One label each: a list would not survive the trip through gtest_discover_tests.
+  set(label unit)
+  if(ARG_SLOW)
+    set(label slow)
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES LABELS "${labels}"
+    PROPERTIES LABELS ${label}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
