@@ -56,6 +56,8 @@ function(fw_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE fw_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # GoogleTest's headers are the heaviest part of most test files: compile them once.
+  target_precompile_headers(${name} REUSE_FROM fw_test_pch)
   # One label each: a list would not survive the trip through gtest_discover_tests.
   set(label unit)
   if(ARG_SLOW)
@@ -87,3 +89,13 @@ function(fw_fuzzer name)
 endfunction()
 
 include(GoogleTest)
+
+# The precompiled header every test program shares (built once, with the tests' flags).
+if(FW_BUILD_TESTS)
+  file(WRITE ${CMAKE_BINARY_DIR}/fw_test_pch.cpp "// precompiled test headers\n")
+  add_library(fw_test_pch OBJECT ${CMAKE_BINARY_DIR}/fw_test_pch.cpp)
+  target_link_libraries(fw_test_pch PRIVATE fw_options GTest::gtest GTest::gmock)
+  target_precompile_headers(fw_test_pch PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h> <algorithm> <cmath> <functional> <memory> <string>
+    <string_view> <vector>)
+endif()
