@@ -20,6 +20,7 @@ if(FW_SANITIZE)
   target_compile_options(fw_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   target_link_options(fw_options INTERFACE -fsanitize=address,undefined)
+  target_compile_definitions(fw_options INTERFACE FW_SANITIZED=1)
 endif()
 if(FW_FUZZ)
   # Coverage for the fuzzers reaches into the engine libraries, not only the fuzz targets.

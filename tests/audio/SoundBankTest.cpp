@@ -33,6 +33,11 @@ class EverySound : public ::testing::TestWithParam<std::string> {};
 TEST_P(EverySound, IsSoundAndRepeatable) {
   const std::string& name = GetParam();
   const SoundInfo info = *SoundBank::Info(name);
+#ifdef FW_SANITIZED
+  // The full-length music takes minutes under the sanitizers; the release run checks it, and
+  // the short sounds here run the same code.
+  if (info.frames > 20 * SoundBank::kSampleRate) GTEST_SKIP() << "long music is checked in the release run";
+#endif
   const std::vector<int16_t> pcm = *SoundBank::Render(name);
   ASSERT_EQ(static_cast<int64_t>(pcm.size()), info.frames * info.channels);
 
