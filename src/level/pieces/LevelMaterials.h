@@ -1,0 +1,40 @@
+#pragma once
+// The surfaces levels are made of, one shared material each (made on first use and kept), so
+// every piece of a kind draws and batches alike: asphalt with its kerbs and edge lines,
+// painted ramps, steel kickers, concrete decks and supports, water, glowing lava, the
+// checkered finish, the ground and the scenery.
+
+#include <memory>
+
+namespace fw {
+class Material;
+}
+
+namespace fw::game {
+
+enum class LevelMaterial {
+  Asphalt,
+  RampPaint,   ///< ramps: warm painted concrete
+  Metal,       ///< kickers, posts
+  Kerb,        ///< red and white blocks along the deck's edges
+  EdgeLine,    ///< white lines on the asphalt
+  DeckSide,    ///< the deck's faces
+  Support,     ///< pillars under the deck
+  BasinWall,   ///< pools' walls and floors
+  Glass,       ///< the front wall of a pool, so the car is seen sinking
+  Water,       ///< a pool's water (transparent, rippled)
+  Lava,        ///< glowing, opaque
+  LavaRock,    ///< the dark basin of a lava pool
+  Checker,     ///< the finish line and banner
+  FinishPost,  ///< the arch's posts
+  Warning,     ///< yellow and black stripes of traps
+  StartLine,
+  Ground,
+  Hill,
+  TreeTrunk,
+  TreeCrown,
+};
+
+std::shared_ptr<Material> LevelMaterialOf(LevelMaterial which);
+
+}  // namespace fw::game

@@ -1,0 +1,76 @@
+// The shared base every level is built with: the level state and what it publishes, the
+// explosion manager, the spawn poses, the camera rig and the panels with their buttons.
+#include <gtest/gtest.h>
+
+#include "LevelWorld.h"
+#include "camera/SmoothFollow.h"
+#include "level/LevelScenes.h"
+#include "level/SlowMotion.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+
+namespace fw::game::testing {
+namespace {
+
+TEST(LevelBase, PublishesTheLevelStateTheRestOfTheGameReads) {
+  LevelWorld w;
+  ASSERT_TRUE(w.Load(LevelText(R"({"type": "road", "id": "road", "x": -10, "length": 80},
+      {"type": "finish", "id": "finish", "x": 50})",
+                               R"({"checkpoints": [30]})")));
+  ObjectsManager* level = w.level();
+
+  // The car spawns at the start pose, which marks the road surface.
+  ASSERT_EQ(level->checkpoints.size(), 2u);
+  EXPECT_EQ(level->checkpoints[0]->name(), "Start");
+  EXPECT_NEAR(level->checkpoints[0]->position().x, 0.0f, 1e-4f);
+  EXPECT_NEAR(level->checkpoints[1]->position().x, 30.0f, 1e-4f);
+  ASSERT_TRUE(level->player);
+  EXPECT_NEAR(level->playerTransform->position().x, 0.0f, 1e-3f);
+  EXPECT_TRUE(level->playerTransform->forward().x > 0.999f) << "the car faces along the level";
+
+  // The explosion manager waits, switched off, on its own object.
+  ASSERT_TRUE(level->carExplosionManager);
+  EXPECT_EQ(level->carExplosionManager->gameObject()->name(), "ExplosionManager");
+  EXPECT_FALSE(level->carExplosionManager->enabled());
+  EXPECT_TRUE(level->slowMotion);
+
+  // The camera rig: holder, offset node, the camera that follows.
+  ASSERT_TRUE(level->cameraFollow && level->mainCamera && level->cameraHolder);
+  EXPECT_EQ(level->cameraFollow->cameraOffSet->parent(), level->cameraHolder.get());
+  EXPECT_EQ(level->mainCamera->gameObject(), level->cameraFollow->gameObject());
+  EXPECT_TRUE(GameObject::Find("Finish Camera") == nullptr) << "the finish camera waits, hidden";
+
+  // The panels are hidden, the overlay shown; the post-processing object is there.
+  EXPECT_TRUE(level->controlsUI && level->controlsUI->activeInHierarchy());
+  EXPECT_FALSE(w.WinShown());
+  EXPECT_FALSE(w.GameOverShown());
+  EXPECT_TRUE(level->PostProcessing);
+  EXPECT_TRUE(level->waterParticle);
+
+  // One collider for every static solid of the track.
+  GameObject* solids = GameObject::Find("Track Collider");
+  ASSERT_TRUE(solids);
+  EXPECT_GT(solids->GetComponent<MeshCollider>()->mesh()->triangleCount(), 0u);
+}
+
+TEST(LevelBase, RestartButtonsReloadTheLevel) {
+  LevelWorld w;
+  ASSERT_TRUE(w.Load(LevelText(R"({"type": "road", "id": "road", "x": -10, "length": 80})")));
+  for (const char* which : {"RestartWin", "RestartLose"}) {
+    SCOPED_TRACE(which);
+    ObjectsManager* before = w.level();
+    Ref<GameObject> button =
+        std::string(which) == "RestartWin" ? before->RestartWin : before->RestartLose;
+    ASSERT_TRUE(button);
+    button->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_TRUE(before->resetScene);
+    w.Frames(1);
+    EXPECT_NE(w.level(), before) << "a new attempt has a new level state";
+    ASSERT_TRUE(w.level());
+    EXPECT_FALSE(w.level()->resetScene);
+  }
+}
+
+}  // namespace
+}  // namespace fw::game::testing

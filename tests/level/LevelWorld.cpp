@@ -1,0 +1,105 @@
+#include "LevelWorld.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "bootstrap/PlayerPrefsHelper.h"
+#include "game/GameTypes.h"
+#include "level/CheckPointManager.h"
+#include "level/GameLayers.h"
+#include "level/LevelScene.h"
+#include "platform/app/EngineTypes.h"
+#include "platform/content/Resources.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/prefs/Prefs.h"
+#include "vehicle/Car_Initialization.h"
+#include "vehicle/FlipBonus.h"
+
+namespace fw::game::testing {
+
+GameObject* MakeStandInCar(std::string_view name, Scene into) {
+  GameObject* car = GameObject::Create(std::string(name), into);
+  car->SetTag("Player");
+  car->SetLayer(GameLayers::kCar);
+  car->transform()->SetLocalPosition({0, 0.75f, 0});  // its ride height above the holder
+  auto* body = car->AddComponent<Rigidbody>();
+  body->SetMass(400);
+  body->SetDrag(0.33f);
+  body->SetAngularDrag(5);
+  car->AddComponent<BoxCollider>()->SetSize({1.8f, 0.7f, 4.0f});
+  car->AddComponent<CarController>()->SetEnabled(false);
+  auto* flips = car->AddComponent<FlipBonus>();
+  flips->SetEnabled(false);
+  auto* parts = car->AddComponent<Car_Initialization>();
+  parts->SetEnabled(false);
+  parts->flipBonus = flips;
+  GameObject* aim = GameObject::Create("CameraPoint", into);
+  aim->transform()->SetParent(car->transform(), false);
+  parts->cameraPoint = aim->transform();
+  for (const char* wheel : {"FL rb", "FR rb", "RL rb", "RR rb"}) {
+    GameObject* w = GameObject::Create(wheel, into);
+    w->SetTag("Wheel");
+    w->SetLayer(GameLayers::kWheels);
+    w->transform()->SetParent(car->transform(), false);
+    const float side = wheel[1] == 'L' ? -0.9f : 0.9f;
+    const float along = wheel[0] == 'F' ? 1.5f : -1.5f;
+    w->transform()->SetLocalPosition({side, -0.4f, along});
+    w->AddComponent<SphereCollider>()->SetRadius(0.35f);
+  }
+  return car;
+}
+
+LevelWorld::LevelWorld(std::string_view car) {
+  Physics::HookInto(world.loop());
+  world.AddTeardown([] { Physics::Reset(); });
+  InputSystem::Main().Reset();
+  InputSystem::Main().AddToFrameLoop(world.loop());
+  world.AddTeardown([] { InputSystem::Main().Reset(); });
+  RegisterEngineTypes();
+  RegisterGameTypes();
+  Prefs::UseMemory();
+  CheckPointManager::ResetState();
+  Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);
+  const std::string standIn = "CARS/" + std::string(kStandInCar);
+  Resources::AddProvider(standIn, MakeStandInCar);
+  PlayerPrefsHelper::onTestDriveCar = std::string(car);
+  world.AddTeardown([standIn] {
+    PlayerPrefsHelper::onTestDriveCar.clear();
+    Resources::RemoveProvider(standIn);
+    Resources::Unload(standIn);
+    Time::SetTimeScale(1);
+    Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);
+  });
+}
+
+bool LevelWorld::Load(std::string_view text, std::string_view source) {
+  LevelPlanResult plan = PlanLevelText(text, source);
+  EXPECT_TRUE(plan) << plan.error;
+  if (!plan) return false;
+  plan_ = std::move(plan.plan);
+  SceneManager::AddToBuild(kFixtureScene, "Fixture",
+                           [this] { return BuildLevel(*plan_, kFixtureScene); });
+  return SceneManager::LoadSceneNow(kFixtureScene) && level();
+}
+
+bool LevelWorld::LoadFixture(const std::string& name) {
+  const std::filesystem::path file =
+      std::filesystem::path(FW_SOURCE_DIR) / "tests/fixtures/levels" / (name + ".json");
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return Load(text.str(), name + ".json");
+}
+
+void LevelWorld::PlaceCar(Vector3 position, Vector3 velocity) {
+  carRoot()->SetParent(nullptr, true);
+  body()->SetPosition(position);
+  body()->SetVelocity(velocity);
+  body()->SetAngularVelocity(Vector3::zero());
+}
+
+}  // namespace fw::game::testing
