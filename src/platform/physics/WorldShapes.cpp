@@ -11,8 +11,8 @@
 
 namespace fw {
 
-MeshData::MeshData() = default;
-MeshData::~MeshData() = default;
+BulletMeshData::BulletMeshData() = default;
+BulletMeshData::~BulletMeshData() = default;
 
 namespace {
 
@@ -20,8 +20,8 @@ constexpr float kSmallest = 1e-3f;  // shapes thinner than this are made this th
 constexpr float kMeshMargin = 0.004f;
 
 std::unique_ptr<btCollisionShape> MakeMeshShape(const TriangleMesh* source,
-                                                std::unique_ptr<MeshData>& out) {
-  auto data = std::make_unique<MeshData>();
+                                                std::unique_ptr<BulletMeshData>& out) {
+  auto data = std::make_unique<BulletMeshData>();
   if (source) {
     const size_t n = source->vertices.size();
     for (const Vector3& v : source->vertices)
@@ -60,7 +60,7 @@ std::unique_ptr<btCollisionShape> MakeMeshShape(const TriangleMesh* source,
 
 }  // namespace
 
-std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& s, std::unique_ptr<MeshData>& mesh) {
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& s, std::unique_ptr<BulletMeshData>& mesh) {
   mesh.reset();
   switch (s.type) {
     case ShapeType::Box: {

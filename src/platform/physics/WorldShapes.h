@@ -10,9 +10,9 @@ struct btTriangleInfoMap;
 
 namespace fw {
 
-struct MeshData {
-  MeshData();
-  ~MeshData();
+struct BulletMeshData {
+  BulletMeshData();
+  ~BulletMeshData();
   std::vector<float> vertices;
   std::vector<int> indices;
   std::unique_ptr<btTriangleIndexVertexArray> array;

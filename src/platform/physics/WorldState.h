@@ -39,7 +39,7 @@ btTransform ToBt(const Pose& pose);
 Pose FromBt(const btTransform& transform);
 
 /// The Bullet pieces of a triangle mesh collider (the arrays Bullet reads from stay here).
-struct MeshData;
+struct BulletMeshData;
 struct ColliderRecord;
 
 /// Installs the contact callbacks every world relies on (friction and bounce of each pair of
@@ -50,7 +50,7 @@ void InstallContactCallbacks();
 std::unique_ptr<btOverlapFilterCallback> MakePairFilter();
 /// The Bullet shape for a collider (mesh colliders also get their mesh data).
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& shape,
-                                            std::unique_ptr<MeshData>& mesh);
+                                            std::unique_ptr<BulletMeshData>& mesh);
 
 struct ColliderRecord {
   ColliderRecord();
@@ -61,7 +61,7 @@ struct ColliderRecord {
   ColliderDesc desc;
   uint32_t body = 0;               ///< index of the body it is attached to, 0 for a static collider
   uint64_t order = 0;              ///< creation number: pairs and results are sorted by it
-  std::unique_ptr<MeshData> mesh;  ///< before the shape: the shape reads from it
+  std::unique_ptr<BulletMeshData> mesh;  ///< before the shape: the shape reads from it
   std::unique_ptr<btCollisionShape> shape;
   /// Static and trigger colliders have a collision object of their own; solid colliders of a
   /// body are part of the body's shape instead.
@@ -131,7 +131,7 @@ struct PhysicsWorld::State {
   std::vector<ContactPointData> points;
   std::vector<BrokenJoint> broken;
   /// Shapes taken out of use wait here until the bodies that may still hold them are rebuilt.
-  std::vector<std::unique_ptr<MeshData>> retiredMeshes;
+  std::vector<std::unique_ptr<BulletMeshData>> retiredMeshes;
   std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
   uint64_t nextOrder = 1;
   int64_t steps = 0;
