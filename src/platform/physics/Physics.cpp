@@ -101,7 +101,7 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
   return out;
 }
 
-void Physics::DebugDraw(std::vector<DebugLine>& lines) {
+void Physics::DebugDraw(std::vector<PhysicsDebugLine>& lines) {
   S().world().DebugDraw(lines);
 }
 

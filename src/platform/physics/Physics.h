@@ -61,7 +61,7 @@ class Physics {
                                               int layerMask = kAllLayers);
 
   /// Every collider's outline in world space (triggers yellow, static grey, on bodies green).
-  static void DebugDraw(std::vector<DebugLine>& lines);
+  static void DebugDraw(std::vector<PhysicsDebugLine>& lines);
 
   // ---- for the engine ----
   /// Adds the physics step, its callbacks, and the drawing poses of interpolated bodies to a

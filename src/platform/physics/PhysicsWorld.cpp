@@ -663,7 +663,7 @@ int64_t PhysicsWorld::stepCount() const {
   return s_->steps;
 }
 
-void PhysicsWorld::DebugDraw(std::vector<DebugLine>& lines) const {
+void PhysicsWorld::DebugDraw(std::vector<PhysicsDebugLine>& lines) const {
   const State& s = *s_;
   std::vector<Vector3> segments;
   s.colliders.ForEach([&](uint32_t, const ColliderRecord& c) {

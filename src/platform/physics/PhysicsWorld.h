@@ -131,7 +131,7 @@ struct WorldHit {
 };
 
 /// A line segment of the debug drawing, in world space.
-struct DebugLine {
+struct PhysicsDebugLine {
   Vector3 from;
   Vector3 to;
   uint32_t colour;  ///< 0xRRGGBB
@@ -251,7 +251,7 @@ class PhysicsWorld {
                      std::vector<ColliderHandle>& out) const;
 
   /// Every collider's outline, in world space.
-  void DebugDraw(std::vector<DebugLine>& lines) const;
+  void DebugDraw(std::vector<PhysicsDebugLine>& lines) const;
 
   /// Counts for tests and the developer console.
   int bodyCount() const;
