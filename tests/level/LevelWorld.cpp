@@ -9,6 +9,7 @@
 #include "level/CheckPointManager.h"
 #include "level/GameLayers.h"
 #include "level/LevelScene.h"
+#include "platform/anim/Animator.h"
 #include "platform/app/EngineTypes.h"
 #include "platform/content/Resources.h"
 #include "platform/input/InputSystem.h"
@@ -56,6 +57,7 @@ GameObject* MakeStandInCar(std::string_view name, Scene into) {
 LevelWorld::LevelWorld(std::string_view car) {
   Physics::HookInto(world.loop());
   world.AddTeardown([] { Physics::Reset(); });
+  Animator::HookInto(world.loop());
   InputSystem::Main().Reset();
   InputSystem::Main().AddToFrameLoop(world.loop());
   world.AddTeardown([] { InputSystem::Main().Reset(); });
