@@ -74,6 +74,8 @@ void AddEngineOptions(CommandLine& cl, AppOptions& o, bool& help, bool& version)
               });
   cl.AddFlag("result-json", "print one line of JSON about the run at exit",
              [&o] { o.resultJson = true; });
+  cl.AddFlag("profile", "time the frame phases; the run report gives the processor seconds",
+             [&o] { o.profile = true; });
 }
 
 bool PrepareDataDir(AppOptions& o) {
@@ -97,6 +99,26 @@ bool ReachedLimit(const AppOptions& o) {
   if (o.seconds >= 0.0 && Time::time() >= o.seconds - 1e-9) return true;
   if (o.headless && o.frames < 0 && Time::frameCount() >= kHeadlessFrameLimit) return true;
   return false;
+}
+
+// Where the processor time of the run went, by group of phases.
+void AddProfile(ResultJson& result, const FrameLoop& loop) {
+  auto sum = [&loop](std::initializer_list<FramePhase> phases) {
+    double total = 0.0;
+    for (FramePhase p : phases) total += loop.phaseSeconds(p);
+    return total;
+  };
+  const double physics = sum({FramePhase::PhysicsBehaviours, FramePhase::PhysicsWorld,
+                              FramePhase::PhysicsCallbacks, FramePhase::PhysicsWaits});
+  const double world = sum({FramePhase::PhysicsWorld});
+  double all = 0.0;
+  for (int p = 0; p < static_cast<int>(FramePhase::Count); ++p) {
+    all += loop.phaseSeconds(static_cast<FramePhase>(p));
+  }
+  result.Add("cpuSeconds", all);
+  result.Add("physicsSeconds", physics);
+  result.Add("physicsWorldSeconds", world);
+  result.Add("drawSeconds", sum({FramePhase::Draw}));
 }
 
 void PumpEvents() {
@@ -187,6 +209,8 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
   Time::Reset();
   FrameLoop& loop = FrameLoop::Main();
   loop.Clear();
+  loop.ResetProfile();
+  loop.SetProfiling(o.profile);
   AppContext context{o, window.get(), {}};
   if (window) loop.Add(FramePhase::PollInput, PumpEvents);
   WireCore(context);
@@ -241,6 +265,7 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
     result.Add("gameTime", Time::time());
     result.Add("scene", SceneManager::GetActiveScene().name());
     if (hooks.result) hooks.result(result);
+    if (o.profile) AddProfile(result, loop);
     std::printf("%s\n", result.ToString().c_str());
     std::fflush(stdout);
   }

@@ -25,6 +25,7 @@ struct AppOptions {
   double seconds = -1.0;             ///< quit after this much game time (-1: no limit)
   std::string screenshot;            ///< PNG of the last frame drawn
   bool resultJson = false;
+  bool profile = false;              ///< add up the processor time of each frame phase
 };
 
 /// A headless run without --frames still ends after this many frames, so a game that
