@@ -12,7 +12,9 @@ namespace {
 // Closer than this the camera counts as home, so it stops nudging by ever smaller amounts.
 constexpr float kAtRestSqr = 1e-10f;
 
-bool Open(const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+bool Open(const Ref<GameObject>& panel) {
+  return panel && panel->activeInHierarchy();
+}
 
 }  // namespace
 

@@ -8,13 +8,13 @@
 #include "bootstrap/PlatformManager.h"
 #include "camera/SmoothFollow.h"
 #include "level/ObjectsManager.h"
-#include "platform/app/Wiring.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TestWorld.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
@@ -27,16 +27,8 @@ class LevelStandIn {
   static constexpr double kFrame = TestWorld::kFrame;
 
   LevelStandIn() {
-    // Physics comes in through the engine's own wiring: the physics world's header declares a
-    // debug-line type that the renderer's camera header declares too, and the camera tests
-    // need the camera.
-    static const AppOptions kOptions;
-    AppContext physics{kOptions, nullptr, {}};
-    WirePhysics(physics);
-    world.AddTeardown([shutdown = std::move(physics.shutdown)] {
-      for (auto it = shutdown.rbegin(); it != shutdown.rend(); ++it)
-        (*it)();
-    });
+    Physics::HookInto(world.loop());
+    world.AddTeardown([] { Physics::Reset(); });
     world.loop().Add(FramePhase::Draw,
                      [] { AudioSystem::Main().Update(Time::unscaledDeltaTime()); });
     world.AddTeardown([] { AudioSystem::Main().Reset(); });

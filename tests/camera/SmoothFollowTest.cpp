@@ -98,12 +98,18 @@ TEST(SmoothFollow, StoppedFollowStillKeepsOutOfTheGroundAndAims) {
   }
 }
 
+// A slow car well past the start, watched by a camera allowed to swing, for `seconds`.
+SmoothFollow* SwingingCamera(LevelStandIn& level, Vector3 at, double seconds) {
+  level.PlaceCar({50, 1, 0});
+  SmoothFollow* follow = level.AddChaseCamera(at);
+  follow->dontChangeAngle = false;
+  level.Seconds(seconds);
+  return follow;
+}
+
 TEST(SmoothFollow, CameraLockFreezesDepthTargetAndSwingButKeepsAiming) {
   LevelStandIn level;
-  level.PlaceCar({50, 1, 0});
-  SmoothFollow* follow = level.AddChaseCamera({40, 4, -12});
-  follow->dontChangeAngle = false;
-  level.Seconds(1);
+  SmoothFollow* follow = SwingingCamera(level, {40, 4, -12}, 1);
   ASSERT_GT(follow->angleCam, 1);
 
   const float depth = follow->fixedz, angle = follow->angleCam;
@@ -163,10 +169,7 @@ TEST(SmoothFollow, SwingsOnlyWhenSlowAwayFromTheStartAndAllowed) {
 
 TEST(SmoothFollow, SwingStraightensAgainOnceTheCarIsFast) {
   LevelStandIn level;
-  level.PlaceCar({50, 1, 0});
-  SmoothFollow* follow = level.AddChaseCamera({46, 3, -10});
-  follow->dontChangeAngle = false;
-  level.Seconds(2);
+  SmoothFollow* follow = SwingingCamera(level, {46, 3, -10}, 2);
   const float swung = follow->angleCam;
   level.body->SetVelocity({30, 0, 0});
   level.Seconds(5);
