@@ -62,7 +62,7 @@ void RandomMusic::OnStart() {
   if (gameMusic) musicClip = gameMusic->musicList;
   sound = -static_cast<float>(Prefs::GetInt(PlayerPrefsHelper::SoundID));
   music = -static_cast<float>(Prefs::GetInt(PlayerPrefsHelper::MusicID));
-  musicSource = GetComponent<AudioSource>();
+  if (auto* own = GetComponent<AudioSource>()) musicSource = own;
 
   const int pick = PickTrack(static_cast<int>(musicClip.size()), PlatformManager::musicNumber);
   if (pick < 0) {
