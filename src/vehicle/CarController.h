@@ -5,6 +5,9 @@
 // reversing), a pitch-dependent lift at one wheel pair, a friction term, and managed drag so
 // that a car without throttle comes to rest and stays there. The wheels report their own
 // contacts (isGroundedWheels); the pitch comes from the flip tracker through ObjectsManager.
+//
+// Several terms are multiples of the physics step (the throttle is speed x 20 at the normal
+// 0.01 s step), so they change with slow motion exactly as the tuning expects.
 
 #include <memory>
 #include <string>
@@ -15,8 +18,10 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Curve.h"
 #include "platform/math/Vector3.h"
+#include "vehicle/DrivingKeys.h"
 
 namespace fw {
+class Collider;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -27,7 +32,16 @@ class TypeBuilder;
 namespace fw::game {
 
 class CarInputs;
+class ObjectsManager;
 class RandomMusic;
+
+/// What the ground ray last hit.
+struct CarGroundHit {
+  Vector3 point;
+  Vector3 normal;
+  float distance = 0.0f;
+  Ref<Collider> collider;
+};
 
 class CarController : public Behaviour {
  public:
@@ -40,12 +54,17 @@ class CarController : public Behaviour {
   float friction = 70.0f;
   float rotationPower = 0.0f;
   float carPowerCoefficient = 0.0f;
+  /// The ground ray is this plus 2 long.
   float maxRayLength = 0.8f;
   float slerpTime = 0.2f;
   float exploReyLenth = 1.8f;
+  /// Airborne drag 3 instead of 0.1.
   bool roofDrag = false;
+  /// Drive factor by forward speed / 100.
   Curve speedCurve;
+  /// Friction factor by speed / 100.
   Curve frictionCurve;
+  /// Linear drag under throttle, by speed in m/s.
   Curve accelerationCurve;
   Ref<Transform> CentreOfMass;
   Ref<Transform> fricAt;
@@ -57,6 +76,7 @@ class CarController : public Behaviour {
   Ref<GameObject> FR;
   Ref<GameObject> RL;
   Ref<GameObject> RR;
+  /// The front tyre meshes; the first one's parent is a wheel, whose sphere gives wheelRadius.
   std::vector<Ref<Transform>> TurnTires;
 
   // ---- Run-time state ----
@@ -70,7 +90,9 @@ class CarController : public Behaviour {
   bool backGrounded = false;
   bool grounded = false;
   bool fullGrounded = false;
+  /// Throttle request in [-1, 1] from touch, scripts and the driving keys; kept until rewritten.
   float InputValue = 0.0f;
+  /// Tilt request in [-1, 1] from touch and the driving keys.
   float turnInput = 0.0f;
   float lastInput = 0.0f;
   float speedInput = 0.0f;
@@ -80,6 +102,7 @@ class CarController : public Behaviour {
   float frictionAngle = 0.0f;
   float frictionCoeff = 0.0f;
   float angle = 0.0f;
+  /// Body velocity in body axes (x right, y up, z forward).
   Vector3 carVelocity;
   float curveVelocity = 0.0f;
   float wheelRadius = 0.0f;
@@ -90,9 +113,12 @@ class CarController : public Behaviour {
   float rayDelay = 0.0f;
   /// Tag of what the ground ray hit in this physics step; empty without a ray or a hit.
   std::string raycastTag;
+  CarGroundHit hit;
   Vector3 normalDir;
   Ref<RandomMusic> musicScript;
+  /// Lift coefficient by pitch angle.
   Curve gravityVsAngle;
+  /// Down-press force by speed in m/s.
   Curve engineGravityForce;
 
   void OnCreate() override;
@@ -106,6 +132,23 @@ class CarController : public Behaviour {
   void WheelVibro();
 
   static void Reflect(TypeBuilder<CarController>& t);
+
+ private:
+  // The pieces of the physics step, in the order it runs them.
+  void ReadInput(float dt);
+  void DownPress(float pitch);
+  void CalculateFriction(float pitch);
+  void TiltTorque(float pitch, float dt);
+  void accelarationLogic();
+  void frictionLogic();
+  void AutoStop();
+  void GroundRay(float dt);
+  void AirContainer(float dt);
+  void SmallWater();
+  // The frame's.
+  void GroundCheker();
+
+  DrivingKeys drivingKeys_;
 };
 
 }  // namespace fw::game

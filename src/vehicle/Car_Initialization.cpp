@@ -1,5 +1,6 @@
 #include "vehicle/Car_Initialization.h"
 
+#include "audio/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
@@ -7,7 +8,13 @@
 
 namespace fw::game {
 
-void Car_Initialization::OnStart() {}
+void Car_Initialization::OnStart() {
+  SoundManager* sounds = SoundManager::Instance.get();
+  if (!sounds) return;
+  sounds->engine = engineSound;
+  sounds->maxRPM = maxRPM;
+  sounds->engineIdle = engineIdle;
+}
 
 void Car_Initialization::Reflect(TypeBuilder<Car_Initialization>& t) {
   t.Field("cameraPoint", &Car_Initialization::cameraPoint);

@@ -1,6 +1,8 @@
 #pragma once
 // The car template's wiring into the level: the point the camera aims at, the engine sounds
-// that fill the level's sound slots, and the flip tracker.
+// that fill the level's sound slots, and the flip tracker. The level reads cameraPoint and
+// flipBonus when it spawns the car; before its first frame the car hands its engine sounds to
+// the level's sound manager (a level without one has no engine sound).
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -1,14 +1,16 @@
 #include "vehicle/RegisterVehicleTypes.h"
 
+#include "platform/core/Reflection.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarExplosionManager.h"
+#include "vehicle/CarTemplate.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/DriftSystem.h"
 #include "vehicle/FlipBonus.h"
 #include "vehicle/GravityCustom.h"
 #include "vehicle/MaxVelocity.h"
 #include "vehicle/NitroSystem.h"
-#include "platform/core/Reflection.h"
+#include "vehicle/isGroundedWheels.h"
 
 namespace fw::game {
 
@@ -21,6 +23,9 @@ void RegisterVehicleTypes() {
   RegisterType<GravityCustom>();
   RegisterType<MaxVelocity>();
   RegisterType<NitroSystem>();
+  RegisterType<isGroundedWheels>();
+  // The level spawns its car with Resources::Load("CARS/" + name).
+  RegisterCarTemplates();
 }
 
 }  // namespace fw::game

@@ -1,0 +1,31 @@
+#pragma once
+// The looks of a car, built from simple shapes in its colours: the body (lower body with a
+// sloping bonnet, glasshouse and roof, bumpers, side skirts, lights, an optional rear wing) as
+// one mesh with a sub-mesh per material, a tyre with its rim, and a suspension strut.
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace fw::game {
+
+struct CarDefinition;
+
+struct CarLooks {
+  std::shared_ptr<Mesh> body;
+  /// paint, trim, glass, head lights, tail lights: one per sub-mesh of `body`.
+  std::vector<std::shared_ptr<Material>> bodyMaterials;
+  /// A tyre lying along x (its axle), centred on the wheel.
+  std::shared_ptr<Mesh> tyre;
+  /// tyre, rim.
+  std::vector<std::shared_ptr<Material>> tyreMaterials;
+  /// A rod along y from the body's underside to the wheel centre, centred.
+  std::shared_ptr<Mesh> strut;
+  std::shared_ptr<Material> strutMaterial;
+};
+
+CarLooks BuildCarLooks(const CarDefinition& definition);
+
+}  // namespace fw::game
