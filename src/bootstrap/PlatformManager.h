@@ -39,8 +39,9 @@ class PlatformManager : public Behaviour {
   static inline std::map<std::string, int> save_keys_and_values;
   static inline int totalCars = 0;
   static inline int totalLevels = 0;
-  /// The music track that played last, so the next random one differs.
-  static inline int musicNumber = 0;
+  /// The music track that played last, so the next random one differs (-1: none yet, so the
+  /// first level may get any track).
+  static inline int musicNumber = -1;
   /// The rate prompt (RatePrompt), which lives with this object.
   Ref<Behaviour> ratePrompt;
   /// The advertising manager (AdManager).

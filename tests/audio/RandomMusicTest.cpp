@@ -66,7 +66,6 @@ std::vector<int> TracksOfLevels(int seed, int levels) {
 TEST(RandomMusic, LevelAfterLevelTheTrackChangesAndTheChainReplays) {
   ASSERT_GE(GameMusicList::LevelTracks().size(), 2u);
   const std::vector<int> played = TracksOfLevels(5, 30);
-  EXPECT_NE(played.front(), 0);  // the platform starts out remembering track 0
   for (size_t i = 1; i < played.size(); ++i)
     EXPECT_NE(played[i], played[i - 1]) << i;
   EXPECT_EQ(std::set<int>(played.begin(), played.end()).size(),

@@ -28,7 +28,7 @@ inline void ResetBootstrapState() {
   PlatformManager::save_keys_and_values.clear();
   PlatformManager::totalCars = 0;
   PlatformManager::totalLevels = 0;
-  PlatformManager::musicNumber = 0;
+  PlatformManager::musicNumber = -1;
   PlatformManager::isPlayStationDefaultMapping = true;
   PlayerPrefsHelper::I.Reset();
   PlayerPrefsHelper::onTestDriveCar.clear();

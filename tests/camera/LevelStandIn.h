@@ -34,10 +34,10 @@ class LevelStandIn {
     world.AddTeardown([] { AudioSystem::Main().Reset(); });
     AudioSystem::Main().Reset();
     Prefs::UseMemory();
-    PlatformManager::musicNumber = 0;
+    PlatformManager::musicNumber = -1;
     world.AddTeardown([] {
       ObjectsManager::I = nullptr;
-      PlatformManager::musicNumber = 0;
+      PlatformManager::musicNumber = -1;
     });
 
     // The manager is never created as a level's would be (it would spawn a car from the
