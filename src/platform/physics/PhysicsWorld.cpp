@@ -280,9 +280,14 @@ Vector3 PhysicsWorld::Velocity(BodyHandle h) const {
   return b ? FromBt(b->rb->getLinearVelocity()) : Vector3{};
 }
 
+// A velocity set directly keeps the body's freezes: the step hands its changes to Bullet as
+// forces, which a frozen axis scales to nothing, so a frozen component set here would never go.
 void PhysicsWorld::SetVelocity(BodyHandle h, Vector3 v) {
   BodyRecord* b = s_->Body(h);
-  if (b && !b->params.isKinematic) b->rb->setLinearVelocity(ToBt(v));
+  if (!b || b->params.isKinematic) return;
+  Vector3 unusedSpin;
+  ApplyFreezes(v, unusedSpin, b->params.constraints);
+  b->rb->setLinearVelocity(ToBt(v));
 }
 
 Vector3 PhysicsWorld::AngularVelocity(BodyHandle h) const {
@@ -292,7 +297,10 @@ Vector3 PhysicsWorld::AngularVelocity(BodyHandle h) const {
 
 void PhysicsWorld::SetAngularVelocity(BodyHandle h, Vector3 w) {
   BodyRecord* b = s_->Body(h);
-  if (b && !b->params.isKinematic) b->rb->setAngularVelocity(ToBt(w));
+  if (!b || b->params.isKinematic) return;
+  Vector3 unusedVelocity;
+  ApplyFreezes(unusedVelocity, w, b->params.constraints);
+  b->rb->setAngularVelocity(ToBt(w));
 }
 
 Vector3 PhysicsWorld::WorldCenterOfMass(BodyHandle h) const {

@@ -220,3 +220,31 @@ TEST(PhysicsScene, CollidersFollowScaleAndCentre) {
 
 }  // namespace
 }  // namespace fw
+
+namespace fw::testing {
+namespace {
+
+TEST(PhysicsScene, VelocitiesSetDirectlyKeepTheBodysFreezes) {
+  SceneFixture f;
+  Physics::SetGravity({0, 0, 0});
+  GameObject* go = SceneFixture::Make("Held", {0, 5, 0});
+  SceneFixture::Box(go, {1, 1, 1});
+  Rigidbody* rb = SceneFixture::Body(go);
+  rb->SetConstraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezePositionZ);
+  f.Steps(1);
+  rb->SetAngularVelocity({5, 0, 2});
+  rb->SetVelocity({1, 0, 3});
+  f.Steps(10);
+  EXPECT_EQ(rb->angularVelocity().x, 0.0f);
+  EXPECT_GT(rb->angularVelocity().z, 1.9f);  // only its angular drag slows it
+  EXPECT_EQ(rb->velocity().z, 0.0f);
+  EXPECT_NEAR(go->transform()->position().z, 0.0f, 1e-6f);
+  EXPECT_GT(go->transform()->position().x, 0.05f);
+  // The unfrozen turn about Z went on; about X there was none.
+  EXPECT_LT(Quaternion::Angle(go->transform()->rotation(),
+                              Quaternion::AngleAxis(go->transform()->eulerAngles().z, {0, 0, 1})),
+            0.01f);
+}
+
+}  // namespace
+}  // namespace fw::testing
