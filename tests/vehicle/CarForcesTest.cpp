@@ -100,7 +100,9 @@ TEST_P(CarPress, DownPressAndLiftByPitch) {
   const float strength = rig.Measure(c.pitch, c.throttle, c.flags, force, spin);
   const float expected = c.lift ? c.up : c.up * strength;
   EXPECT_NEAR(Vector3::Dot(force, rig.w.root()->up()), expected, 10.0f);
-  if (c.spin != 0) EXPECT_EQ(spin > 0 ? 1 : -1, c.spin) << spin;
+  if (c.spin != 0) {
+    EXPECT_EQ(spin > 0 ? 1 : -1, c.spin) << spin;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
