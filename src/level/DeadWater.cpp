@@ -1,5 +1,6 @@
 #include "level/DeadWater.h"
 
+#include "audio/SoundManager.h"
 #include "camera/SmoothFollow.h"
 #include "level/ObjectsManager.h"
 #include "level/Splash.h"
@@ -33,6 +34,7 @@ void DeadWater::OnStart() {
   controlsUI = level->controlsUI;
   gameOverUI = level->gameoverUI;
   waterParticle = level->waterParticle;
+  if (SoundManager::Instance) carEngineSound = SoundManager::Instance->engine;
 }
 
 bool DeadWater::Ignoring() const {

@@ -2,6 +2,12 @@
 
 #include <string>
 
+#include "audio/GameMusicList.h"
+#include "audio/RandomMusic.h"
+#include "audio/SoundBank.h"
+#include "audio/SoundManager.h"
+#include "audio/StartStop.h"
+#include "camera/FovVsSpeed.h"
 #include "camera/SmoothFollow.h"
 #include "level/CoinCanvasText.h"
 #include "level/GameLayers.h"
@@ -12,8 +18,10 @@
 #include "level/SlowMotion.h"
 #include "level/Splash.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/content/Resources.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
@@ -50,11 +58,58 @@ void BuildCameraRig(ObjectsManager& manager, LevelBase& base) {
   follow->cameraOffSet = offset->transform();
   follow->layerMask = LayerMask(GameLayers::kCameraGroundMask);
   manager.cameraFollow = follow;
+  view->AddComponent<FovVsSpeed>()->mainCam = manager.mainCamera;
   manager.cameraHolder = holder->transform();
 
   base.finishCamera = GameObject::Create("Finish Camera");
   MakeCamera(base.finishCamera);
   base.finishCamera->SetActive(false);
+}
+
+// The music object: its track list (the level's own track, or every level track), the pick
+// and start logic, and the hold on the car until the player's first input.
+AudioSource* BuildMusic(const LevelSettings& settings) {
+  GameObject* music = GameObject::Create("Music");
+  auto* source = music->AddComponent<AudioSource>();
+  source->outputGroup = AudioGroup::Music;
+  source->playOnAwake = false;
+  source->loop = true;
+  auto* tracks = music->AddComponent<GameMusicList>();
+  if (settings.musicTrack) {
+    const std::vector<AudioClipPtr> all = GameMusicList::LevelTracks();
+    if (*settings.musicTrack < static_cast<int>(all.size())) {
+      tracks->musicList = {all[static_cast<size_t>(*settings.musicTrack)]};
+    } else {
+      Log::Warning("level music: there is no track {}; a random one plays", *settings.musicTrack);
+    }
+  }
+  auto* start = music->AddComponent<RandomMusic>();
+  start->musicSource = source;
+  music->AddComponent<StartStop>()->music = start;
+  return source;
+}
+
+// The level's shared sounds, one source each (the car fills its engine slots when it spawns).
+void BuildSoundSlots(AudioSource* music) {
+  GameObject* sounds = GameObject::Create("SoundManager");
+  auto* slots = sounds->AddComponent<SoundManager>();
+  auto slot = [&](const char* name, const char* clip, bool loop) {
+    GameObject* object = GameObject::Create(name);
+    object->transform()->SetParent(sounds->transform(), false);
+    auto* source = object->AddComponent<AudioSource>();
+    source->clip = SoundBank::Get(clip);
+    source->loop = loop;
+    source->playOnAwake = false;
+    return Ref<AudioSource>(source);
+  };
+  slots->nitroEngine = slot("Nitro", "nitro", true);
+  slots->skid = slot("Skid", "skid", true);
+  slots->starReward = slot("Star", "star", false);
+  slots->slowMotionEnter = slot("SlowMotion", "slowmo_enter", false);
+  slots->heart = slot("Heart", "heartbeat", true);
+  slots->waterSplash = slot("Splash", "splash_water", false);
+  slots->check = slot("Checkpoint", "checkpoint", false);
+  slots->music = music;
 }
 
 void PublishInterface(ObjectsManager& manager, const LevelInterface& ui) {
@@ -98,6 +153,7 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
 
   BuildCameraRig(manager, base);
   PublishInterface(manager, BuildLevelInterface(number, settings.name));
+  BuildSoundSlots(BuildMusic(settings));
   RegisterSplashTemplates();
   manager.waterParticle = Resources::Load(kWaterSplashPath);
   return base;

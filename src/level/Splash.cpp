@@ -1,5 +1,7 @@
 #include "level/Splash.h"
 
+#include "audio/SoundManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
 #include "platform/core/GameObject.h"
@@ -43,6 +45,10 @@ GameObject* PlaceSplash(const Ref<GameObject>& splashTemplate, Vector3 position,
   return splash;
 }
 
-void PlaySplashSound() {}
+void PlaySplashSound() {
+  if (SoundManager::Instance && SoundManager::Instance->waterSplash) {
+    SoundManager::Instance->waterSplash->Play();
+  }
+}
 
 }  // namespace fw::game

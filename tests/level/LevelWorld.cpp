@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "audio/RandomMusic.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "game/GameTypes.h"
 #include "level/CheckPointManager.h"
@@ -85,7 +86,13 @@ bool LevelWorld::Load(std::string_view text, std::string_view source) {
   plan_ = std::move(plan.plan);
   SceneManager::AddToBuild(kFixtureScene, "Fixture",
                            [this] { return BuildLevel(*plan_, kFixtureScene); });
-  return SceneManager::LoadSceneNow(kFixtureScene) && level();
+  if (!SceneManager::LoadSceneNow(kFixtureScene) || !level()) return false;
+  // The stand-in car gives no input, so the level would hold it at its start for ever: start
+  // the level as the player's first input does.
+  if (PlayerPrefsHelper::onTestDriveCar == kStandInCar) {
+    if (auto* music = GameObject::FindObjectOfType<RandomMusic>()) music->enableMusic = true;
+  }
+  return true;
 }
 
 bool LevelWorld::LoadFixture(const std::string& name) {
