@@ -12,8 +12,10 @@
 namespace fw {
 namespace {
 
+// Keyed by the material's id rather than its address: the groups are made in key order, and
+// the merged objects must come out in the same order in every run.
 struct GroupKey {
-  const Material* material;
+  uint32_t material;
   bool cast, receive;
   int layer;
   long cellX, cellZ;
@@ -61,7 +63,7 @@ std::vector<MeshRenderer*> CombineStatic(const std::vector<MeshRenderer*>& rende
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
       const auto& material = materials[std::min<size_t>(s, materials.size() - 1)];
       if (!material) continue;
-      GroupKey key{material.get(),
+      GroupKey key{material->id(),
                    r->shadowCastingMode() == ShadowCastingMode::On,
                    r->receiveShadows(),
                    r->gameObject()->layer(),

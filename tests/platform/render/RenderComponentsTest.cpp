@@ -266,5 +266,29 @@ TEST_F(RenderComponents, StaticPiecesMergeIntoOneMeshPerMaterialAndArea) {
   EXPECT_FALSE(sign->enabled());
 }
 
+TEST_F(RenderComponents, MergedPiecesComeOutInTheOrderTheirMaterialsWereMade) {
+  // Materials made after others were freed usually take the freed memory, so their
+  // addresses sort before older ones; what is merged must not come out in address order.
+  std::vector<std::shared_ptr<Material>> spare = {Material::Create("spare"),
+                                                  Material::Create("spare")};
+  auto a = Material::Create("a");
+  auto b = Material::Create("b");
+  spare.clear();
+  auto c = Material::Create("c");
+  auto d = Material::Create("d");
+  GameObject* level = GameObject::Create("Level");
+  for (const auto& material : {d, b, c, a, d, b, c, a}) {
+    GameObject* piece = GameObject::Create("Piece");
+    piece->transform()->SetParent(level->transform());
+    MeshRenderer* r = piece->AddComponent<MeshRenderer>();
+    r->SetMesh(Mesh::Create(MeshBuilder::Box({1, 1, 1})));
+    r->SetSharedMaterial(material);
+  }
+  std::vector<std::string> names;
+  for (MeshRenderer* r : CombineStatic(level, {50.0f})) names.push_back(r->gameObject()->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Combined a", "Combined b", "Combined c",
+                                             "Combined d"}));
+}
+
 }  // namespace
 }  // namespace fw
