@@ -285,9 +285,10 @@ TEST_F(RenderComponents, MergedPiecesComeOutInTheOrderTheirMaterialsWereMade) {
     r->SetSharedMaterial(material);
   }
   std::vector<std::string> names;
-  for (MeshRenderer* r : CombineStatic(level, {50.0f})) names.push_back(r->gameObject()->name());
-  EXPECT_EQ(names, (std::vector<std::string>{"Combined a", "Combined b", "Combined c",
-                                             "Combined d"}));
+  for (MeshRenderer* r : CombineStatic(level, {50.0f}))
+    names.push_back(r->gameObject()->name());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Combined a", "Combined b", "Combined c", "Combined d"}));
 }
 
 }  // namespace
