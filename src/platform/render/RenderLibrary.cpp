@@ -1,5 +1,6 @@
 #include "platform/render/RenderLibrary.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -87,6 +88,12 @@ std::string Numbers(std::initializer_list<float> values) {
   return out;
 }
 
+// A count written as a number (segments, cells). The builders clamp counts to what they can
+// make; a float beyond int's range has no int to clamp, so it is held in range first.
+int Count(float v) {
+  return static_cast<int>(std::clamp(v, -1e6f, 1e6f));
+}
+
 bool Fail(std::string* error, std::string why) {
   if (error) *error = std::move(why);
   return false;
@@ -114,10 +121,10 @@ std::optional<MeshData> Shape(const std::vector<std::string_view>& w, std::strin
   if (s == "box" && count(3, 4)) return MeshBuilder::Box({n[0], n[1], n[2]}, at(3, 0));
   if (s == "wedge" && count(3, 4)) return MeshBuilder::Wedge({n[0], n[1], n[2]}, at(3, 0));
   if (s == "cylinder" && count(2, 3)) {
-    return MeshBuilder::Cylinder(n[0], n[1], static_cast<int>(at(2, 24)));
+    return MeshBuilder::Cylinder(n[0], n[1], Count(at(2, 24)));
   }
   if (s == "sphere" && count(1, 3)) {
-    return MeshBuilder::Sphere(n[0], static_cast<int>(at(1, 24)), static_cast<int>(at(2, 16)));
+    return MeshBuilder::Sphere(n[0], Count(at(1, 24)), Count(at(2, 16)));
   }
   if (s == "capsule" && count(2, 2)) return MeshBuilder::Capsule(n[0], n[1]);
   if (s == "torus" && count(2, 3)) return MeshBuilder::Torus(n[0], n[1], 48, 16, at(2, 360));
@@ -126,8 +133,7 @@ std::optional<MeshData> Shape(const std::vector<std::string_view>& w, std::strin
   }
   if (s == "roundedbox" && count(4, 4)) return MeshBuilder::RoundedBox({n[0], n[1], n[2]}, n[3]);
   if (s == "plane" && count(2, 5)) {
-    return MeshBuilder::Plane(n[0], n[1], static_cast<int>(at(2, 1)), static_cast<int>(at(3, 1)),
-                              at(4, 0));
+    return MeshBuilder::Plane(n[0], n[1], Count(at(2, 1)), Count(at(3, 1)), at(4, 0));
   }
   if (s == "quad" && count(2, 2)) return MeshBuilder::Quad(n[0], n[1]);
   if (error && error->empty()) *error = fmt::format("'{}' is not a mesh name or shape", s);
@@ -142,7 +148,10 @@ std::shared_ptr<Texture> PatternTexture(std::string_view text) {
   if (size_t slash = text.find('/'); slash != std::string_view::npos) {
     name = text.substr(0, slash);
     float seed;
-    if (!ParseFloat(text.substr(slash + 1), seed) || seed < 0) return nullptr;
+    // Seeds are 32-bit: a larger number has no seed to become.
+    if (!ParseFloat(text.substr(slash + 1), seed) || seed < 0 || seed >= 4294967296.0f) {
+      return nullptr;
+    }
     options.seed = static_cast<uint32_t>(seed);
   }
   std::optional<ProceduralPattern> pattern = ProceduralPatternFromName(name);

@@ -135,6 +135,31 @@ TEST(RenderTypes, MeshTextNamesShapesFilesAndLibraryMeshes) {
   MeshLibrary::Clear();
 }
 
+TEST(RenderTypes, NumbersBeyondWhatAShapeOrSeedCanTakeAreHeldOrRefused) {
+  // Counts past any mesh are held at the builders' largest (or smallest) instead of wrapping.
+  struct Same {
+    const char* text;
+    const char* as;
+  } same[] = {{"cylinder 1 2 1e10", "cylinder 1 2 512"},
+              {"cylinder 1 2 -1e10", "cylinder 1 2 3"},
+              {"sphere 1 -1e12 3e9", "sphere 1 3 512"},
+              {"plane 1 1 1e20 -1e20", "plane 1 1 1024 1"}};
+  for (const Same& c : same) {
+    std::string error;
+    auto m = MeshLibrary::Resolve(c.text, &error);
+    ASSERT_TRUE(m) << c.text << ": " << error;
+    EXPECT_EQ(m->data().vertexCount(), MeshLibrary::Resolve(c.as)->data().vertexCount()) << c.text;
+  }
+  MeshLibrary::Clear();
+  // A texture seed is a 32-bit number.
+  std::string error;
+  EXPECT_TRUE(MaterialLibrary::Resolve("lit texture=noise/4000000000", &error)) << error;
+  for (const char* text : {"lit texture=noise/1e20", "lit texture=noise/-1"}) {
+    EXPECT_FALSE(MaterialLibrary::Resolve(text, &error)) << text;
+  }
+  MaterialLibrary::Clear();
+}
+
 TEST(RenderTypes, MaterialDescriptionsRoundTrip) {
   auto m = Material::Create("custom");
   m->color = Color(0.25f, 0.5f, 1, 0.5f);
