@@ -10,6 +10,22 @@ namespace {
 
 constexpr float kGravity = -9.81f;
 
+// The whole particles in an emission carry, taken out of it. At most `room` come out: a step
+// can spawn no more than that, and a carry past int's range has no int.
+int TakeWhole(float& carry, int room) {
+  if (!(carry >= 0.0f)) {
+    carry = 0.0f;
+    return 0;
+  }
+  if (carry >= static_cast<float>(room) + 1.0f) {
+    carry = std::isfinite(carry) ? carry - std::floor(carry) : 0.0f;
+    return room;
+  }
+  const int whole = static_cast<int>(carry);
+  carry -= static_cast<float>(whole);
+  return whole;
+}
+
 Color Multiply(const Color& a, const Color& b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -173,27 +189,30 @@ void ParticleSimulation::Simulate(float dt, const Matrix4x4& m) {
       if (delay_ < 0.0f) delay_ = 0.0f;
     }
     if (emitDt > 0.0f) {
+      // Counts are held at the room left, so no sum of them can overflow.
+      const int room =
+          std::max(std::max(s.maxParticles, 0) - static_cast<int>(particles_.size()), 0);
       int count = 0;
+      const auto add = [&](float& carry) { count += TakeWhole(carry, room - count); };
       emitCarry_ += std::max(s.rateOverTime.Pick(random_), 0.0f) * emitDt;
-      const int fromTime = static_cast<int>(emitCarry_);
-      emitCarry_ -= fromTime;
-      count += fromTime;
+      add(emitCarry_);
       if (hasLastPosition_) {
         distanceCarry_ += (position - lastPosition_).magnitude() *
                           std::max(s.rateOverDistance.Pick(random_), 0.0f);
-        const int fromDistance = static_cast<int>(distanceCarry_);
-        distanceCarry_ -= fromDistance;
-        count += fromDistance;
+        add(distanceCarry_);
       }
       const float t1 = time_ + emitDt;
       for (size_t b = 0; b < s.bursts.size() && b < burstsFired_.size(); ++b) {
         const ParticleBurst& burst = s.bursts[b];
         const float interval = std::max(burst.interval, 0.01f);
+        // A burst written before the cycle begins (or not a number) fires at its start.
+        const float start = burst.time > 0.0f ? burst.time : 0.0f;
         // Every repeat of the burst whose time falls inside this step.
         while (burst.cycles <= 0 || burstsFired_[b] < burst.cycles) {
-          const float at = burst.time + burstsFired_[b] * interval;
+          const float at = start + burstsFired_[b] * interval;
           if (at >= t1 || at > s.duration) break;
-          count += std::max(0, static_cast<int>(std::lround(burst.count.Pick(random_))));
+          float n = std::round(burst.count.Pick(random_));
+          add(n);
           ++burstsFired_[b];
         }
       }

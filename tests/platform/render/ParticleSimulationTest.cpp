@@ -163,6 +163,35 @@ TEST(ParticleSimulation, MaxParticlesCapsAndTheSeedRepeatsARun) {
   EXPECT_NE(a[0].position, c[0].position);
 }
 
+TEST(ParticleSimulation, CountsFarBeyondTheCapOrBeforeTheCycleStayInBounds) {
+  // Rates so large that a step's count has no int fill the cap and no more.
+  struct Case {
+    const char* what;
+    float rate;
+    float perMetre;
+  } cases[] = {{"over time", 1e12f, 0.0f}, {"over distance", 0.0f, 1e12f}};
+  for (const Case& c : cases) {
+    ParticleSimulation p;
+    p.settings = Plain();
+    p.settings.rateOverTime = c.rate;
+    p.settings.rateOverDistance = c.perMetre;
+    p.settings.maxParticles = 50;
+    p.Play();
+    for (int i = 0; i < 3; ++i)
+      p.Simulate(0.01f, Matrix4x4::Translate({i * 1.0f, 0, 0}));
+    EXPECT_EQ(p.particleCount(), 50) << c.what;
+  }
+  // A repeating burst written before the cycle begins starts with the cycle, instead of
+  // firing every repeat it has missed at once.
+  ParticleSimulation early;
+  early.settings = Plain();
+  early.settings.rateOverTime = 0.0f;
+  early.settings.bursts = {{-1e6f, 10.0f, 0, 0.01f}};
+  early.Play();
+  early.Simulate(0.01f, kHere);
+  EXPECT_EQ(early.particleCount(), 10);
+}
+
 TEST(ParticlePresets, EveryPresetEmitsWithinItsCapAndHasASharedMaterial) {
   for (int i = 0; i <= static_cast<int>(ParticlePreset::Confetti); ++i) {
     const auto preset = static_cast<ParticlePreset>(i);
