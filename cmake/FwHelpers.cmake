@@ -26,9 +26,21 @@ if(FW_FUZZ)
   # Coverage for the fuzzers reaches into the engine libraries, not only the fuzz targets.
   target_compile_options(fw_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+# SDL's flags define _REENTRANT for the modules that use it; defining it everywhere keeps one
+# precompiled header valid for all of them.
 target_compile_definitions(fw_options INTERFACE
+  _REENTRANT
   FW_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   FW_VERSION="${PROJECT_VERSION}")
+
+# The standard library makes up most of what every file compiles; precompile the common part
+# once and let every engine module and the game share it.
+file(WRITE ${CMAKE_BINARY_DIR}/fw_std_pch.cpp "// precompiled standard headers\n")
+add_library(fw_std_pch OBJECT ${CMAKE_BINARY_DIR}/fw_std_pch.cpp)
+target_link_libraries(fw_std_pch PRIVATE fw_options)
+target_precompile_headers(fw_std_pch PRIVATE
+  <algorithm> <array> <cmath> <cstdint> <functional> <memory> <optional> <span> <string>
+  <string_view> <unordered_map> <utility> <vector>)
 
 # fw_module(<name> [DEPS ...] [PRIVATE_DEPS ...])
 # A static library made of every .cpp in the current folder.
@@ -42,6 +54,7 @@ function(fw_module name)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC fw_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  target_precompile_headers(${name} REUSE_FROM fw_std_pch)
 endfunction()
 
 # fw_test(<name> DIR <folder> [DEPS ...] [SLOW] [DISPLAY])
