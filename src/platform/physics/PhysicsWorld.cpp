@@ -72,6 +72,16 @@ btVector3 Factors(uint32_t constraints, uint32_t firstBit) {
   return f;
 }
 
+// The step hands its velocity changes to Bullet as forces, which a frozen axis scales to
+// nothing: whatever motion a body has along a frozen axis must be taken out here, or it would
+// go on for ever.
+void DropFrozenMotion(btRigidBody& rb, uint32_t constraints) {
+  Vector3 v = FromBt(rb.getLinearVelocity()), w = FromBt(rb.getAngularVelocity());
+  ApplyFreezes(v, w, constraints);
+  rb.setLinearVelocity(ToBt(v));
+  rb.setAngularVelocity(ToBt(w));
+}
+
 bool NearIdentity(const Pose& p) {
   return p.position.sqrMagnitude() < 1e-12f && std::fabs(std::fabs(p.rotation.w) - 1.0f) < 1e-7f;
 }
@@ -235,6 +245,7 @@ void PhysicsWorld::SetBodyParams(BodyHandle h, const BodyParams& raw) {
   if (p.constraints != old.constraints) {
     b->rb->setLinearFactor(Factors(p.constraints, RigidbodyConstraints::FreezePositionX));
     b->rb->setAngularFactor(Factors(p.constraints, RigidbodyConstraints::FreezeRotationX));
+    DropFrozenMotion(*b->rb, p.constraints);
   }
 }
 
@@ -280,8 +291,7 @@ Vector3 PhysicsWorld::Velocity(BodyHandle h) const {
   return b ? FromBt(b->rb->getLinearVelocity()) : Vector3{};
 }
 
-// A velocity set directly keeps the body's freezes: the step hands its changes to Bullet as
-// forces, which a frozen axis scales to nothing, so a frozen component set here would never go.
+// A velocity set directly keeps the body's freezes (see DropFrozenMotion).
 void PhysicsWorld::SetVelocity(BodyHandle h, Vector3 v) {
   BodyRecord* b = s_->Body(h);
   if (!b || b->params.isKinematic) return;
@@ -458,6 +468,7 @@ void PhysicsWorld::State::RebuildBody(uint32_t index) {
   // The velocity Bullet keeps is the centre of mass's: carry it over to the new centre.
   rb.setLinearVelocity(rb.getLinearVelocity() +
                        rb.getAngularVelocity().cross(rb.getCenterOfMassPosition() - oldCentre));
+  DropFrozenMotion(rb, b.params.constraints);
   ConfigureSweep(*this, b);
 
   int group = 0, mask = 0;

@@ -161,6 +161,49 @@ TEST(BodyMotion, FreezesHoldTheirWorldAxes) {
   EXPECT_NEAR(f.world.AngularVelocity(b).z, 1.0f * std::pow(1 - 0.05f * 0.01f, 50), 1e-4f);
 }
 
+struct LateFreezeCase {
+  const char* name;
+  uint32_t freeze;
+  bool spin;  ///< the body turns (about world Z) rather than moves (along world Z)
+};
+
+class LateFreezeTest : public ::testing::TestWithParam<LateFreezeCase> {};
+
+// A level start holds the car's pitch while the car may still be turning: a freeze set on a
+// body that moves or turns along that axis stops it there.
+TEST_P(LateFreezeTest, FreezingAMovingAxisStopsIt) {
+  const LateFreezeCase c = GetParam();
+  WorldFixture f;
+  BodyHandle b = f.Body({0, 0, 0}, WorldFixture::Floating(), ShapeDesc::Box({0.5f, 0.5f, 0.5f}));
+  if (c.spin) {
+    f.world.SetAngularVelocity(b, {0, 0, 3});
+  } else {
+    f.world.SetVelocity(b, {1, 0, 3});
+  }
+  f.Steps(5);
+  BodyParams p = f.world.GetBodyParams(b);
+  p.constraints = c.freeze;
+  f.world.SetBodyParams(b, p);
+  const Pose held = f.world.BodyPose(b);
+  f.Steps(20);
+  const Pose after = f.world.BodyPose(b);
+  if (c.spin) {
+    EXPECT_EQ(f.world.AngularVelocity(b).z, 0.0f);
+    EXPECT_LT(Quaternion::Angle(held.rotation, after.rotation), 1e-3f);
+  } else {
+    EXPECT_EQ(f.world.Velocity(b).z, 0.0f);
+    EXPECT_FLOAT_EQ(after.position.z, held.position.z);
+    EXPECT_NEAR(after.position.x - held.position.x, 0.2f, 1e-4f);  // the free axis goes on
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, LateFreezeTest,
+    ::testing::Values(LateFreezeCase{"Position", RigidbodyConstraints::FreezePositionZ, false},
+                      LateFreezeCase{"Rotation", RigidbodyConstraints::FreezeRotationZ, true},
+                      LateFreezeCase{"All", RigidbodyConstraints::FreezeAll, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BodyMotion, TorqueTurnsTheBodyAboutItsCentreOfMass) {
   WorldFixture f;
   BodyParams p = WorldFixture::Floating();
