@@ -27,7 +27,13 @@ std::unordered_map<const Draw2D*, std::unordered_map<uint32_t, Registered>>& Han
 void ReleaseExpired(Draw2D& draw) {
   auto& map = Handles()[&draw];
   for (auto it = map.begin(); it != map.end();) {
-    if (it->second.texture.use_count() <= 1) {
+    const std::shared_ptr<Texture> held = draw.texture(it->second.handle);
+    if (!held || held != it->second.texture.lock()) {
+      // The handle is no longer this texture's (a batch made where an old one was, or a
+      // handle freed elsewhere): forget it, and leave whatever the batch now calls by it.
+      it = map.erase(it);
+    } else if (held.use_count() <= 2) {
+      // Only the batch and `held` have it.
       draw.DestroyTexture(it->second.handle);
       it = map.erase(it);
     } else {
@@ -105,7 +111,9 @@ TextureHandle UiDrawContext::Handle(const std::shared_ptr<Texture>& texture) {
   if (!texture) return {};
   auto& map = Handles()[&draw_];
   auto it = map.find(texture->id());
-  if (it != map.end() && !it->second.texture.expired()) return it->second.handle;
+  // The batch must still know the handle as this texture: a batch made where an old one was
+  // (or one whose handle was freed elsewhere) has its own handles.
+  if (it != map.end() && draw_.texture(it->second.handle) == texture) return it->second.handle;
   const TextureHandle handle = draw_.Register(texture);
   map[texture->id()] = {texture, handle};
   return handle;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "PanelBuilder.h"
 #include "platform/render/Draw2D.h"
 #include "platform/ui/CanvasGroup.h"
@@ -103,6 +105,44 @@ TEST_F(DrawTest, TextDrawsInsideItsBoxInEveryScript) {
   }
   EXPECT_EQ(gold, 8);  // "Settings"
   EXPECT_GE(white, 7);  // "and more" plus the other labels
+}
+
+TEST_F(DrawTest, ImagesShowTheirSpriteInEveryBatchTheyAreDrawnInto) {
+  auto* knob = Add<Image>("Knob", {0, 0}, {64, 64});
+  knob->sprite = SpriteLibrary::Find("Circle");
+  auto* badge = Add<Image>("Badge", {200, 0}, {64, 64});
+  badge->sprite = Sprite::Create(Texture::Create(4, 4, PixelFormat::Rgba8));
+  const auto shown = [&](Draw2D& into) {
+    into.Begin(1920, 1080);
+    DrawUi(into, 1080, scene);
+    into.End();
+    std::vector<const Texture*> textures;
+    for (const Quad2D& q : into.lastBatch().quads)
+      textures.push_back(into.texture(q.texture).get());
+    return textures;
+  };
+  const Texture* circle = knob->sprite->texture().get();
+  std::optional<Draw2D> batch;
+  batch.emplace();
+  EXPECT_EQ(shown(*batch), (std::vector<const Texture*>{circle, badge->sprite->texture().get()}));
+  // A new batch made where the old one was, whose handles name textures of its own; the
+  // badge's texture has gone with its sprite meanwhile.
+  batch.reset();
+  badge->sprite = nullptr;
+  batch.emplace();
+  const TextureHandle first = batch->CreateTexture(2, 2, PixelFormat::Rgba8, nullptr);
+  const TextureHandle second = batch->CreateTexture(2, 2, PixelFormat::Rgba8, nullptr);
+  EXPECT_EQ(shown(*batch), (std::vector<const Texture*>{circle, nullptr}));
+  EXPECT_TRUE(batch->texture(first) && batch->texture(second)) << "the batch's own are kept";
+  // A texture nobody but the batch holds any more is freed from it.
+  auto* flag = Add<Image>("Flag", {-200, 0}, {64, 64});
+  flag->sprite = Sprite::Create(Texture::Create(4, 4, PixelFormat::Rgba8));
+  ASSERT_EQ(shown(*batch).size(), 3u);
+  const TextureHandle flagHandle = batch->lastBatch().quads[2].texture;
+  ASSERT_TRUE(batch->texture(flagHandle));
+  flag->sprite = nullptr;
+  shown(*batch);
+  EXPECT_FALSE(batch->texture(flagHandle));
 }
 
 }  // namespace
