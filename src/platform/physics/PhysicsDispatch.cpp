@@ -56,6 +56,12 @@ void Send(Behaviour& b, bool trigger, PairEventType type, Collider& other, const
   }
 }
 
+// A behaviour made or switched on by an earlier report of the same step has not had its
+// OnStart yet: it hears from the next step on, never before it started.
+bool Listening(const Behaviour& b) {
+  return b.isActiveAndEnabled() && b.started();
+}
+
 }  // namespace
 
 GameObject* Collision::gameObject() const {
@@ -117,7 +123,7 @@ void PhysicsSystem::Deliver(Collider& self, uint32_t bit, Call&& call) {
   if (body && body->gameObject() != own) collect(body->gameObject());
   auto send = [&](ObjectId id) {
     auto* b = static_cast<Behaviour*>(Object::Find(id));
-    if (b && b->isActiveAndEnabled()) call(*b);
+    if (b && Listening(*b)) call(*b);
   };
   for (size_t i = 0; i < n; ++i)
     send(ids[i]);
@@ -174,7 +180,7 @@ void PhysicsSystem::DeliverBrokenJoints() {
     for (ObjectId id : ids) {
       auto* behaviour = dynamic_cast<Behaviour*>(Object::Find(id));
       auto* receiver = dynamic_cast<JointBreakReceiver*>(behaviour);
-      if (receiver && behaviour->isActiveAndEnabled()) receiver->OnJointBreak(b.force);
+      if (receiver && Listening(*behaviour)) receiver->OnJointBreak(b.force);
     }
     Destroy(joint);
   }

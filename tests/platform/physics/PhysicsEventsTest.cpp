@@ -210,6 +210,43 @@ TEST(PhysicsEvents, DisabledBehavioursHearNothing) {
   EXPECT_EQ(f.Take(), Lines{});
 }
 
+/// Counts its reports, and those that came before its OnStart.
+class Latecomer : public Behaviour {
+ public:
+  int reports = 0;
+  int beforeStart = 0;
+  void OnTriggerEnter(Collider&) override { Count(); }
+  void OnTriggerStay(Collider&) override { Count(); }
+
+ private:
+  void Count() {
+    ++reports;
+    if (!started()) ++beforeStart;
+  }
+};
+
+/// Adds a Latecomer to its object at its first report.
+class Spawner : public Behaviour {
+ public:
+  Latecomer* made = nullptr;
+  void OnTriggerEnter(Collider&) override {
+    if (!made) made = gameObject()->AddComponent<Latecomer>();
+  }
+};
+
+TEST(PhysicsEvents, ABehaviourMadeByAReportHearsNothingBeforeItStarts) {
+  EventsFixture f;
+  auto* spawner = f.Zone(false)->AddComponent<Spawner>();
+  // Two cars enter in the same step: the second report reaches the zone after the first
+  // made the newcomer.
+  f.FloatingBox("Car1", {0, 0, 0});
+  f.FloatingBox("Car2", {0, 1, 0});
+  f.Steps(3);
+  ASSERT_NE(spawner->made, nullptr);
+  EXPECT_EQ(spawner->made->beforeStart, 0);
+  EXPECT_EQ(spawner->made->reports, 4);  // both cars' stays of the next two steps
+}
+
 TEST(PhysicsEvents, StaticPairsNeverReport) {
   EventsFixture f;
   f.Zone();
