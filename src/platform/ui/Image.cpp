@@ -91,7 +91,8 @@ void Image::DrawSliced(UiDrawContext& context, const Rect& r, Color color, Textu
 
 void Image::DrawFilled(UiDrawContext& context, const Rect& r, Color color, TextureHandle texture) {
   const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
-  if (amount <= 0.0f) return;
+  // Written so that a fill that is not a number (a fraction divided by zero) draws nothing.
+  if (!(amount > 0.0f)) return;
   const Rect uv = sprite ? sprite->uv() : kWhole;
   if (fillMethod != FillMethod::Radial360) {
     Rect part = r;

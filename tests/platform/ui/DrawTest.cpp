@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "PanelBuilder.h"
@@ -105,6 +106,21 @@ TEST_F(DrawTest, TextDrawsInsideItsBoxInEveryScript) {
   }
   EXPECT_EQ(gold, 8);  // "Settings"
   EXPECT_GE(white, 7);  // "and more" plus the other labels
+}
+
+TEST_F(DrawTest, AFillThatIsNotANumberDrawsNothing) {
+  // A timer's fraction can come out of a division by zero; it must not reach the quads.
+  auto* ring = Add<Image>("Ring", {0, 0}, {100, 100});
+  ring->type = Image::Type::Filled;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (Image::FillMethod method :
+       {Image::FillMethod::Horizontal, Image::FillMethod::Vertical, Image::FillMethod::Radial360}) {
+    ring->fillMethod = method;
+    ring->fillAmount = 0.5f;
+    EXPECT_FALSE(Draw().quads.empty()) << static_cast<int>(method);
+    ring->fillAmount = nan;
+    EXPECT_TRUE(Draw().quads.empty()) << static_cast<int>(method);
+  }
 }
 
 TEST_F(DrawTest, ImagesShowTheirSpriteInEveryBatchTheyAreDrawnInto) {
