@@ -60,17 +60,23 @@ std::vector<int16_t> Make(const SoundRecipe& r) {
 }
 
 // Old builds' cache folders are of no further use; only folders the bank itself names are
-// touched.
+// touched, and only real folders (the bank never makes links). The data folder is the
+// player's: whatever stands in it, this must not throw out of a sound being made.
 void PruneOldVersions(const std::filesystem::path& current) {
   BankState& state = State();
   if (state.prunedBeside == current.string()) return;
   state.prunedBeside = current.string();
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(current.parent_path(), ec)) {
+  for (std::filesystem::directory_iterator it(current.parent_path(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::filesystem::directory_entry& entry = *it;
     const std::string name = entry.path().filename().string();
-    if (entry.path() == current || name.rfind("sounds-", 0) != 0 || !entry.is_directory()) continue;
+    if (entry.path() == current || name.rfind("sounds-", 0) != 0) continue;
     if (name.find_first_not_of("0123456789", 7) != std::string::npos || name.size() == 7) continue;
-    std::filesystem::remove_all(entry.path(), ec);
+    std::error_code statusError;
+    if (!std::filesystem::is_directory(entry.symlink_status(statusError))) continue;
+    std::error_code removeError;
+    std::filesystem::remove_all(entry.path(), removeError);
   }
 }
 

@@ -170,9 +170,14 @@ TEST_F(SoundBankCacheTest, OldVersionsAreClearedAwayAndNothingElse) {
   std::filesystem::create_directories(old);
   std::filesystem::create_directories(notOurs);
   std::ofstream(old / "coin.wav") << "old";
-  SoundBank::Get("ui_click")->data();
+  // Links that only look like old versions: one that leads nowhere but round in a circle,
+  // and one that leads to someone's folder. Neither may stop the sound or lose that folder.
+  std::filesystem::create_directory_symlink("sounds-1", root_ / "sounds-1");
+  std::ofstream(notOurs / "keep.txt") << "mine";
+  std::filesystem::create_directory_symlink(notOurs, root_ / "sounds-3");
+  EXPECT_NO_THROW(SoundBank::Get("ui_click")->data());
   EXPECT_FALSE(std::filesystem::exists(old));
-  EXPECT_TRUE(std::filesystem::exists(notOurs));
+  EXPECT_TRUE(std::filesystem::exists(notOurs / "keep.txt"));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "ui_click.wav"));
 }
 
