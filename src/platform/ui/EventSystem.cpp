@@ -81,6 +81,16 @@ void EventSystem::OnEnable() { Systems().push_back(this); }
 
 void EventSystem::OnDisable() {
   std::erase(Systems(), this);
+  // Switched off by a handler of its own events: the pointer data in use must outlive them,
+  // so the pointers leave once this frame's events are done.
+  if (processing_) {
+    leaveAfterProcessing_ = true;
+    return;
+  }
+  LeaveAll();
+}
+
+void EventSystem::LeaveAll() {
   // Pointers inside elements leave them, so nothing stays highlighted.
   for (auto& [id, data] : pointers_) EnterAndExit(data, nullptr);
   pointers_.clear();
@@ -120,12 +130,17 @@ PointerEventData& EventSystem::PointerData(int id) {
 }
 
 void EventSystem::Process(const UiInput& input) {
-  if (current() != this) return;
+  if (current() != this || processing_) return;
+  processing_ = true;
+  // A handler may switch this system off (a button that hides the menu with it) or make
+  // another current: nothing further is sent this frame.
+  const auto stillCurrent = [this] { return current() == this; };
   if (sendNavigationEvents) ProcessNavigation(input);
-  if (input.mousePresent) {
+  if (input.mousePresent && stillCurrent()) {
     ProcessPointer(-1, input.mousePosition, input.mouseDown, input.mouseUp, input.scrollDelta);
   }
   for (const UiTouch& touch : input.touches) {
+    if (!stillCurrent()) break;
     const bool began = touch.phase == TouchPhase::Began;
     const bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     ProcessPointer(touch.fingerId, touch.position, began, ended, {});
@@ -134,6 +149,11 @@ void EventSystem::Process(const UiInput& input) {
       EnterAndExit(PointerData(touch.fingerId), nullptr);
       pointers_.erase(touch.fingerId);
     }
+  }
+  processing_ = false;
+  if (leaveAfterProcessing_) {
+    leaveAfterProcessing_ = false;
+    LeaveAll();
   }
 }
 

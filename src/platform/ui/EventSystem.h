@@ -62,9 +62,13 @@ class EventSystem : public Behaviour {
   void Release(PointerEventData& data, GameObject* over);
   void Drag(PointerEventData& data);
   PointerEventData& PointerData(int id);
+  /// Every pointer leaves what it is over and is forgotten.
+  void LeaveAll();
 
   Ref<GameObject> selected_;
   bool selecting_ = false;
+  bool processing_ = false;
+  bool leaveAfterProcessing_ = false;
   std::map<int, PointerEventData> pointers_;
   MoveDirection lastMove_ = MoveDirection::None;
   double nextMoveTime_ = 0.0;

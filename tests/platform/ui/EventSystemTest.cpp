@@ -181,5 +181,26 @@ TEST_F(RaycastTest, PointerEntersAndLeavesNestedElements) {
   EXPECT_EQ(log, expected);
 }
 
+TEST_F(RaycastTest, AHandlerThatSwitchesTheSystemOffEndsWhatItSends) {
+  // A "Play" button that hides the menu together with its event system.
+  Button* play = MakeButton("Play", {-300, 0});
+  Button* other = MakeButton("Other", {300, 0});
+  int clicks = 0;
+  play->onClick.AddListener([&] {
+    ++clicks;
+    eventSystem->gameObject()->SetActive(false);
+  });
+  eventSystem->Process(PointerAt({-300, 0}, true, false));
+  // The release clicks Play; a finger lands on Other in the same frame.
+  UiInput frame = PointerAt({-300, 0}, false, true);
+  frame.touches.push_back({0, ToScreen({300, 0}), TouchPhase::Began});
+  eventSystem->Process(frame);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(play->isPointerInside()) << "the pointer leaves what it was over";
+  EXPECT_FALSE(other->isPointerDown()) << "nothing is sent once the system is off";
+  eventSystem->gameObject()->SetActive(true);
+  EXPECT_FALSE(eventSystem->IsPointerOverGameObject()) << "it starts afresh";
+}
+
 }  // namespace
 }  // namespace fw::ui
