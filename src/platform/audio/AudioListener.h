@@ -1,6 +1,7 @@
 #pragma once
 // The ears of the game, on the camera: 3D sounds are heard from its position and facing.
-// The most recently enabled listener is the one in use.
+// The most recently enabled listener is the one in use; when it is disabled or destroyed, the
+// one enabled before it takes over again.
 //
 // pause() holds every sound where it is (a source marked ignoreListenerPause goes on), and
 // volume() is the master volume over everything.

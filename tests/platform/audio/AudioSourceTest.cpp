@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
+#include <string>
+
 #include "AudioTestUtil.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioTypes.h"
@@ -73,6 +75,45 @@ TEST_F(AudioSourceTest, IsHeardFromItsObjectByTheListenersObject) {
   world_->Tick();
   EXPECT_EQ(AudioSystem::Main().listener(), nullptr);
   EXPECT_NEAR(VoiceOf(engine->clip)->gain, 0.75f, 1e-5f);
+}
+
+TEST_F(AudioSourceTest, WhenTheListenerInUseGoesTheOneEnabledBeforeItTakesOver) {
+  auto ears = [](const char* name, Vector3 where) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition(where);
+    return go->AddComponent<AudioListener>();
+  };
+  // The horn is behind the chase camera, left of the finish camera and right of the origin.
+  AudioListener* chase = ears("Chase", {10.0f, 0.0f, 20.0f});
+  AudioListener* finish = ears("Finish", {20.0f, 0.0f, 0.0f});
+  auto* horn = GameObject::Create("Horn")->AddComponent<AudioSource>();
+  horn->clip = ClipOfSeconds(10.0);
+  horn->loop = true;
+  horn->spatialBlend = 1.0f;
+  horn->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+  horn->Play();
+  auto heardFrom = [&]() -> std::string {
+    world_->Tick();
+    const AudioVec3 d = VoiceOf(horn->clip)->direction;
+    return d.z < -0.5f ? "chase" : d.x < -0.5f ? "finish" : d.x > 0.5f ? "origin" : "?";
+  };
+  EXPECT_EQ(heardFrom(), "finish");  // enabled last
+  finish->SetEnabled(false);
+  EXPECT_EQ(heardFrom(), "chase");
+  finish->SetEnabled(true);
+  EXPECT_EQ(heardFrom(), "finish");
+  finish->gameObject()->SetActive(false);
+  EXPECT_EQ(heardFrom(), "chase");
+  chase->SetEnabled(false);
+  EXPECT_EQ(heardFrom(), "origin");
+  finish->gameObject()->SetActive(true);
+  chase->SetEnabled(true);
+  EXPECT_EQ(heardFrom(), "chase");
+  Destroy(chase->gameObject());
+  EXPECT_EQ(heardFrom(), "finish");
+  Destroy(finish->gameObject());
+  EXPECT_EQ(heardFrom(), "origin");
+  EXPECT_EQ(AudioSystem::Main().listener(), nullptr);
 }
 
 TEST_F(AudioSourceTest, ListenerPauseAndVolumeAreGlobal) {
