@@ -656,15 +656,42 @@ Vector3 PhysicsWorld::ClosestPoint(ColliderHandle h, Vector3 point) const {
   return c ? ShapeClosestPoint(c->desc.shape, s_->ColliderPose(*c), point) : point;
 }
 
-uint32_t PhysicsWorld::State::ResolveCollider(const btCollisionObject* object,
-                                              int childIndex) const {
+uint32_t PhysicsWorld::State::ResolveCollider(const btCollisionObject* object, int part, int index,
+                                              Vector3 point) const {
   const int own = object->getUserIndex();
   if (own > 0) return static_cast<uint32_t>(own);
   const BodyRecord* b = bodies.At(static_cast<uint32_t>(object->getUserIndex2()));
   if (!b || b->solids.empty()) return 0;
   if (!b->compound) return b->solids.front();
-  if (childIndex < 0 || childIndex >= static_cast<int>(b->solids.size())) return 0;
-  return b->solids[static_cast<size_t>(childIndex)];
+  // A triangle of a mesh inside the compound comes without the number of its child.
+  if (part >= 0) return MeshPartAt(*b, index, point);
+  if (index < 0 || index >= static_cast<int>(b->solids.size())) return 0;
+  return b->solids[static_cast<size_t>(index)];
+}
+
+uint32_t PhysicsWorld::State::MeshPartAt(const BodyRecord& b, int triangle, Vector3 point) const {
+  uint32_t found = 0;
+  float nearest = kPhysicsInfinity;
+  for (uint32_t ci : b.solids) {
+    const ColliderRecord* c = colliders.At(ci);
+    if (!c || !c->mesh || triangle < 0) continue;
+    const std::vector<int>& indices = c->mesh->indices;
+    const size_t first = 3 * static_cast<size_t>(triangle);
+    if (first + 2 >= indices.size()) continue;
+    const Pose pose = ColliderPose(*c);
+    Vector3 corner[3];
+    for (int k = 0; k < 3; ++k) {
+      const float* v = &c->mesh->vertices[3 * static_cast<size_t>(indices[first + k])];
+      corner[k] = pose.TransformPoint({v[0], v[1], v[2]});
+    }
+    const float d =
+        (ClosestPointOnTriangle(point, corner[0], corner[1], corner[2]) - point).sqrMagnitude();
+    if (d < nearest) {
+      nearest = d;
+      found = ci;
+    }
+  }
+  return found;
 }
 
 // ---- counts and drawing ----

@@ -155,8 +155,10 @@ void PhysicsWorld::State::GatherPairs() {
       const btManifoldPoint& cp = manifold->getContactPoint(p);
       // A manifold can hold points of surfaces that are merely close: only touching counts.
       if (cp.getDistance() > 0) continue;
-      const uint32_t i0 = ResolveCollider(o0, cp.m_index0);
-      const uint32_t i1 = ResolveCollider(o1, cp.m_index1);
+      const uint32_t i0 =
+          ResolveCollider(o0, cp.m_partId0, cp.m_index0, FromBt(cp.getPositionWorldOnA()));
+      const uint32_t i1 =
+          ResolveCollider(o1, cp.m_partId1, cp.m_index1, FromBt(cp.getPositionWorldOnB()));
       const ColliderRecord* c0 = colliders.At(i0);
       const ColliderRecord* c1 = colliders.At(i1);
       if (!c0 || !c1 || i0 == i1) continue;

@@ -28,17 +28,15 @@ bool Considers(const State& s, const btBroadphaseProxy* proxy, int mask) {
          (proxy->m_collisionFilterGroup & mask) != 0;
 }
 
-/// The collider a query hit refers to, if the query takes it.
-const ColliderRecord* Accepted(const State& s, const btCollisionObject* object, int child, int mask,
-                               uint32_t& index) {
-  index = s.ResolveCollider(object, child);
+/// The collider a query hit at `point` refers to, if the query takes it.
+const ColliderRecord* Accepted(const State& s, const btCollisionObject* object,
+                               const btCollisionWorld::LocalShapeInfo* piece,
+                               const btVector3& point, int mask, uint32_t& index) {
+  index = s.ResolveCollider(object, piece ? piece->m_shapePart : -1,
+                            piece ? piece->m_triangleIndex : -1, FromBt(point));
   const ColliderRecord* c = s.colliders.At(index);
   if (!c || c->desc.isTrigger || !LayerMask::Contains(mask, c->desc.layer)) return nullptr;
   return c;
-}
-
-int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
-  return info ? info->m_triangleIndex : -1;
 }
 
 WorldHit MakeHit(const State& s, uint32_t index, const ColliderRecord& c, const btVector3& point,
@@ -60,6 +58,15 @@ const btCollisionObject* HitObject(const btCollisionWorld::LocalConvexResult& r)
   return r.m_hitCollisionObject;
 }
 
+btVector3 HitPoint(const btCollisionWorld::ClosestRayResultCallback& ray,
+                   const btCollisionWorld::LocalRayResult& r) {
+  return ray.m_rayFromWorld.lerp(ray.m_rayToWorld, r.m_hitFraction);
+}
+btVector3 HitPoint(const btCollisionWorld::ClosestConvexResultCallback&,
+                   const btCollisionWorld::LocalConvexResult& r) {
+  return r.m_hitPointLocal;  // in the world, whatever its name says
+}
+
 /// Bullet's closest-hit callback `Base` looking only at what the query takes, and keeping
 /// which collider the hit is. Sweeps also pass over what they overlap at the start.
 template <class Base, class Result>
@@ -71,7 +78,7 @@ struct Closest : Base {
   btScalar addSingleResult(Result& r, bool normalInWorld) override {
     uint32_t index;
     if ((skipStart && r.m_hitFraction <= 0) || r.m_hitFraction > this->m_closestHitFraction ||
-        !Accepted(s, HitObject(r), ChildOf(r.m_localShapeInfo), mask, index)) {
+        !Accepted(s, HitObject(r), r.m_localShapeInfo, HitPoint(*this, r), mask, index)) {
       return this->m_closestHitFraction;
     }
     collider = index;
@@ -94,13 +101,13 @@ struct AllRay : btCollisionWorld::RayResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override { return Considers(s, proxy, mask); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     uint32_t index;
+    const btVector3 point = from.lerp(to, r.m_hitFraction);
     const ColliderRecord* c =
-        Accepted(s, r.m_collisionObject, ChildOf(r.m_localShapeInfo), mask, index);
+        Accepted(s, r.m_collisionObject, r.m_localShapeInfo, point, mask, index);
     if (!c) return m_closestHitFraction;
     const btVector3 normal =
         normalInWorld ? r.m_hitNormalLocal
                       : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    const btVector3 point = from.lerp(to, r.m_hitFraction);
     hits.push_back(MakeHit(s, index, *c, point, normal, r.m_hitFraction * length));
     m_collisionObject = r.m_collisionObject;
     return m_closestHitFraction;  // keep going: every hit counts

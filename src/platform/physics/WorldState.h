@@ -59,8 +59,8 @@ struct ColliderRecord {
   ~ColliderRecord();
 
   ColliderDesc desc;
-  uint32_t body = 0;               ///< index of the body it is attached to, 0 for a static collider
-  uint64_t order = 0;              ///< creation number: pairs and results are sorted by it
+  uint32_t body = 0;   ///< index of the body it is attached to, 0 for a static collider
+  uint64_t order = 0;  ///< creation number: pairs and results are sorted by it
   std::unique_ptr<BulletMeshData> mesh;  ///< before the shape: the shape reads from it
   std::unique_ptr<btCollisionShape> shape;
   /// Static and trigger colliders have a collision object of their own; solid colliders of a
@@ -161,8 +161,13 @@ struct PhysicsWorld::State {
   /// (solid collider of a body).
   void PlaceColliderObject(uint32_t index);
   void RemoveColliderObject(ColliderRecord& collider);
-  /// The collider that a contact point on this object refers to (0 for none).
-  uint32_t ResolveCollider(const btCollisionObject* object, int childIndex) const;
+  /// The collider that a contact point or a query hit at `point` on this object refers to (0
+  /// for none). Bullet names the piece touched by `part` and `index`: a compound's convex child
+  /// by its number (part -1), a triangle of a mesh by the triangle's own number (part >= 0).
+  uint32_t ResolveCollider(const btCollisionObject* object, int part, int index,
+                           Vector3 point) const;
+  /// The mesh collider of a body whose triangle `triangle` lies at `point` (0 for none).
+  uint32_t MeshPartAt(const BodyRecord& body, int triangle, Vector3 point) const;
   /// The collider a wrapper of a contact or query stands for: its own shape's, or for a
   /// triangle of a mesh, the mesh's (the wrapper above it). Null for objects not ours.
   const ColliderRecord* LeafCollider(const btCollisionObjectWrapper* wrapper) const;

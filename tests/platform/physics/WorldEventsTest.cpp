@@ -180,6 +180,29 @@ TEST(WorldEvents, ChildCollidersOfABodyPairSeparately) {
     EXPECT_GT(e.pointCount, 0u);
 }
 
+TEST(WorldEvents, ContactsNameTheMeshPartOfAKinematicBody) {
+  WorldFixture f;
+  const WorldFixture::Platform platform = f.KinematicPlatform();
+  ColliderDesc ballShape;
+  ballShape.shape = ShapeDesc::Sphere(0.5f);
+  BodyHandle ball = f.world.CreateBody({{3.5f, 1.5f, 0.5f}, Quaternion::identity()}, {});
+  ColliderHandle ballCollider = f.world.CreateCollider(ballShape, ball);
+  Log log;
+  for (int i = 0; i < 50; ++i) {
+    f.Steps(1);
+    log.Take(f.world);
+  }
+  EXPECT_NEAR(f.world.BodyPose(ball).position.y, 1.0f, 0.02f);  // resting on the slab
+  ASSERT_FALSE(log.steps.empty());
+  EXPECT_EQ(log.steps.front(), "CE ");
+  ASSERT_EQ(f.world.events().size(), 1u);
+  const PairEvent& e = f.world.events()[0];
+  EXPECT_EQ(e.type, PairEventType::Stay);
+  EXPECT_EQ(e.a, platform.mesh);
+  EXPECT_EQ(e.b, ballCollider);
+  EXPECT_GT(e.pointCount, 0u);
+}
+
 TEST(WorldEvents, IgnoredLayersNeitherCollideNorReport) {
   WorldFixture f;
   LayerMatrix m;

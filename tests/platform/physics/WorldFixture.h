@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/StaticMesh.h"
 
 namespace fw::testing {
 
@@ -41,6 +42,30 @@ struct WorldFixture {
     d.isTrigger = true;
     d.layer = layer;
     return world.CreateCollider(d);
+  }
+
+  /// A kinematic platform of two parts on one body: a 1 m box at x = -3 and a slab made as a
+  /// mesh (4 m by 1 m by 4 m, top at y = 0.5) at x = +3.
+  struct Platform {
+    BodyHandle body;
+    ColliderHandle box, mesh;
+  };
+  Platform KinematicPlatform() {
+    BodyParams p;
+    p.isKinematic = true;
+    Platform out;
+    out.body = world.CreateBody({}, p);
+    ColliderDesc box;
+    box.shape = ShapeDesc::Box({0.5f, 0.5f, 0.5f});
+    box.pose.position = {-3, 0, 0};
+    out.box = world.CreateCollider(box, out.body);
+    StaticMeshBuilder slab;
+    slab.AddBox({}, {2, 0.5f, 2});
+    ColliderDesc mesh;
+    mesh.shape = ShapeDesc::Mesh(slab.Build());
+    mesh.pose.position = {3, 0, 0};
+    out.mesh = world.CreateCollider(mesh, out.body);
+    return out;
   }
 
   void Steps(int n) {

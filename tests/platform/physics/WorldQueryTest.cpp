@@ -97,6 +97,31 @@ TEST(WorldQuery, CollidersOfOneBodyAnswerByTheirOwnLayers) {
   EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
 }
 
+struct PartCase {
+  float x;         ///< where the ray comes down
+  bool hitsMesh;   ///< on the mesh part, or else on the box
+  float distance;  ///< from y = 5
+};
+
+class PlatformPartTest : public ::testing::TestWithParam<PartCase> {};
+
+// Every face of the mesh part is a triangle of its own: rays name the part they hit whichever
+// triangle it is.
+TEST_P(PlatformPartTest, RaysNameThePartOfAKinematicBodyTheyHit) {
+  const PartCase c = GetParam();
+  WorldFixture f;
+  const WorldFixture::Platform platform = f.KinematicPlatform();
+  WorldHit hit;
+  ASSERT_TRUE(f.world.Raycast({c.x, 5, 0.3f}, {0, -1, 0}, 100, LayerMatrix::kAllLayers, hit));
+  EXPECT_EQ(hit.collider, c.hitsMesh ? platform.mesh : platform.box);
+  EXPECT_EQ(hit.body, platform.body);
+  EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, PlatformPartTest,
+                         ::testing::Values(PartCase{-3.0f, false, 4.5f}, PartCase{1.5f, true, 4.5f},
+                                           PartCase{3.0f, true, 4.5f}, PartCase{4.5f, true, 4.5f}));
+
 TEST(WorldQuery, SphereCastStopsWhereTheSphereTouches) {
   Walls w;
   WorldHit hit;
