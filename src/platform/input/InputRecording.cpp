@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/input/Touchscreen.h"
+
 namespace fw {
 namespace {
 
@@ -181,12 +183,15 @@ bool ParseTouches(std::string_view text, std::vector<Touch>& touches) {
   touches.clear();
   for (auto item : Split(text, ';')) {
     auto f = Split(item, ',');
-    if (f.size() != 9 || touches.size() >= 10) return false;
+    if (f.size() != 9 || touches.size() >= Touchscreen::kMaxTouches) return false;
     Touch t;
     auto id = ParseNumber<int>(f[0]);
     auto finger = ParseNumber<int>(f[1]);
     t.phase = TouchPhaseFromName(f[2]);
-    if (!id || *id <= 0 || !finger || *finger < 0 || t.phase == TouchPhase::Count) return false;
+    if (!id || *id <= 0 || *id >= Touchscreen::kMaxTouchId || !finger || *finger < 0 ||
+        t.phase == TouchPhase::Count) {
+      return false;
+    }
     t.touchId = *id;
     t.finger = *finger;
     float v[6];

@@ -38,7 +38,7 @@ Touchscreen::Pending* Touchscreen::FindPending(int touchId) {
 
 int Touchscreen::BeginTouch(Vector2 position) {
   if (!enabled() || !std::isfinite(position.x) || !std::isfinite(position.y)) return 0;
-  if (static_cast<int>(pending_.size()) >= kMaxTouches) return 0;
+  if (static_cast<int>(pending_.size()) >= kMaxTouches || nextTouchId_ >= kMaxTouchId) return 0;
   // The lowest finger number nobody listed uses.
   int finger = 0;
   while (std::any_of(pending_.begin(), pending_.end(),
@@ -119,8 +119,12 @@ void Touchscreen::Apply(const TouchscreenState& state) {
   current_ = enabled() ? state : TouchscreenState{};
   pending_.clear();
   pendingPrimary_ = 0;
-  for (const Touch& t : current_.touches)
-    nextTouchId_ = std::max(nextTouchId_, t.touchId + 1);
+  // Touches that come after the replay's get ids of their own. Any id of a replay can come
+  // here (a stream built in code is not checked), so the one past it is worked out safely.
+  for (const Touch& t : current_.touches) {
+    if (t.touchId > 0 && t.touchId < kMaxTouchId)
+      nextTouchId_ = std::max(nextTouchId_, t.touchId + 1);
+  }
 }
 
 void Touchscreen::ResetState() {

@@ -17,6 +17,9 @@ namespace fw {
 class Touchscreen final : public InputDevice {
  public:
   static constexpr int kMaxTouches = 10;
+  /// Touch ids of a run stay below this (no run comes near it); a replay naming a higher one
+  /// is damaged.
+  static constexpr int kMaxTouchId = 1 << 30;
 
   Touchscreen(InputSystem& system, int id);
 
@@ -30,7 +33,8 @@ class Touchscreen final : public InputDevice {
   int pressedTouchCount() const;
 
   /// Feeding (SDL or a script), from the next frame on. BeginTouch returns the new touch's
-  /// id, or 0 when ten fingers are already down. Unknown ids are ignored.
+  /// id, or 0 when ten fingers are already down (or the run has used up its ids). Unknown ids
+  /// are ignored.
   int BeginTouch(Vector2 position);
   void MoveTouch(int touchId, Vector2 position);
   void EndTouch(int touchId);

@@ -186,6 +186,8 @@ TEST(InputRecording, DamagedStreamsNameTheLineAndNeverPlayHalfway) {
       {"flipwheel-input 1\nframes 1\ninitial\nf gb3:buttonSouth\nend\n", "not connected"},
       {"flipwheel-input 1\nframes 1\ninitial\nf g99:Xbox,pad\nend\n", "bad value"},
       {"flipwheel-input 1\nframes 1\ninitial\nf t:1,0,Began,1,2\nend\n", "bad value"},
+      {"flipwheel-input 1\nframes 1\ninitial\nf t:2147483647,0,Began,1,2,0,0,1,2\nend\n",
+       "bad value"},
       {"flipwheel-input 1\nframes 1\ninitial\nf wobble:3\nend\n", "unknown entry 'wobble:3'"},
       {"flipwheel-input 1\nframes 99999999\n", "bad frame count"},
       {"flipwheel-input 1\nheader a %zz\n", "bad header entry"},
@@ -195,6 +197,27 @@ TEST(InputRecording, DamagedStreamsNameTheLineAndNeverPlayHalfway) {
     std::string error;
     EXPECT_FALSE(InputRecording::FromText(text, "x", &error)) << text;
     EXPECT_NE(error.find(reason), std::string::npos) << error;
+  }
+}
+
+// Live touches after a replay take ids above the replay's, whatever ids the replay held.
+TEST(InputRecording, TouchesAfterAReplayGetFreshIds) {
+  for (int replayed : {7, 2147483647}) {
+    InputRecording r;
+    r.initial.touchscreenPresent = true;
+    r.frames.resize(1, r.initial);
+    Touch t;
+    t.touchId = replayed;
+    t.phase = TouchPhase::Began;
+    r.frames[0].touchscreen.touches = {t};
+    r.frames[0].touchscreen.primaryTouchId = replayed;
+    InputSystem input;
+    input.StartPlayback(std::make_shared<InputRecording>(r));
+    input.Update(1);
+    input.Update(2);  // the replay is over
+    const int id = input.touchscreenDevice().BeginTouch({5, 5});
+    EXPECT_GT(id, 0) << replayed;
+    EXPECT_NE(id, replayed);
   }
 }
 
