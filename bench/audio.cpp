@@ -33,6 +33,24 @@ void BM_AudioUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_AudioUpdate)->Arg(16)->Arg(64)->Arg(256);
 
+// A level's sound slots and the engine sources of the car templates mostly wait, silent, for
+// their moment: what they cost a frame while nothing of theirs plays.
+void BM_AudioUpdateIdle(benchmark::State& state) {
+  fw::AudioSystem::Main().Reset();
+  const auto clip = fw::AudioClip::Create("bench", 1, 44100, std::vector<int16_t>(44100));
+  std::vector<std::unique_ptr<fw::AudioPlayback>> sources;
+  for (int i = 0; i < state.range(0); ++i) {
+    auto& s = sources.emplace_back(std::make_unique<fw::AudioPlayback>());
+    s->clip = clip;
+    s->spatialBlend = 1.0f;
+    s->SetWorldPosition({static_cast<float>(i), 0.0f, 0.0f});
+  }
+  for (auto _ : state)
+    fw::AudioSystem::Main().Update(1.0 / 60.0);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AudioUpdateIdle)->Arg(64)->Arg(256);
+
 // One second of a filtered, detuned saw pair: the inner loop of most instruments.
 void BM_SynthVoice(benchmark::State& state) {
   for (auto _ : state) {

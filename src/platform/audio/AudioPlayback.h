@@ -77,6 +77,8 @@ class AudioPlayback {
     float volumeScale = 1.0f;
   };
 
+  /// Something of this source is playing or paused: it has a voice for the output.
+  bool sounding() const { return main_.state != State::Stopped || !oneShots_.empty(); }
   void Start(Voice& voice, double from);
   void Halt(Voice& voice);
   /// The clip field was reassigned while the old one played: the old one stops.

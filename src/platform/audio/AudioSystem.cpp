@@ -70,7 +70,7 @@ float AudioSystem::EffectiveGain(const AudioPlayback& p) const {
 
 void AudioSystem::Advance(AudioPlayback& p, double realSeconds) {
   p.DropStaleClip();
-  if (listenerPaused_ && !p.ignoreListenerPause) return;
+  if (!p.sounding() || (listenerPaused_ && !p.ignoreListenerPause)) return;
   const double step = realSeconds * EffectivePitch(p);
   auto advance = [step](AudioPlayback::Voice& v, bool loop) {
     if (v.state != AudioPlayback::State::Playing || !v.clip) return;
@@ -95,6 +95,8 @@ void AudioSystem::Advance(AudioPlayback& p, double realSeconds) {
 }
 
 void AudioSystem::Collect(const AudioPlayback& p, const ListenerPose& listener) {
+  // Most sources wait silent for their moment: they cost no distance or gain.
+  if (!p.sounding()) return;
   AudioVec3 direction;
   const float base = SourceGain(p, DistanceFactor(p, listener, &direction));
   const float pitch = EffectivePitch(p);
