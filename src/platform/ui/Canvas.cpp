@@ -59,8 +59,18 @@ Canvas* Canvas::rootCanvas() const {
   return root;
 }
 
+Canvas* Canvas::topCanvas() const {
+  Canvas* top = const_cast<Canvas*>(this);
+  for (Transform* t = transform()->parent(); t; t = t->parent()) {
+    if (Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) top = c;
+  }
+  return top;
+}
+
 void Canvas::UpdateScreenLayout() {
-  if (renderMode != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
+  // Only the top of a tree covers the screen: a nested canvas that sorts on its own keeps the
+  // place its parent lays it out in.
+  if (renderMode != RenderMode::ScreenSpaceOverlay || topCanvas() != this) return;
   RectTransform* rt = rectTransform();
   if (!rt) return;
   const float w = static_cast<float>(Screen::width());

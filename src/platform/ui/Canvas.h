@@ -38,6 +38,9 @@ class Canvas : public Behaviour {
   /// The canvas that sorts this one: itself when it is a root or overrides the sorting.
   bool isRootCanvas() const;
   Canvas* rootCanvas() const;
+  /// The outermost enabled canvas of this one's tree (itself when there is none above). A
+  /// nested canvas, even one that sorts on its own, is laid out and shown through it.
+  Canvas* topCanvas() const;
 
   /// The nearest enabled canvas on or above a transform, or null.
   static Canvas* Of(const Transform* transform);

@@ -9,8 +9,8 @@
 namespace fw::ui {
 
 bool WorldToScreen(const Canvas& canvas, const Vector3& world, Vector2& screen) {
-  const Canvas* root = canvas.rootCanvas();
-  if (root->renderMode == RenderMode::ScreenSpaceOverlay) {
+  // The top of the tree decides, also for a nested canvas that sorts on its own.
+  if (canvas.topCanvas()->renderMode == RenderMode::ScreenSpaceOverlay) {
     screen = {world.x, world.y};
     return true;
   }

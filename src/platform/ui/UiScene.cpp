@@ -60,6 +60,39 @@ void Walk(const Transform* t, WalkState state, bool isRoot, UiScene& out) {
   for (const Transform* child : t->children()) Walk(child, state, false, out);
 }
 
+// A nested canvas that sorts on its own draws apart from its parent canvas but is still part
+// of its tree: the groups and masks above it reach it as they reach its siblings.
+WalkState InheritedState(Canvas* canvas, UiScene& out) {
+  WalkState state;
+  state.canvas = canvas;
+  bool groupsEnd = false;
+  bool masked = false;
+  Rect clip;
+  for (const Transform* t = canvas->transform()->parent(); t; t = t->parent()) {
+    for (Component* c : t->gameObject()->components()) {
+      if (auto* group = dynamic_cast<CanvasGroup*>(c);
+          group && group->isActiveAndEnabled() && !groupsEnd) {
+        state.alpha *= group->alpha;
+        state.blocks = state.blocks && group->blocksRaycasts;
+        groupsEnd = group->ignoreParentGroups;
+      }
+      auto* mask = dynamic_cast<RectMask*>(c);
+      auto* rt = dynamic_cast<const RectTransform*>(t);
+      if (mask && mask->isActiveAndEnabled() && rt) {
+        Vector2 corners[4];
+        const Rect box = ScreenCorners(*rt, *canvas, corners) ? BoundsOf(corners) : Rect{};
+        clip = masked ? Intersect(clip, box) : box;
+        masked = true;
+      }
+    }
+  }
+  if (masked) {
+    out.clips.push_back(clip);
+    state.clip = static_cast<int>(out.clips.size()) - 1;
+  }
+  return state;
+}
+
 }  // namespace
 
 void CollectUiScene(UiScene& out) {
@@ -69,6 +102,7 @@ void CollectUiScene(UiScene& out) {
   for (Canvas* canvas : Canvas::SortedRoots()) {
     WalkState state;
     state.canvas = canvas;
+    if (canvas->topCanvas() != canvas) state = InheritedState(canvas, out);
     Walk(canvas->transform(), state, true, out);
   }
 }

@@ -10,6 +10,7 @@
 #include "PanelBuilder.h"
 #include "platform/render/Draw2D.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/UiDraw.h"
@@ -106,6 +107,37 @@ TEST_F(DrawTest, TextDrawsInsideItsBoxInEveryScript) {
   }
   EXPECT_EQ(gold, 8);  // "Settings"
   EXPECT_GE(white, 7);  // "and more" plus the other labels
+}
+
+TEST_F(DrawTest, ANestedCanvasThatSortsOnItsOwnStaysPartOfItsTree) {
+  // A badge on a faded, masked panel that must draw over the panel's later sibling.
+  auto* panel = Add<Image>("Panel", {-300, 0}, {400, 400});
+  auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+  group->alpha = 0.5f;
+  panel->gameObject()->AddComponent<RectMask>();
+  auto* badge = Add<Image>("Badge", {100, 100}, {50, 50}, panel->transform());
+  badge->color = Color(1, 0, 0, 1);
+  auto* badgeCanvas = badge->gameObject()->AddComponent<Canvas>();
+  badgeCanvas->overrideSorting = true;
+  badgeCanvas->sortingOrder = 1;
+  Add<Image>("Cover", {-300, 0}, {400, 400})->color = Color(0, 0, 1, 1);
+
+  const Draw2DBatch& batch = Draw();
+  EXPECT_EQ(badge->transform()->parent(), panel->transform()) << "it keeps its place";
+  ASSERT_EQ(batch.quads.size(), 3u);
+  const Quad2D& top = batch.quads.back();
+  EXPECT_FLOAT_EQ(top.color.r, 1.0f) << "drawn over the cover";
+  const Rect2D box = BoxOf(top);
+  EXPECT_NEAR(box.x, 960 - 300 + 100 - 25, 1e-3f);
+  EXPECT_NEAR(box.y, 540 - 100 - 25, 1e-3f);
+  EXPECT_NEAR(box.width, 50, 1e-3f);
+  EXPECT_NEAR(top.color.a, 0.5f, 1e-6f) << "the panel's group fades it";
+  ASSERT_TRUE(batch.runs.back().clipped) << "the panel's mask clips it";
+  EXPECT_NEAR(batch.runs.back().clip.x, 960 - 300 - 200, 1e-3f);
+  group->blocksRaycasts = false;
+  for (const RaycastResult& hit : RaycastAll(testing::UiTest::ToScreen({-200, 100}))) {
+    EXPECT_NE(hit.gameObject.get(), badge->gameObject()) << "the panel's group stops hits";
+  }
 }
 
 TEST_F(DrawTest, AFillThatIsNotANumberDrawsNothing) {
