@@ -140,6 +140,23 @@ TEST_F(DrawTest, ANestedCanvasThatSortsOnItsOwnStaysPartOfItsTree) {
   }
 }
 
+TEST_F(DrawTest, ANestedCanvasIsShownThroughItsTreesRenderMode) {
+  // A world-space tree (a sign in the level) with a badge that sorts on its own.
+  canvas->renderMode = RenderMode::WorldSpace;
+  Canvas::SetWorldProjector([](const Vector3& world, Vector2& screen) {
+    screen = {world.x + 100, world.y};
+    return true;
+  });
+  auto* sign = Add<Image>("Sign", {0, 0}, {100, 100});
+  auto* badge = Add<Image>("Badge", {0, 0}, {100, 100}, sign->transform());
+  badge->gameObject()->AddComponent<Canvas>()->overrideSorting = true;
+  const Draw2DBatch& batch = Draw();
+  Canvas::SetWorldProjector(nullptr);
+  ASSERT_EQ(batch.quads.size(), 2u);
+  for (const Quad2D& q : batch.quads)
+    EXPECT_NEAR(BoxOf(q).x, 960 + 100 - 50, 1e-3f);
+}
+
 TEST_F(DrawTest, AFillThatIsNotANumberDrawsNothing) {
   // A timer's fraction can come out of a division by zero; it must not reach the quads.
   auto* ring = Add<Image>("Ring", {0, 0}, {100, 100});
