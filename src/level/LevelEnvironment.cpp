@@ -20,67 +20,103 @@
 namespace fw::game {
 namespace {
 
+// One time of day: the sky's colours, the light from it and the fog, the sun (or the moon),
+// and how much bright things glow.
 struct Sky {
-  RenderEnvironment environment;
+  const char* name;
+  Color top, horizon, bottom;
+  Color ambientSky, ambientEquator, ambientGround;
+  float ambientIntensity;
+  float sunSize, sunGlow;
   Vector3 sunAngles;
   Color sunColor;
   float sunIntensity;
   float bloom;
 };
 
-Sky SkyOf(const std::string& name) {
-  Sky sky;
-  RenderEnvironment& e = sky.environment;
-  // Day is the environment's own default: a clear blue sky.
-  sky.sunAngles = {48, -32, 0};
-  sky.sunColor = Color(1.0f, 0.96f, 0.88f);
-  sky.sunIntensity = 1.25f;
-  sky.bloom = 0.45f;
-  e.fogDensity = 0.0045f;
-  if (name == "sunset") {
-    e.skyTop = Color(0.28f, 0.32f, 0.62f);
-    e.skyHorizon = Color(1.0f, 0.62f, 0.36f);
-    e.skyBottom = Color(0.82f, 0.5f, 0.38f);
-    e.ambientSky = Color(0.55f, 0.52f, 0.7f);
-    e.ambientEquator = Color(0.85f, 0.6f, 0.45f);
-    e.ambientGround = Color(0.4f, 0.3f, 0.26f);
-    e.fogColor = Color(0.98f, 0.64f, 0.42f);
-    e.sunSize = 4.0f;
-    e.sunGlow = 1.6f;
-    sky.sunAngles = {12, -38, 0};
-    sky.sunColor = Color(1.0f, 0.66f, 0.4f);
-    sky.sunIntensity = 1.1f;
-    sky.bloom = 0.6f;
-  } else if (name == "dusk") {
-    e.skyTop = Color(0.1f, 0.12f, 0.32f);
-    e.skyHorizon = Color(0.62f, 0.4f, 0.55f);
-    e.skyBottom = Color(0.3f, 0.24f, 0.34f);
-    e.ambientSky = Color(0.36f, 0.38f, 0.6f);
-    e.ambientEquator = Color(0.5f, 0.4f, 0.5f);
-    e.ambientGround = Color(0.24f, 0.2f, 0.24f);
-    e.ambientIntensity = 0.9f;
-    e.fogColor = Color(0.55f, 0.38f, 0.52f);
-    sky.sunAngles = {6, -42, 0};
-    sky.sunColor = Color(1.0f, 0.55f, 0.45f);
-    sky.sunIntensity = 0.7f;
-    sky.bloom = 0.75f;
-  } else if (name == "night") {
-    e.skyTop = Color(0.02f, 0.03f, 0.09f);
-    e.skyHorizon = Color(0.1f, 0.14f, 0.3f);
-    e.skyBottom = Color(0.05f, 0.06f, 0.12f);
-    e.ambientSky = Color(0.22f, 0.27f, 0.45f);
-    e.ambientEquator = Color(0.18f, 0.2f, 0.3f);
-    e.ambientGround = Color(0.1f, 0.1f, 0.14f);
-    e.ambientIntensity = 0.85f;
-    e.fogColor = Color(0.08f, 0.1f, 0.2f);
-    e.sunSize = 2.0f;
-    e.sunGlow = 0.5f;
-    sky.sunAngles = {55, 24, 0};  // the moon
-    sky.sunColor = Color(0.62f, 0.72f, 1.0f);
-    sky.sunIntensity = 0.45f;
-    sky.bloom = 0.9f;
+const Sky kSkies[] = {
+    {"day",
+     Color(0.22f, 0.50f, 0.93f),
+     Color(0.70f, 0.85f, 0.98f),
+     Color(0.62f, 0.74f, 0.86f),
+     Color(0.62f, 0.74f, 0.92f),
+     Color(0.60f, 0.64f, 0.68f),
+     Color(0.42f, 0.40f, 0.36f),
+     1.0f,
+     2.5f,
+     1.0f,
+     {48, -32, 0},
+     Color(1.0f, 0.96f, 0.88f),
+     1.25f,
+     0.45f},
+    {"sunset",
+     Color(0.28f, 0.32f, 0.62f),
+     Color(1.0f, 0.62f, 0.36f),
+     Color(0.82f, 0.5f, 0.38f),
+     Color(0.55f, 0.52f, 0.7f),
+     Color(0.85f, 0.6f, 0.45f),
+     Color(0.4f, 0.3f, 0.26f),
+     1.0f,
+     4.0f,
+     1.6f,
+     {12, -38, 0},
+     Color(1.0f, 0.66f, 0.4f),
+     1.1f,
+     0.6f},
+    {"dusk",
+     Color(0.1f, 0.12f, 0.32f),
+     Color(0.62f, 0.4f, 0.55f),
+     Color(0.3f, 0.24f, 0.34f),
+     Color(0.36f, 0.38f, 0.6f),
+     Color(0.5f, 0.4f, 0.5f),
+     Color(0.24f, 0.2f, 0.24f),
+     0.9f,
+     2.5f,
+     1.0f,
+     {6, -42, 0},
+     Color(1.0f, 0.55f, 0.45f),
+     0.7f,
+     0.75f},
+    // The "sun" of the night is the moon.
+    {"night",
+     Color(0.02f, 0.03f, 0.09f),
+     Color(0.1f, 0.14f, 0.3f),
+     Color(0.05f, 0.06f, 0.12f),
+     Color(0.22f, 0.27f, 0.45f),
+     Color(0.18f, 0.2f, 0.3f),
+     Color(0.1f, 0.1f, 0.14f),
+     0.85f,
+     2.0f,
+     0.5f,
+     {55, 24, 0},
+     Color(0.62f, 0.72f, 1.0f),
+     0.45f,
+     0.9f},
+};
+
+const Sky& SkyOf(const std::string& name) {
+  for (const Sky& sky : kSkies) {
+    if (name == sky.name) return sky;
   }
-  return sky;
+  return kSkies[0];
+}
+
+// The environment of a time of day; the fog takes the horizon's colour, so far things fade
+// into the sky.
+RenderEnvironment EnvironmentOf(const Sky& sky) {
+  RenderEnvironment e;
+  e.skyTop = sky.top;
+  e.skyHorizon = sky.horizon;
+  e.skyBottom = sky.bottom;
+  e.ambientSky = sky.ambientSky;
+  e.ambientEquator = sky.ambientEquator;
+  e.ambientGround = sky.ambientGround;
+  e.ambientIntensity = sky.ambientIntensity;
+  e.sunSize = sky.sunSize;
+  e.sunGlow = sky.sunGlow;
+  e.fogColor = sky.horizon;
+  e.fogDensity = 0.0045f;
+  return e;
 }
 
 GameObject* Drawn(const std::string& name, Vector3 position, MeshData mesh, LevelMaterial look,
@@ -121,8 +157,8 @@ void BuildScenery(Transform* root, float ground, float x0, float x1, uint32_t se
 LevelEnvironment BuildEnvironment(const LevelSettings& settings, float x0, float x1,
                                   uint32_t seed) {
   LevelEnvironment out;
-  const Sky sky = SkyOf(settings.sky);
-  RenderEnvironment::Current() = sky.environment;
+  const Sky& sky = SkyOf(settings.sky);
+  RenderEnvironment::Current() = EnvironmentOf(sky);
 
   out.sun = GameObject::Create("Sun");
   out.sun->transform()->SetRotation(Quaternion::Euler(sky.sunAngles));

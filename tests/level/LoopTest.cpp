@@ -1,6 +1,7 @@
-// The vertical loop: a ball (standing in for the car, so tagged "Player" to be seen by the
-// loop's zones) sent in fast enough goes round and comes out on the road beyond; one too
-// slow falls back. The halves of the ring take turns being solid as it goes.
+// The vertical loop: a ball (tagged "Player", so the loop's zones see it as they see the car)
+// sent in fast enough goes round and comes out on the road beyond, and one too slow falls
+// back, as the halves of the ring take turns being solid; and the starter car, given a
+// run-up, drives round it.
 #include <gtest/gtest.h>
 
 #include "LevelWorld.h"
@@ -66,6 +67,25 @@ TEST(Loop, ASlowCarFallsBackInside) {
   const Path r = Roll(w, ball, 4.0f);
   EXPECT_LT(r.highest, 11.0f);
   EXPECT_LT(r.furthest, 40.0f) << "it never got past the ring";
+}
+
+TEST(Loop, TheStarterCarDrivesRoundAtFullThrottle) {
+  LevelWorld w("Diziveru");
+  ASSERT_TRUE(w.Load(LevelText(R"({"type": "road", "id": "run-up", "x": -20, "length": 220},
+      {"type": "loop", "id": "loop", "radius": 7},
+      {"type": "road", "id": "out", "length": 100})")));
+  w.level()->TEST_RUN = true;
+  float highest = 0;
+  w.RunUntil(
+      [&] {
+        highest = std::max(highest, w.carRoot()->position().y);
+        return w.carRoot()->position().x > 250.0f || w.GameOverShown();
+      },
+      30.0f);
+  EXPECT_GT(highest, 12.0f) << "over the top";
+  EXPECT_GT(w.carRoot()->position().x, 250.0f) << "and out beyond the loop";
+  EXPECT_GT(w.carRoot()->up().y, 0.9f) << "on its wheels";
+  EXPECT_FALSE(w.GameOverShown());
 }
 
 }  // namespace

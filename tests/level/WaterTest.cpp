@@ -27,12 +27,18 @@ bool LeftWheelsIn() {
   return Water()->fl_inWater && Water()->rl_inWater;
 }
 
+// Drops the car into the pool of deep_water.json (x 20 to 40); true once both left wheels
+// are under.
+bool DropIntoPool(LevelWorld& w) {
+  if (!w.LoadFixture("deep_water")) return false;
+  w.PlaceCar({30, 1.0f, 0});
+  w.RunUntil(LeftWheelsIn, 2.0f);
+  return LeftWheelsIn();
+}
+
 TEST(DeepWater, ACarThatSinksShowsTheGameOverPanelThreeSecondsLater) {
   LevelWorld w;
-  ASSERT_TRUE(w.LoadFixture("deep_water"));
-  w.PlaceCar({30, 1.0f, 0});  // over the pool (x 20 to 40)
-  w.RunUntil(LeftWheelsIn, 2.0f);
-  ASSERT_TRUE(LeftWheelsIn()) << "the car fell into the water";
+  ASSERT_TRUE(DropIntoPool(w)) << "the car fell into the water";
   float sunk = w.RunUntil([&] { return Splashes("WaterSplash") > 0; }, 0.5f);
   EXPECT_EQ(Splashes("WaterSplash"), 1) << "the body follows the wheels in, and splashes";
 
@@ -44,9 +50,7 @@ TEST(DeepWater, ACarThatSinksShowsTheGameOverPanelThreeSecondsLater) {
 
 TEST(DeepWater, SinkingSlowsTheCarAndStopsTheCamera) {
   LevelWorld w;
-  ASSERT_TRUE(w.LoadFixture("deep_water"));
-  w.PlaceCar({30, 1.0f, 0});
-  w.RunUntil(LeftWheelsIn, 2.0f);
+  ASSERT_TRUE(DropIntoPool(w));
   w.Seconds(1.0f);
   EXPECT_TRUE(w.level()->inWater);
   EXPECT_TRUE(w.car()->isDead);
@@ -57,9 +61,7 @@ TEST(DeepWater, SinkingSlowsTheCarAndStopsTheCamera) {
 
 TEST(DeepWater, DrivingOutInTimeRestoresTheCar) {
   LevelWorld w;
-  ASSERT_TRUE(w.LoadFixture("deep_water"));
-  w.PlaceCar({30, 1.0f, 0});
-  w.RunUntil(LeftWheelsIn, 2.0f);
+  ASSERT_TRUE(DropIntoPool(w));
   w.Seconds(1.5f);
   ASSERT_LT(Water()->timer, 2.0f);
 

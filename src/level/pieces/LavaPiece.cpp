@@ -91,12 +91,8 @@ class LavaPiece : public PoolPiece {
 
 std::unique_ptr<Piece> MakeLavaPiece(PieceParams& params) {
   const float length = params.Number("length", 16.0f, 4.0f, 200.0f);
-  const float depth = params.Number("depth", 3.0f, 1.5f, 20.0f);
-  const float level = params.Number("level", 0.8f, 0.0f, 5.0f);
-  if (params.ok() && level > depth - 1.0f) {
-    params.Fail("parameter \"level\": the lava must be at least 1 m deep (level < depth - 1)");
-  }
-  return std::make_unique<LavaPiece>(length, depth, level);
+  const PoolDepth d = ReadPoolDepth(params, 3.0f, 0.8f, "lava");
+  return std::make_unique<LavaPiece>(length, d.depth, d.level);
 }
 
 }  // namespace fw::game

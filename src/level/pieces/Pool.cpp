@@ -1,9 +1,11 @@
 #include "level/pieces/Pool.h"
 
 #include "level/pieces/LevelBuild.h"
+#include "level/pieces/PieceParams.h"
 #include "level/pieces/Track.h"
 #include "level/pieces/TrackMesh.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace fw::game {
 namespace {
@@ -43,6 +45,17 @@ GameObject* BuildBasin(LevelBuild& level, const std::string& name, const PoolSha
   const float underside = pool.floor() - 1.0f;
   BuildSupports(level, name, pool.x0, pool.x1, [underside](float) { return underside; });
   return root;
+}
+
+PoolDepth ReadPoolDepth(PieceParams& params, float depth, float level, const char* liquid) {
+  PoolDepth d;
+  d.depth = params.Number("depth", depth, 1.5f, 20.0f);
+  d.level = params.Number("level", level, 0.0f, 5.0f);
+  if (params.ok() && d.level > d.depth - 1.0f) {
+    params.Fail(fmt::format(
+        "parameter \"level\": the {} must be at least 1 m deep (level < depth - 1)", liquid));
+  }
+  return d;
 }
 
 Vector2 PoolPiece::Lay(Vector2 from, Track& track) {

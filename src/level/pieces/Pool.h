@@ -18,6 +18,7 @@ class Material;
 namespace fw::game {
 
 class LevelBuild;
+class PieceParams;
 
 struct PoolShape {
   float x0 = 0, x1 = 0;  ///< the pool's ends along the track
@@ -31,6 +32,14 @@ struct PoolShape {
   Vector3 liquidCentre() const;
   Vector3 liquidSize() const;
 };
+
+struct PoolDepth {
+  float depth, level;
+};
+
+/// Reads a pool's `depth` and `level` (both below the deck, with these defaults), checking
+/// that the liquid is at least 1 m deep.
+PoolDepth ReadPoolDepth(PieceParams& params, float depth, float level, const char* liquid);
 
 /// Builds the basin and returns the pool's own object (the liquid and its zone go under it).
 GameObject* BuildBasin(LevelBuild& level, const std::string& name, const PoolShape& pool,

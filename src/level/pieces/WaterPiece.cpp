@@ -93,12 +93,8 @@ std::unique_ptr<Piece> MakeWaterPiece(PieceParams& params) {
     const bool spray = params.Flag("spray", true);
     return std::make_unique<ShallowWaterPiece>(length, depth, spray);
   }
-  const float depth = params.Number("depth", 4.0f, 1.5f, 20.0f);
-  const float level = params.Number("level", 0.6f, 0.0f, 5.0f);
-  if (params.ok() && level > depth - 1.0f) {
-    params.Fail("parameter \"level\": the water must be at least 1 m deep (level < depth - 1)");
-  }
-  return std::make_unique<DeepWaterPiece>(length, depth, level);
+  const PoolDepth d = ReadPoolDepth(params, 4.0f, 0.6f, "water");
+  return std::make_unique<DeepWaterPiece>(length, d.depth, d.level);
 }
 
 }  // namespace fw::game
