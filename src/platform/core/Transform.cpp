@@ -371,8 +371,12 @@ void Transform::CopyPlaceFrom(Transform& other) {
   other.parent_ = nullptr;
   for (Transform* child : children_)
     child->parent_ = this;
-  dirty_ = true;
-  changeCount_ = other.changeCount_ + 1;
+  // Marked as moved from a clean start, so the children inherited from the old transform
+  // (whose cached poses may be clean) are marked too: a later move only marks downwards from
+  // a clean transform.
+  changeCount_ = other.changeCount_;
+  dirty_ = false;
+  MarkMoved();
 }
 
 }  // namespace fw

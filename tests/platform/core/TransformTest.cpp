@@ -213,6 +213,25 @@ TEST(Transform, ChangeCountRisesWhenTheWorldPoseMayHaveChanged) {
   EXPECT_EQ(other->changeCount(), otherSeen);
 }
 
+// A transform type of its own (the interface's rectangles are one) takes the place of the
+// plain transform; the children go with it and must follow it from then on.
+class PanelTransform : public Transform {};
+
+TEST(Transform, AReplacedTransformStillCarriesItsChildren) {
+  TestWorld world;
+  Transform* parent = Make("Panel");
+  Transform* child = Make("Label", parent);
+  child->SetLocalPosition({1, 0, 0});
+  ExpectNear(child->position(), {1, 0, 0});  // the child's world pose is cached now
+  const uint64_t seen = child->changeCount();
+
+  auto* panel = parent->gameObject()->AddComponent<PanelTransform>();
+  ASSERT_EQ(child->parent(), panel);
+  panel->SetLocalPosition({0, 5, 0});
+  ExpectNear(child->position(), {1, 5, 0});
+  EXPECT_GT(child->changeCount(), seen);
+}
+
 TEST(Transform, SiblingOrderAndPaths) {
   TestWorld world;
   Transform* root = Make("Root");
