@@ -386,6 +386,14 @@ std::optional<std::string> ApplyToken(InputFrame& f, std::string_view token) {
   return std::nullopt;
 }
 
+// What a frame takes in memory once read.
+size_t FrameBytes(const InputFrame& f) {
+  size_t bytes = sizeof(InputFrame) + f.touchscreen.touches.size() * sizeof(Touch);
+  for (const GamepadFrame& g : f.gamepads)
+    bytes += sizeof(GamepadFrame) + g.name.size();
+  return bytes;
+}
+
 }  // namespace
 
 bool InputRecording::SetHeader(std::string_view key, std::string_view value) {
@@ -452,6 +460,14 @@ std::optional<InputRecording> InputRecording::FromText(std::string_view text,
   };
   std::optional<size_t> declared;
   bool haveInitial = false, ended = false;
+  size_t bytes = 0;
+  // Refuses `count` more frames like `frame` once they would take more than kMaxBytes.
+  auto tooLarge = [&](const InputFrame& frame, size_t count) {
+    const size_t each = FrameBytes(frame);
+    if (count > (kMaxBytes - bytes) / each) return true;
+    bytes += count * each;
+    return false;
+  };
   size_t pos = 0;
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
@@ -499,6 +515,7 @@ std::optional<InputRecording> InputRecording::FromText(std::string_view text,
         haveInitial = true;
       } else {
         if (r.frames.size() >= *declared) return fail("more frames than the count says");
+        if (tooLarge(frame, 1)) return fail("the recording is too large to play");
         r.frames.push_back(std::move(frame));
       }
     } else if (kind == "repeat") {
@@ -508,6 +525,7 @@ std::optional<InputRecording> InputRecording::FromText(std::string_view text,
         return fail("more frames than the count says");
       }
       InputFrame last = r.frames.back();
+      if (tooLarge(last, *n)) return fail("the recording is too large to play");
       r.frames.insert(r.frames.end(), *n, last);
     } else if (kind == "end") {
       if (words.size() != 1) return fail("bad end line");

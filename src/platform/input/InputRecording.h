@@ -37,6 +37,10 @@ class InputRecording {
   static constexpr size_t kMaxFrames = size_t{1} << 20;
   /// Pads a stream may name (slots 0 .. kMaxGamepads − 1).
   static constexpr int kMaxGamepads = 16;
+  /// The most memory a stream may unfold into when read: a few kilobytes of text can name
+  /// sixteen pads with long names in every frame, gigabytes once each frame holds its own copy.
+  /// Four hours with a pad or two take a few hundred megabytes.
+  static constexpr size_t kMaxBytes = size_t{1} << 30;
 
   /// Sets a header entry (replacing one of the same key). Keys are letters, digits, '_', '-'
   /// and '.'; values any text. Returns false for a bad key.

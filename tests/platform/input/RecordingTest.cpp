@@ -170,6 +170,12 @@ TEST(InputRecording, HeadersKeepOrderAndAnyText) {
 TEST(InputRecording, DamagedStreamsNameTheLineAndNeverPlayHalfway) {
   const std::string good = "flipwheel-input 1\nframes 2\ninitial\nf k:w\nf k:\nend\n";
   ASSERT_TRUE(InputRecording::FromText(good, "x", nullptr));
+  // A few kilobytes that would unfold into gigabytes: sixteen pads with long names, in every
+  // frame of the longest stream.
+  std::string hoard = "flipwheel-input 1\nframes 1048576\ninitial\nf";
+  for (int pad = 0; pad < InputRecording::kMaxGamepads; ++pad)
+    hoard += " g" + std::to_string(pad) + ":Xbox," + std::string(1000, 'n');
+  hoard += "\nrepeat 1048575\nend\n";
   const std::pair<std::string, std::string> cases[] = {
       {"", "x line 0: empty file"},
       {"flipwheel-input 2\n", "x line 1: format version '2' is not 1"},
@@ -192,6 +198,7 @@ TEST(InputRecording, DamagedStreamsNameTheLineAndNeverPlayHalfway) {
       {"flipwheel-input 1\nframes 99999999\n", "bad frame count"},
       {"flipwheel-input 1\nheader a %zz\n", "bad header entry"},
       {good + "f\n", "text after 'end'"},
+      {hoard, "x line 5: the recording is too large"},
   };
   for (const auto& [text, reason] : cases) {
     std::string error;
