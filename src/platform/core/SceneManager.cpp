@@ -51,14 +51,28 @@ detail::SceneData* NewScene(std::string name, int buildIndex, bool live) {
   return raw;
 }
 
+// The scene's root objects by id: routines that run while they are visited may remove some
+// of the others at once.
+std::vector<ObjectId> RootIds(const detail::SceneData* scene) {
+  std::vector<ObjectId> ids;
+  ids.reserve(scene->roots.size());
+  for (const GameObject* root : scene->roots)
+    ids.push_back(root->id());
+  return ids;
+}
+
+GameObject* StillThere(ObjectId id) {
+  return static_cast<GameObject*>(Object::Find(id));
+}
+
 // Destroys a scene's objects at once and forgets the scene.
 void Unload(detail::SceneData* scene) {
   const int handle = scene->handle;
   // Destroy routines may make new objects in the dying scene; keep going until it is empty.
   for (int round = 0; round < 16 && !scene->roots.empty(); ++round) {
-    std::vector<GameObject*> roots = scene->roots;
-    for (GameObject* root : roots)
-      detail::Lifecycle::DestroyObjectNow(root);
+    for (ObjectId id : RootIds(scene)) {
+      if (GameObject* root = StillThere(id)) detail::Lifecycle::DestroyObjectNow(root);
+    }
   }
   State& s = S();
   if (s.active == handle) s.active = 0;
@@ -86,17 +100,19 @@ void Load(int buildIndex) {
   // The new scene is built dormant, then started as a whole: creation and enable run in tree
   // order after every object exists, whatever order the builder made them in.
   detail::SceneData* scene = NewScene(entry.name, buildIndex, false);
+  const Scene loaded(scene->handle);
   s.active = scene->handle;
   if (!Build(entry)) Log::Error("scene \"{}\" did not load completely", entry.name);
   scene->live = true;
   s.loading = false;
-  for (GameObject* root : std::vector<GameObject*>(scene->roots)) {
-    if (Object::Find(root->id())) detail::Lifecycle::RefreshHierarchy(root);
+  // From here on routines run, and they may remove roots or even the scene itself.
+  for (ObjectId id : RootIds(scene)) {
+    if (GameObject* root = StillThere(id)) detail::Lifecycle::RefreshHierarchy(root);
   }
   Log::Info("scene \"{}\" loaded", entry.name);
   auto listeners = s.listeners;
   for (auto& [handle, listener] : listeners)
-    listener(Scene(scene->handle));
+    listener(loaded);
 }
 
 std::optional<int> Resolve(int buildIndex) {
@@ -232,6 +248,11 @@ Scene SceneManager::survivorsScene() {
 
 Scene SceneManager::LoadEmptyScene(std::string name) {
   State& s = S();
+  if (s.loading) {
+    // The scene being built would go from under its own load.
+    Log::Error("LoadEmptyScene(\"{}\") during a scene load is refused", name);
+    return GetActiveScene();
+  }
   if (detail::SceneData* old = detail::FindSceneData(s.active)) Unload(old);
   s.pendingLoad.reset();
   detail::SceneData* scene = NewScene(std::move(name), -1, true);

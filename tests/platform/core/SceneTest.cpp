@@ -139,6 +139,47 @@ TEST(Scene, TemplateObjectsNeverRunUntilMovedIntoALiveScene) {
   EXPECT_FALSE(templates.isLoaded());
 }
 
+// A routine may remove another root at once while its scene starts or goes; the scene
+// manager then leaves the removed root alone instead of touching what is gone.
+TEST(Scene, ARootRemovedAtOnceByAnotherRootsRoutineIsLeftAlone) {
+  TestWorld world;
+  SceneManager::AddToBuild(1, "Level", [] {
+    Probe* first = MakeProbe("First");
+    Ref<GameObject> second = MakeProbe("Second")->gameObject();
+    Ref<GameObject> third = MakeProbe("Third")->gameObject();
+    first->onCreate = [second](Probe&) { DestroyImmediate(second.get()); };
+    first->onDestroy = [third](Probe&) { DestroyImmediate(third.get()); };
+    return true;
+  });
+  Journal().clear();
+  ASSERT_TRUE(SceneManager::LoadSceneNow(1));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"First:create", "First:enable", "Third:create",
+                                                 "Third:enable"}));
+  EXPECT_EQ(GameObject::Find("Second"), nullptr);
+
+  Journal().clear();
+  SceneManager::LoadEmptyScene("Empty");
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"First:disable", "First:destroy",
+                                                 "Third:disable", "Third:destroy"}));
+}
+
+// A builder that empties the scene it is building would pull the scene out from under the
+// load; the request is refused and the load finishes.
+TEST(Scene, AnEmptySceneCannotReplaceTheSceneBeingBuilt) {
+  TestWorld world;
+  SceneManager::AddToBuild(1, "Level", [] {
+    MakeProbe("Early");
+    SceneManager::LoadEmptyScene("Elsewhere");
+    MakeProbe("Late");
+    return true;
+  });
+  ASSERT_TRUE(SceneManager::LoadSceneNow(1));
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level");
+  EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 2);
+  ASSERT_NE(GameObject::Find("Late"), nullptr);
+  EXPECT_TRUE(GameObject::Find("Late")->activeInHierarchy());
+}
+
 TEST(Scene, LoadedListenersHearTheNewScene) {
   TestWorld world;
   AddScenes();
