@@ -21,6 +21,10 @@ std::vector<Animator*>& Enabled() {
 // 0.49999997 still reaches an event at 0.5.
 constexpr double kTimeSlack = 1e-5;
 
+// A step that covers more loops of a clip than this (a state played absurdly fast) fires the
+// events of its last loops only.
+constexpr int kMaxLoopsPerStep = 64;
+
 }  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -220,15 +224,20 @@ void Animator::Take(const AnimatorTransition& t) {
 
 void Animator::FireEvents(const Playing& playing, double from, double to, bool inclusiveStart) {
   const auto clip = controller_->states[playing.state].clip;  // kept alive by the copy
-  if (!clip || clip->events().empty() || to < from) return;
+  // (A time that is not a finite number has no events either.)
+  if (!clip || clip->events().empty() || !(to >= from) || !std::isfinite(to)) return;
   const double length = clip->length();
   const bool loop = clip->loop() && length > 0.0;
   const double lo = from + (inclusiveStart ? -kTimeSlack : kTimeSlack);
   const double hi = to + kTimeSlack;
-  const int firstCycle = loop ? static_cast<int>(std::floor(lo / length)) : 0;
-  const int lastCycle = loop ? static_cast<int>(std::floor(hi / length)) : 0;
+  // Loops are counted in doubles: a long-playing or fast state passes more than an int holds.
+  const double lastCycle = loop ? std::floor(hi / length) : 0.0;
+  const double firstCycle =
+      loop ? std::max(std::floor(lo / length), lastCycle - (kMaxLoopsPerStep - 1)) : 0.0;
+  const int cycles = static_cast<int>(lastCycle - firstCycle) + 1;
   const Ref<GameObject> self = gameObject();
-  for (int cycle = firstCycle; cycle <= lastCycle; ++cycle) {
+  for (int k = 0; k < cycles; ++k) {
+    const double cycle = firstCycle + k;
     for (const AnimationEvent& e : clip->events()) {
       const double at = e.time + (loop ? cycle * length : 0.0);
       if (at <= lo || at > hi) continue;

@@ -222,6 +222,19 @@ TEST_F(AnimatorTest, BlendsLoopsAndEventArguments) {
   EXPECT_TRUE(menu->IsInState("Shown"));
 }
 
+TEST_F(AnimatorTest, AStepOverMoreLoopsThanCanBeCountedStillFiresTheLoopsEvents) {
+  // Billions of loops in one frame (a speed read from a file, say): the events of the last
+  // loops fire, and nothing counts past an int.
+  Animator* menu = MakeMenu("Fast");
+  MenuLogic* logic = logics.back();
+  menu->SetBool("isActive", true);
+  menu->Play("Pulse");
+  menu->speed = 1e12f;
+  world.Tick();
+  EXPECT_EQ(logic->lastLevel, 7);
+  EXPECT_TRUE(menu->IsInState("Pulse"));
+}
+
 TEST_F(AnimatorTest, DisablingForgetsTheStateUnlessAskedToKeepIt) {
   Animator* menu = MakeMenu("Settings");
   menu->SetTrigger("Enter");
