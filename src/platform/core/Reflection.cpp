@@ -2,12 +2,15 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
 
 namespace fw {
 namespace {
@@ -162,11 +165,17 @@ int OperationArg::AsInt() const {
     case Kind::Int:
       return intValue;
     case Kind::Float:
-      return static_cast<int>(std::lround(floatValue));
+      // Halves to the even neighbour, saturating at the int range, NaN as 0.
+      return Mathf::RoundToInt(floatValue);
     case Kind::Bool:
       return boolValue ? 1 : 0;
-    case Kind::String:
-      return std::atoi(stringValue.c_str());
+    case Kind::String: {
+      // The leading whole number, as atoi reads it, but held to the int range: atoi's result
+      // for a number beyond it is undefined.
+      const long long v = std::strtoll(stringValue.c_str(), nullptr, 10);
+      return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
+    }
     case Kind::None:
       break;
   }

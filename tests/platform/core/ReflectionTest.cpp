@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -282,6 +284,30 @@ TEST(Reflection, CreatesByNameAndCallsNamedOperations) {
   EXPECT_EQ(object->transform()->position(), (Vector3{1, 2, 3}));
   EXPECT_TRUE(transform->IsDefault(*transform->FindField("localScale"),
                                    transform->InstanceOf(object->transform())));
+}
+
+
+// What an operation taking an int gets from other arguments: numbers round halves to the even
+// neighbour, as every rounding in the engine does, and values beyond the int range saturate
+// instead of wrapping into some other number.
+TEST(Reflection, OperationArgumentsBecomeIntsWithoutSurprises) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    OperationArg arg;
+    int expected;
+  };
+  const Case cases[] = {
+      {2.6f, 3},          {2.5f, 2},       {3.5f, 4},           {-2.5f, -2},
+      {1e20f, kMax},      {-1e20f, kMin},  {std::nanf(""), 0},  {"42", 42},
+      {"-7", -7},         {"12 gears", 12}, {"none", 0},         {"99999999999", kMax},
+      {"-99999999999", kMin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arg.kind == OperationArg::Kind::String ? c.arg.stringValue
+                                                           : std::to_string(c.arg.floatValue));
+    EXPECT_EQ(c.arg.AsInt(), c.expected);
+  }
 }
 
 }  // namespace
