@@ -1,5 +1,6 @@
 #include "platform/core/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fw {
@@ -45,7 +46,8 @@ float RandomGenerator::value() {
 
 float RandomGenerator::Range(float min, float maxInclusive) {
   if (!(maxInclusive > min)) return min;
-  return min + (maxInclusive - min) * value();
+  // At the top draw (value() is 1) the sum can round one step past the maximum.
+  return std::min(min + (maxInclusive - min) * value(), maxInclusive);
 }
 
 int RandomGenerator::Range(int min, int maxExclusive) {
