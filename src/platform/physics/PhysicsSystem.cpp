@@ -469,6 +469,9 @@ void PhysicsSystem::RestoreTruePoses() {
 // ---- whole worlds ----
 
 void PhysicsSystem::Recreate() {
+  // A load happens at the end of a frame, before the drawn poses are taken back: the new
+  // world must start from the true ones.
+  RestoreTruePoses();
   struct Motion {
     Vector3 velocity, angularVelocity;
   };

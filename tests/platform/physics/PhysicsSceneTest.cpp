@@ -164,6 +164,27 @@ TEST(PhysicsScene, ASceneLoadStartsAFreshWorldWithTheSurvivors) {
   EXPECT_NEAR(keeper->transform()->position().z, 0.08f, 1e-4f);
 }
 
+TEST(PhysicsScene, AnInterpolatedSurvivorCrossesASceneLoadAtItsTruePose) {
+  SceneFixture f;
+  SceneManager::AddToBuild(1, "Level", [] { return true; });
+  SceneManager::LoadSceneNow(1);
+  GameObject* keeper = f.Make("Keeper", {0, 0, 0});
+  keeper->SurviveSceneLoads();
+  Rigidbody* rb = f.Body(keeper);
+  rb->SetUseGravity(false);
+  rb->SetInterpolation(RigidbodyInterpolation::Interpolate);
+  keeper->AddComponent<SphereCollider>();
+  rb->SetVelocity({1, 0, 0});
+  f.Steps(2);  // at 0.02
+  // A frame of one step and half a step left over, drawn between steps, that asks for a load.
+  SceneManager::LoadScene(1);
+  f.world.Tick(0.015);
+  EXPECT_NEAR(keeper->transform()->position().x, 0.03f, 1e-5f);
+  EXPECT_NEAR(rb->position().x, 0.03f, 1e-5f);
+  f.Steps(1);
+  EXPECT_NEAR(rb->position().x, 0.04f, 1e-5f);
+}
+
 TEST(PhysicsScene, ReleasedPropFliesWithTheImpulseOfTheSameFrame) {
   // A level event turns a held prop loose and throws it in one go.
   SceneFixture f;
