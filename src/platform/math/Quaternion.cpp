@@ -142,9 +142,13 @@ Quaternion Quaternion::Inverse(Quaternion q) {
 }
 
 Quaternion Quaternion::Normalize(Quaternion q) {
-  const float n = std::sqrt(Dot(q, q));
-  if (!(n > 1e-12f)) return identity();
-  return {q.x / n, q.y / n, q.z / n, q.w / n};
+  // In double, where the squared length of any four floats fits: in float it overflows for
+  // large components and the "unit" result came out as zero. With an infinite or NaN
+  // component there is no direction, as with a zero quaternion.
+  const double n = std::sqrt(double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z +
+                             double(q.w) * q.w);
+  if (!(n > 1e-12) || !std::isfinite(n)) return identity();
+  return {float(q.x / n), float(q.y / n), float(q.z / n), float(q.w / n)};
 }
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "MathTestUtil.h"
@@ -288,6 +289,32 @@ TEST(QuaternionTest, AngleAxisRoundTrips) {
   Quaternion::identity().ToAngleAxis(degrees, axis);
   EXPECT_EQ(degrees, 0.0f);
   EXPECT_EQ(axis, Vector3::right());
+}
+
+
+// A quaternion whose squared length overflows a float still has a direction, and one with an
+// infinite or missing component has none: normalising gives a unit rotation either way, never
+// a zero or NaN one that would spread through every transform below it.
+TEST(QuaternionTest, NormalizeAlwaysGivesAUnitRotation) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    Quaternion q;
+    Quaternion expected;
+  };
+  const Case cases[] = {
+      {{1e30f, 0, 0, 1e30f}, Quaternion::AngleAxis(90, Vector3::right())},
+      {{0, -3e38f, 0, 3e38f}, Quaternion::AngleAxis(-90, Vector3::up())},
+      {{0, 0, 2, 0}, {0, 0, 1, 0}},
+      {{inf, 0, 0, 1}, Quaternion::identity()},
+      {{0, std::nanf(""), 0, 1}, Quaternion::identity()},
+      {{0, 0, 0, 0}, Quaternion::identity()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.q.x << " " << c.q.y << " " << c.q.z << " " << c.q.w);
+    const Quaternion n = Quaternion::Normalize(c.q);
+    EXPECT_NEAR(Quaternion::Dot(n, n), 1.0f, 1e-6f);
+    EXPECT_TRUE(SameRotation(n, c.expected, 1e-3f));
+  }
 }
 
 }  // namespace
