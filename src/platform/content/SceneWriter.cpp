@@ -72,49 +72,59 @@ void AppendNumber(const Json& j, std::string& out) {
   out += Shortest(d);
 }
 
-// JSON string text; bytes that are not UTF-8 become U+FFFD so the file always reads back.
-void AppendString(std::string_view s, std::string& out) {
-  out += '"';
+// The text with every byte that is not part of a well-formed UTF-8 sequence replaced by
+// U+FFFD, so the file always reads back.
+std::string ValidUtf8(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
-    if (c == '"' || c == '\\') {
-      out += '\\';
+    if (c < 0x80) {
       out += static_cast<char>(c);
       ++i;
+      continue;
+    }
+    size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+    bool valid = n > 0 && c <= 0xF4 && i + n <= s.size();
+    for (size_t k = 1; valid && k < n; ++k) {
+      valid = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    }
+    if (valid && n >= 3) {
+      // No overlong forms, no surrogates, nothing above U+10FFFF.
+      const auto c1 = static_cast<unsigned char>(s[i + 1]);
+      if (n == 3) valid = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0);
+      if (n == 4) valid = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
+    }
+    if (valid) {
+      out.append(s.substr(i, n));
+      i += n;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+
+// JSON string text.
+void AppendString(std::string_view s, std::string& out) {
+  out += '"';
+  for (char ch : ValidUtf8(s)) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += ch;
     } else if (c == '\n') {
       out += "\\n";
-      ++i;
     } else if (c == '\t') {
       out += "\\t";
-      ++i;
     } else if (c < 0x20) {
       static const char* const kHex = "0123456789abcdef";
       out += "\\u00";
       out += kHex[c >> 4];
       out += kHex[c & 15];
-      ++i;
-    } else if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
     } else {
-      size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
-      bool valid = n > 0 && c <= 0xF4 && i + n <= s.size();
-      for (size_t k = 1; valid && k < n; ++k) {
-        valid = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-      }
-      if (valid && n >= 3) {
-        // No overlong forms, no surrogates, nothing above U+10FFFF.
-        const auto c1 = static_cast<unsigned char>(s[i + 1]);
-        if (n == 3) valid = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0);
-        if (n == 4) valid = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
-      }
-      if (valid) {
-        out.append(s.substr(i, n));
-        i += n;
-      } else {
-        out += "\xEF\xBF\xBD";
-        ++i;
-      }
+      out += ch;
     }
   }
   out += '"';
@@ -258,9 +268,12 @@ class Writer {
     std::set<std::string> used;
     for (const Item& item : items_) {
       if (!referenced_.count(item.object)) continue;
-      std::string id = item.path;
+      // Unique as written: paths that differ only in bytes that are not UTF-8 are one text
+      // in the file.
+      const std::string path = ValidUtf8(item.path);
+      std::string id = path;
       for (int n = 2; !used.insert(id).second; ++n)
-        id = item.path + "#" + std::to_string(n);
+        id = path + "#" + std::to_string(n);
       ids_[item.object] = id;
     }
   }

@@ -198,6 +198,25 @@ TEST_F(SceneFileTest, TheTextHasAFixedFormWithOnlyWhatDiffersFromTheDefaults) {
 )");
 }
 
+// Bytes of a name that are not UTF-8 are written as U+FFFD, in ids too: objects whose names
+// differ only in such bytes still need ids of their own, or the file would not read back.
+TEST_F(SceneFileTest, NamesThatAreNotUtf8StillGetIdsOfTheirOwn) {
+  Scene scene = SceneManager::CreateTemplateScene("Bytes");
+  GameObject* a = GameObject::Create("Post\xff", scene);
+  GameObject* b = GameObject::Create("Post\xfe", scene);
+  auto* sign = GameObject::Create("Sign", scene)->AddComponent<Everything>();
+  sign->targets = {a, b};
+  GameObject* roots[] = {a, b, sign->gameObject()};
+  SceneFileResult read = SceneFile::ReadText(SceneFile::WriteText(roots), "bytes.json", scene);
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_EQ(read.roots.size(), 3u);
+  EXPECT_EQ(read.roots[0]->name(), "Post\uFFFD");
+  const auto& targets = read.roots[2]->GetComponent<Everything>()->targets;
+  ASSERT_EQ(targets.size(), 2u);
+  EXPECT_EQ(targets[0].get(), read.roots[0]);
+  EXPECT_EQ(targets[1].get(), read.roots[1]);
+}
+
 TEST_F(SceneFileTest, RotationsComeBackExactlyFromFilesAndClones) {
   const std::vector<Quaternion> rotations = {
       Quaternion::Euler(10.3f, 20.7f, 30.1f),
