@@ -87,7 +87,9 @@ void GroupRuns(std::vector<OpaqueKey>& keys, const std::vector<DrawItem>& items,
 
 void PlanShadows(const RenderFrame& frame, const CameraView& camera, ViewPlan& plan) {
   const RenderPipelineSettings& s = frame.pipeline;
-  const float distance = std::min(std::max(s.shadowDistance, 0.0f), camera.farClip);
+  // Written so that a distance that is not a number casts no shadows.
+  const float distance =
+      s.shadowDistance > 0.0f ? std::min(s.shadowDistance, camera.farClip) : 0.0f;
   if (!s.shadows || !frame.sun.enabled || !frame.sun.shadows || distance <= camera.nearClip) {
     return;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -127,13 +128,19 @@ TEST(RenderPlan, ShadowCascadesCoverTheDistanceAndSkipWhatCastsNoShadow) {
   s.Add(s.box, s.red, {3, 1, 0}).castShadows = false;
   s.Add(s.box, s.glass, {6, 1, 0});
   s.frame.sun.enabled = true;
+  // The last: a distance that is not a number (a setting divided by zero) casts none.
   struct Case {
     int cascades;
     float distance;
     bool shadows;
     size_t expected;
-  } cases[] = {{1, 50, true, 1}, {2, 100, true, 2},  {4, 250, true, 4},
-               {2, 0, true, 0},  {4, 100, false, 0}, {9, 100, true, 4}};
+  } cases[] = {{1, 50, true, 1},
+               {2, 100, true, 2},
+               {4, 250, true, 4},
+               {2, 0, true, 0},
+               {4, 100, false, 0},
+               {9, 100, true, 4},
+               {2, std::numeric_limits<float>::quiet_NaN(), true, 0}};
   for (const Case& c : cases) {
     s.frame.pipeline.shadowCascadeCount = c.cascades;
     s.frame.pipeline.shadowDistance = c.distance;
