@@ -168,6 +168,9 @@ void ResetRoutines() {
   s.physicsWaits.clear();
 }
 
+namespace {
+
+// What Behaviour's routine operations below do.
 RoutineHandle StartRoutineFor(Behaviour* owner, Routine routine) {
   Routine::Handle h = routine.Release();
   Scheduler& s = S();
@@ -194,6 +197,7 @@ bool IsRoutineAlive(uint64_t id) {
   return state && !state->done && !state->stopped;
 }
 
+}  // namespace
 }  // namespace detail
 
 // ---- Routine ----

@@ -31,8 +31,6 @@ std::vector<SceneData*> LiveScenes();
 void InsertRoot(SceneData* scene, GameObject* object, int index = -1);
 void RemoveRoot(SceneData* scene, GameObject* object);
 int RootIndex(const SceneData* scene, const GameObject* object);
-/// Makes the object and everything below it belong to the scene.
-void SetSceneOfTree(GameObject* object, SceneData* scene);
 /// Destroys every object of every scene and forgets the scenes.
 void ResetScenes();
 

@@ -303,6 +303,7 @@ void SceneManager::RemoveSceneLoadedListener(int handle) {
 // ---- internals ----
 
 namespace detail {
+namespace {
 
 // The scene a handle names, made (empty and live) when it is gone.
 SceneData* FindOrMake(int& handle, const char* name) {
@@ -311,6 +312,8 @@ SceneData* FindOrMake(int& handle, const char* name) {
   handle = scene->handle;
   return scene;
 }
+
+}  // namespace
 
 SceneData* ActiveSceneData() {
   return FindOrMake(S().active, "");
