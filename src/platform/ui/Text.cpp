@@ -7,6 +7,7 @@
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDraw.h"
+#include "platform/ui/Utf8.h"
 
 namespace fw::ui {
 namespace {
@@ -77,10 +78,13 @@ const std::string& Text::plainText() const {
 const TextLayout& Text::layout() const {
   const TextLayoutSettings s = Settings();
   if (dirty_ || s.width != laidWidth_ || s.height != laidHeight_ || s.language != laidLanguage_) {
+    // Damage is mended first: layout works on mended text, and the colour spans must count
+    // the same bytes (a bad byte becomes a three-byte U+FFFD).
+    const std::string mended = SanitizeUtf8(text_);
     if (richText_) {
-      parsed_ = ParseRichText(text_);
+      parsed_ = ParseRichText(mended);
     } else {
-      parsed_ = RichText{text_, {}};
+      parsed_ = RichText{mended, {}};
     }
     layout_ = LayoutText(parsed_.plain, s);
     laidWidth_ = s.width;

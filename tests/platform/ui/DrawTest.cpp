@@ -157,6 +157,21 @@ TEST_F(DrawTest, ANestedCanvasIsShownThroughItsTreesRenderMode) {
     EXPECT_NEAR(BoxOf(q).x, 960 + 100 - 50, 1e-3f);
 }
 
+TEST_F(DrawTest, DamagedTextKeepsItsColoursOnTheirCharacters) {
+  // A bad byte shows as U+FFFD, three bytes long: the colour after it must not slip.
+  Text* label = Add<Text>("Label", {0, 0}, {800, 100});
+  label->SetFontSize(40);
+  label->SetText(std::string("<color=red>\xff") + "ab</color>cd");
+  int plain = 0, red = 0;
+  for (const Quad2D& q : Draw().quads) {
+    if (!q.texture) continue;
+    if (q.color.r == 1.0f && q.color.g == 1.0f) ++plain;
+    if (q.color.r == 1.0f && q.color.g == 0.0f) ++red;
+  }
+  EXPECT_EQ(plain, 2) << "c and d";
+  EXPECT_GE(red, 2) << "a and b (and the mark for the bad byte)";
+}
+
 TEST_F(DrawTest, AFillThatIsNotANumberDrawsNothing) {
   // A timer's fraction can come out of a division by zero; it must not reach the quads.
   auto* ring = Add<Image>("Ring", {0, 0}, {100, 100});
