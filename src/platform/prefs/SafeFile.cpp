@@ -125,7 +125,10 @@ bool Write(const std::string& path, std::string_view contents, bool keepBackup,
 
 ReadResult Read(const std::string& path, size_t maxBytes) {
   ReadResult result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a pipe or a device that stands where the file should be waits
+  // until something writes to it, before it can be found not to be a file. Reads of a regular
+  // file do not change with it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) return result;  // Missing
     result.status = ReadStatus::Unreadable;

@@ -29,7 +29,8 @@ struct ReadResult {
   std::string contents;  ///< the whole file when Ok
   std::string error;     ///< why, when Unreadable
 };
-/// Reads a whole regular file of at most maxBytes.
+/// Reads a whole regular file of at most maxBytes. Anything else in its place (a folder, a
+/// pipe) is Unreadable at once; nothing waits for a writer.
 ReadResult Read(const std::string& path, size_t maxBytes);
 
 /// Removes the temporaries a write killed halfway left behind ("F.tmp", "F.bak.tmp").

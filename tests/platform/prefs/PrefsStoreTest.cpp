@@ -1,6 +1,7 @@
 #include "platform/prefs/PrefsStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -108,6 +109,9 @@ TEST(PrefsStore, StartsWithDefaultsWhenNothingOnDiskCanBeUsed) {
        [](const std::string& p) { TempFolder::WriteText(p, std::string("\x00\xff garbage", 10)); }},
       {"empty file", [](const std::string& p) { TempFolder::WriteText(p, ""); }},
       {"a folder in its place", [](const std::string& p) { fs::create_directory(p); }},
+      // Opening a pipe waits for someone to write into it: the game must not wait for ever.
+      {"a pipe in its place",
+       [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
       {"old text with no checksum",
        [](const std::string& p) { TempFolder::WriteText(p, "g=5\nlvl0=1\n"); }},
   };
