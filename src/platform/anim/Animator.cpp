@@ -288,7 +288,9 @@ void Animator::Advance(float seconds) {
       // The state being left shows where it got to (its last frame, for an exit time)
       // before the next one writes over what they share.
       WritePose();
-      Take(*t);
+      // Writing it may have switched this animator off, forgetting its state (a clip that
+      // hides its own object), or moved it on: the transition is then not taken.
+      if (self && current_.state == stateBefore && !freshState_) Take(*t);
     }
   }
   WritePose();

@@ -235,6 +235,34 @@ TEST_F(AnimatorTest, AStepOverMoreLoopsThanCanBeCountedStillFiresTheLoopsEvents)
   EXPECT_TRUE(menu->IsInState("Pulse"));
 }
 
+// An exit whose last frame switches the animated object itself off, in the very frame its
+// exit-time transition is taken.
+constexpr const char* kSelfHidingController = R"({
+  "parameters": [{"name": "Exit", "type": "trigger"}],
+  "states": [
+    {"name": "Shown", "transitions": [{"to": "Exit", "conditions": [{"if": "Exit"}]}]},
+    {"name": "Exit", "clip": "Exit", "transitions": [{"to": "Gone", "exitTime": 1}]},
+    {"name": "Gone"}],
+  "clips": [{"name": "Exit", "curves": [
+    {"type": "GameObject", "property": "active", "keys": [[0, 1], [0.25, 0]]}]}]
+})";
+
+TEST_F(AnimatorTest, AnExitThatHidesItsOwnObjectStartsAfreshWhenShownAgain) {
+  std::string error;
+  auto c = ParseAnimatorController(kSelfHidingController, "Panel.json", error);
+  ASSERT_NE(c, nullptr) << error;
+  GameObject* panel = GameObject::Create("Panel");
+  Animator* animator = panel->AddComponent<Animator>();
+  animator->SetController(c);
+  world.Tick();
+  animator->SetTrigger("Exit");
+  world.Run(30);
+  ASSERT_FALSE(panel->activeSelf());
+  panel->SetActive(true);
+  world.Tick();
+  EXPECT_TRUE(animator->IsInState("Shown")) << animator->currentStateName();
+}
+
 TEST_F(AnimatorTest, DisablingForgetsTheStateUnlessAskedToKeepIt) {
   Animator* menu = MakeMenu("Settings");
   menu->SetTrigger("Enter");
