@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace fw {
@@ -155,13 +154,28 @@ bool WriteWavFile(const std::string& path, int channels, int sampleRate,
 }
 
 std::optional<WavData> ReadWavFile(const std::string& path, std::string& error) {
+  // Only a regular file is read: opening a pipe would wait for a writer, and reading a folder
+  // throws out of the stream.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::is_regular_file(status)) {
+    error = std::filesystem::exists(status) ? path + " is not a file" : "cannot open " + path;
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open " + path;
     return std::nullopt;
   }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
+  // The stream turns a failed read into its state rather than an exception.
+  std::vector<uint8_t> bytes;
+  char chunk[16384];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+  if (in.bad()) {
+    error = "cannot read " + path;
+    return std::nullopt;
+  }
   return DecodeWav(bytes, error);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/audio/WavFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -126,6 +127,23 @@ TEST(WavFileTest, WritesThroughATemporaryFile) {
   EXPECT_EQ(wav->samples, samples);
   EXPECT_FALSE(WriteWavFile((dir / "missing" / "x.wav").string(), 1, 44100, samples, error));
   EXPECT_FALSE(ReadWavFile((dir / "nothing.wav").string(), error));
+  std::filesystem::remove_all(dir);
+}
+
+// A cache file is outside input: whatever stands in its place is refused, and at once (a pipe
+// would otherwise wait for a writer that never comes and hold the game with it).
+TEST(WavFileTest, ReadsOnlyFiles) {
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "wav_read_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string folder = (dir / "folder.wav").string(), pipe = (dir / "pipe.wav").string();
+  std::filesystem::create_directory(folder);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {folder, pipe}) {
+    std::string error;
+    EXPECT_FALSE(ReadWavFile(path, error)) << path;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
   std::filesystem::remove_all(dir);
 }
 
