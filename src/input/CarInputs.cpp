@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/ContentRoot.h"
 #include "platform/core/Log.h"
 
 namespace fw::game {
@@ -59,9 +60,16 @@ const ActionField<IUIActions> kUIActions[] = {
      &IUIActions::OnTrackedDeviceOrientation},
 };
 
-// Every default wrapper is made from one reading of the file.
+// Every default wrapper is made from one reading of the file, read again only when the content
+// folder changes.
 const InputAssetLoad& DefaultAsset() {
-  static const InputAssetLoad load = LoadInputAssetFile(CarInputs::AssetPath());
+  static std::string path;
+  static InputAssetLoad load;
+  const std::string now = CarInputs::AssetPath();
+  if (now != path) {
+    path = now;
+    load = LoadInputAssetFile(path);
+  }
   return load;
 }
 
@@ -76,14 +84,17 @@ std::shared_ptr<const InputAssetData> EmptyMaps() {
 }  // namespace
 
 std::string CarInputs::AssetPath() {
-  return std::string(FW_SOURCE_DIR) + "/content/input/carInputs.json";
+  // The content folder in use, so an install that names its own finds the asset there too.
+  return (ContentRoot() / "input/carInputs.json").string();
 }
 
 CarInputs::CarInputs() {
-  // A broken file is reported by the first wrapper only; the others stay quiet about it.
-  static bool reported = false;
-  Build(DefaultAsset(), AssetPath(), !reported);
-  reported = true;
+  // A broken file is reported by the first wrapper that reads it; the others stay quiet.
+  static std::string reported;
+  const InputAssetLoad& load = DefaultAsset();
+  const std::string path = AssetPath();
+  Build(load, path, reported != path);
+  reported = path;
 }
 
 CarInputs::CarInputs(const std::string& assetPath) {

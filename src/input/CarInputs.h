@@ -134,7 +134,7 @@ class CarInputs {
   CarInputs(const CarInputs&) = delete;
   CarInputs& operator=(const CarInputs&) = delete;
 
-  /// Where the asset file lives.
+  /// Where the asset file lives: input/carInputs.json in the content folder in use.
   static std::string AssetPath();
 
   InputActionAsset& asset() const { return *asset_; }

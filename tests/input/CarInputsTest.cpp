@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/content/ContentRoot.h"
 
 namespace fw::game {
 namespace {
@@ -376,6 +379,34 @@ TEST_F(CarInputsTest, DisposedWrappersReadNothing) {
   EXPECT_EQ(w.m_carAction_moveV->ReadValue<float>(), 0.0f);
   EXPECT_EQ(w.carAction().moveH().ReadValue<float>(), 0.0f);
   EXPECT_FALSE(w.Contains(old));
+}
+
+// An install, or a test, names its own content folder: the wrappers read the asset there.
+TEST_F(CarInputsTest, TheAssetComesFromTheContentFolderInUse) {
+  const std::string variant = WriteVariant("\"<Keyboard>/w\"", "\"<Keyboard>/i\"");
+  const std::filesystem::path root =
+      ::testing::TempDir() + "carInputsRoot_" + std::to_string(::getpid());
+  std::filesystem::create_directories(root / "input");
+  std::filesystem::rename(variant, root / "input/carInputs.json");
+  SetContentRoot(root);
+  EXPECT_EQ(CarInputs::AssetPath(), (root / "input/carInputs.json").string());
+  {
+    CarInputs w;
+    EXPECT_EQ(w.error(), "");
+    w.Enable();
+    keys().SetKey(Key::I, true);
+    Frame();
+    EXPECT_EQ(w.m_carAction_moveV->ReadValue<float>(), 1.0f) << "the folder's own throttle key";
+    keys().SetKey(Key::I, false);
+    Frame();
+  }
+  SetContentRoot({});
+  std::filesystem::remove_all(root);
+  CarInputs back;
+  back.Enable();
+  keys().SetKey(Key::W, true);
+  Frame();
+  EXPECT_EQ(back.m_carAction_moveV->ReadValue<float>(), 1.0f);
 }
 
 TEST_F(CarInputsTest, ADamagedAssetIsReportedAndTheGameKeepsRunning) {
