@@ -145,8 +145,8 @@ Quaternion Quaternion::Normalize(Quaternion q) {
   // In double, where the squared length of any four floats fits: in float it overflows for
   // large components and the "unit" result came out as zero. With an infinite or NaN
   // component there is no direction, as with a zero quaternion.
-  const double n = std::sqrt(double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z +
-                             double(q.w) * q.w);
+  const double n =
+      std::sqrt(double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z + double(q.w) * q.w);
   if (!(n > 1e-12) || !std::isfinite(n)) return identity();
   return {float(q.x / n), float(q.y / n), float(q.z / n), float(q.w / n)};
 }

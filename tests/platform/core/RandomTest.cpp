@@ -68,7 +68,6 @@ TEST(Random, StaysInsideItsRanges) {
   EXPECT_LT(wide, std::numeric_limits<int>::max());
 }
 
-
 // The top draw of value() is exactly 1, and min + (max - min) * 1 can round past max: the
 // range promises to stay inside its ends even then.
 TEST(Random, AFloatRangeNeverPassesItsMaximum) {
@@ -77,8 +76,8 @@ TEST(Random, AFloatRangeNeverPassesItsMaximum) {
   RandomGenerator probe;
   probe.SetState(topDraw);
   ASSERT_EQ(probe.value(), 1.0f);
-  const float ranges[][2] = {{-5.3f, -1.1f}, {-0.122999907f, -0.0508999117f}, {0.1f, 0.7f},
-                             {100.3f, 1000.7f}};
+  const float ranges[][2] = {
+      {-5.3f, -1.1f}, {-0.122999907f, -0.0508999117f}, {0.1f, 0.7f}, {100.3f, 1000.7f}};
   for (const auto& range : ranges) {
     SCOPED_TRACE(testing::Message() << range[0] << " to " << range[1]);
     RandomGenerator g;

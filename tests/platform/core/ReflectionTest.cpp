@@ -286,7 +286,6 @@ TEST(Reflection, CreatesByNameAndCallsNamedOperations) {
                                    transform->InstanceOf(object->transform())));
 }
 
-
 // What an operation taking an int gets from other arguments: numbers round halves to the even
 // neighbour, as every rounding in the engine does, and values beyond the int range saturate
 // instead of wrapping into some other number.
@@ -298,14 +297,23 @@ TEST(Reflection, OperationArgumentsBecomeIntsWithoutSurprises) {
     int expected;
   };
   const Case cases[] = {
-      {2.6f, 3},          {2.5f, 2},       {3.5f, 4},           {-2.5f, -2},
-      {1e20f, kMax},      {-1e20f, kMin},  {std::nanf(""), 0},  {"42", 42},
-      {"-7", -7},         {"12 gears", 12}, {"none", 0},         {"99999999999", kMax},
+      {2.6f, 3},
+      {2.5f, 2},
+      {3.5f, 4},
+      {-2.5f, -2},
+      {1e20f, kMax},
+      {-1e20f, kMin},
+      {std::nanf(""), 0},
+      {"42", 42},
+      {"-7", -7},
+      {"12 gears", 12},
+      {"none", 0},
+      {"99999999999", kMax},
       {"-99999999999", kMin},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arg.kind == OperationArg::Kind::String ? c.arg.stringValue
-                                                           : std::to_string(c.arg.floatValue));
+                                                          : std::to_string(c.arg.floatValue));
     EXPECT_EQ(c.arg.AsInt(), c.expected);
   }
 }

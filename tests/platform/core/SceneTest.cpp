@@ -159,8 +159,8 @@ TEST(Scene, ARootRemovedAtOnceByAnotherRootsRoutineIsLeftAlone) {
 
   Journal().clear();
   SceneManager::LoadEmptyScene("Empty");
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"First:disable", "First:destroy",
-                                                 "Third:disable", "Third:destroy"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"First:disable", "First:destroy", "Third:disable",
+                                                 "Third:destroy"}));
 }
 
 // A builder that empties the scene it is building would pull the scene out from under the

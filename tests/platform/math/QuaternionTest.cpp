@@ -291,7 +291,6 @@ TEST(QuaternionTest, AngleAxisRoundTrips) {
   EXPECT_EQ(axis, Vector3::right());
 }
 
-
 // A quaternion whose squared length overflows a float still has a direction, and one with an
 // infinite or missing component has none: normalising gives a unit rotation either way, never
 // a zero or NaN one that would spread through every transform below it.
