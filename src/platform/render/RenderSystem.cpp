@@ -8,8 +8,10 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/render/Volume.h"
 
 namespace fw {
@@ -222,6 +224,12 @@ void RenderSystem::Render() {
   // Headless runs draw nothing, so they need not gather anything either.
   if (!s.device || s.device->isNull()) {
     s.pendingLines.clear();
+    // The ids of meshes and textures that are gone wait for a GPU to free its copies; with
+    // the null device there is none, and a long run must not collect them for ever.
+    if (s.device) {
+      Mesh::TakeReleased();
+      Texture::TakeReleased();
+    }
     return;
   }
   BuildFrame(s.frame);

@@ -223,6 +223,18 @@ TEST(ParticleSystemSeeds, CopiesOfOneEffectDifferAndARepeatedRunRepeatsThem) {
 namespace fw {
 namespace {
 
+TEST_F(RenderComponents, HeadlessFramesForgetTheMeshesAndTexturesThatAreGone) {
+  // Their ids are kept for a GPU that frees its copies; with none, a long run must not
+  // collect them for ever.
+  for (int i = 0; i < 3; ++i) {
+    Mesh::Create(MeshBuilder::Quad(1, 1));
+    Texture::Create(2, 2, PixelFormat::Rgba8);
+  }
+  RenderSystem::Render();
+  EXPECT_TRUE(Mesh::TakeReleased().empty());
+  EXPECT_TRUE(Texture::TakeReleased().empty());
+}
+
 TEST_F(RenderComponents, StaticPiecesMergeIntoOneMeshPerMaterialAndArea) {
   auto red = Material::Create("red");
   auto grey = Material::Create("grey");
