@@ -15,7 +15,10 @@
 
 namespace {
 
-void BM_AudioUpdate(benchmark::State& state) {
+// One audio update a frame over state.range(0) sources, every other one 3D. Playing sources
+// loop a clip; idle ones wait, silent, for their moment, as a level's sound slots and the
+// engine sources of the car templates mostly do.
+void AudioUpdate(benchmark::State& state, bool playing) {
   fw::AudioSystem::Main().Reset();
   const auto clip = fw::AudioClip::Create("bench", 1, 44100, std::vector<int16_t>(44100));
   std::vector<std::unique_ptr<fw::AudioPlayback>> sources;
@@ -25,29 +28,18 @@ void BM_AudioUpdate(benchmark::State& state) {
     s->loop = true;
     s->spatialBlend = static_cast<float>(i % 2);
     s->SetWorldPosition({static_cast<float>(i), 0.0f, 0.0f});
-    s->Play();
+    if (playing) s->Play();
   }
   for (auto _ : state)
     fw::AudioSystem::Main().Update(1.0 / 60.0);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+void BM_AudioUpdate(benchmark::State& state) {
+  AudioUpdate(state, true);
+}
 BENCHMARK(BM_AudioUpdate)->Arg(16)->Arg(64)->Arg(256);
-
-// A level's sound slots and the engine sources of the car templates mostly wait, silent, for
-// their moment: what they cost a frame while nothing of theirs plays.
 void BM_AudioUpdateIdle(benchmark::State& state) {
-  fw::AudioSystem::Main().Reset();
-  const auto clip = fw::AudioClip::Create("bench", 1, 44100, std::vector<int16_t>(44100));
-  std::vector<std::unique_ptr<fw::AudioPlayback>> sources;
-  for (int i = 0; i < state.range(0); ++i) {
-    auto& s = sources.emplace_back(std::make_unique<fw::AudioPlayback>());
-    s->clip = clip;
-    s->spatialBlend = 1.0f;
-    s->SetWorldPosition({static_cast<float>(i), 0.0f, 0.0f});
-  }
-  for (auto _ : state)
-    fw::AudioSystem::Main().Update(1.0 / 60.0);
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  AudioUpdate(state, false);
 }
 BENCHMARK(BM_AudioUpdateIdle)->Arg(64)->Arg(256);
 
