@@ -101,6 +101,7 @@ class Joint : public Component {
   JointHandle handle_;
   uint32_t epoch_ = 0;
   int slot_ = -1;
+  uint64_t order_ = 0;  ///< registration order
   bool broken_ = false;
   bool hasRest_ = false;  ///< connectedFrame_ has been measured
   Pose connectedFrame_;

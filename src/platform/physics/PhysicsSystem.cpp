@@ -190,7 +190,7 @@ void PhysicsSystem::Add(Collider& c) {
   const ColliderDesc d = Describe(c, body);
   c.handle_ = world_->CreateCollider(d, body ? body->body_ : BodyHandle{});
   c.slot_ = static_cast<int>(colliders_.size());
-  colliders_.push_back({&c, c.transform(), c.gameObject(), 0, 0, false});
+  colliders_.push_back({&c, c.transform(), c.gameObject(), 0, nextOrder_++, 0, false});
   MarkSynced(c, d.layer);
 }
 
@@ -282,6 +282,7 @@ void PhysicsSystem::Changed(Collider& c) {
 void PhysicsSystem::Add(Joint& j) {
   if (InWorld(j)) return;
   j.epoch_ = epoch_;
+  j.order_ = nextOrder_++;
   j.handle_ = world_->CreateJoint(JointDesc{});
   j.slot_ = static_cast<int>(joints_.size());
   joints_.push_back(&j);
@@ -475,6 +476,8 @@ void PhysicsSystem::Recreate() {
   struct Motion {
     Vector3 velocity, angularVelocity;
   };
+  // Everything goes back in the order it first came, as at a first start: the lists were
+  // reordered by the removals since (a removal moves the last item into the gap).
   std::vector<Rigidbody*> bodies = bodies_;
   std::sort(bodies.begin(), bodies.end(),
             [](const Rigidbody* a, const Rigidbody* b) { return a->order_ < b->order_; });
@@ -482,10 +485,15 @@ void PhysicsSystem::Recreate() {
   for (Rigidbody* rb : bodies) {
     motion.push_back({world_->Velocity(rb->body_), world_->AngularVelocity(rb->body_)});
   }
+  std::vector<ColliderSlot> slots = colliders_;
+  std::sort(slots.begin(), slots.end(),
+            [](const ColliderSlot& a, const ColliderSlot& b) { return a.order < b.order; });
   std::vector<Collider*> colliders;
-  for (const ColliderSlot& slot : colliders_)
+  for (const ColliderSlot& slot : slots)
     colliders.push_back(slot.collider);
   std::vector<Joint*> joints = joints_;
+  std::sort(joints.begin(), joints.end(),
+            [](const Joint* a, const Joint* b) { return a->order_ < b->order_; });
   Reset();
   for (size_t i = 0; i < bodies.size(); ++i) {
     Add(*bodies[i]);

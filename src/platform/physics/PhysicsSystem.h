@@ -124,6 +124,7 @@ class PhysicsSystem {
     Transform* transform;
     const GameObject* object;
     uint64_t syncedCount;  ///< the transform's change count when physics last agreed with it
+    uint64_t order;        ///< registration order
     int layer;
     bool movedByGame;
   };
@@ -134,7 +135,7 @@ class PhysicsSystem {
   std::vector<Joint*> joints_;
   std::vector<Rigidbody*> byDepth_;
   std::vector<PhysicsWorld::BrokenJoint> broken_;
-  uint64_t nextOrder_ = 1;
+  uint64_t nextOrder_ = 1;  ///< registration numbers of bodies, colliders and joints
   bool attachmentsDirty_ = false;
   bool jointsDirty_ = false;
   bool anyDrawnBetween_ = false;

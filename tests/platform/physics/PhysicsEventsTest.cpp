@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collision.h"
 
 namespace fw {
@@ -245,6 +246,26 @@ TEST(PhysicsEvents, ABehaviourMadeByAReportHearsNothingBeforeItStarts) {
   ASSERT_NE(spawner->made, nullptr);
   EXPECT_EQ(spawner->made->beforeStart, 0);
   EXPECT_EQ(spawner->made->reports, 4);  // both cars' stays of the next two steps
+}
+
+// A restart must run like the first start: reports keep the order the colliders were made in
+// across the fresh world of a scene load, whatever left the scene before it.
+TEST(PhysicsEvents, SurvivorsReportInTheirOrderAfterASceneLoad) {
+  EventsFixture f;
+  SceneManager::AddToBuild(1, "Level", [] { return true; });
+  SceneManager::LoadSceneNow(1);
+  f.Make("Scenery", {20, 0, 0})->AddComponent<SphereCollider>();  // goes with the load
+  GameObject* zone = f.Zone();
+  GameObject* first = f.FloatingBox("CarA", {0, 0, 0});
+  GameObject* second = f.FloatingBox("CarB", {0, 1, 0});
+  for (GameObject* go : {zone, first, second})
+    go->SurviveSceneLoads();
+  f.Steps(2);
+  EXPECT_EQ(f.Take(), (Lines{"Zone TE CarA; Zone TE CarB", "Zone TS CarA; Zone TS CarB"}));
+  SceneManager::LoadSceneNow(1);
+  f.Steps(2);
+  // The fresh world starts the pairs afresh, in the same order.
+  EXPECT_EQ(f.Take(), (Lines{"Zone TE CarA; Zone TE CarB", "Zone TS CarA; Zone TS CarB"}));
 }
 
 TEST(PhysicsEvents, StaticPairsNeverReport) {
