@@ -1,5 +1,6 @@
 // Speed of the math that runs many times a frame: curve lookups (car tuning, sounds), Euler
-// decomposition (the pitch read every frame), transform matrices and their inverses.
+// decomposition (the pitch read every frame), interpolated rotations, transform matrices and
+// their inverses.
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,18 @@ void BM_QuaternionRotateVector(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QuaternionRotateVector);
+
+// Every interpolated rotation (camera follow, eased turns) ends in Normalize.
+void BM_QuaternionSlerp(benchmark::State& state) {
+  const fw::Quaternion a = fw::Quaternion::Euler(10, 20, 30);
+  const fw::Quaternion b = fw::Quaternion::Euler(80, -40, 5);
+  float t = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(fw::Quaternion::Slerp(a, b, t));
+    t = t > 1.0f ? 0.0f : t + 0.01f;
+  }
+}
+BENCHMARK(BM_QuaternionSlerp);
 
 void BM_MatrixTRSAndInverse(benchmark::State& state) {
   const fw::Quaternion q = fw::Quaternion::Euler(10, 20, 30);
