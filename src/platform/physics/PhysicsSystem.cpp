@@ -190,7 +190,7 @@ void PhysicsSystem::Add(Collider& c) {
   const ColliderDesc d = Describe(c, body);
   c.handle_ = world_->CreateCollider(d, body ? body->body_ : BodyHandle{});
   c.slot_ = static_cast<int>(colliders_.size());
-  colliders_.push_back({&c, c.transform(), c.gameObject(), 0, nextOrder_++, 0, false});
+  colliders_.push_back({&c, c.gameObject(), 0, nextOrder_++, 0, false});
   MarkSynced(c, d.layer);
 }
 
@@ -200,7 +200,7 @@ PhysicsSystem::ColliderSlot& PhysicsSystem::SlotOf(const Collider& c) {
 
 void PhysicsSystem::MarkSynced(Collider& c, int layer) {
   ColliderSlot& slot = SlotOf(c);
-  slot.syncedCount = slot.transform->changeCount();
+  slot.syncedCount = slot.object->transform()->changeCount();
   slot.layer = layer;
 }
 
@@ -259,7 +259,7 @@ void PhysicsSystem::NoteAttachedMoves() {
   for (Rigidbody* rb : bodies_) {
     for (Collider* c : rb->colliders_) {
       ColliderSlot& slot = SlotOf(*c);
-      slot.movedByGame = slot.transform->changeCount() != slot.syncedCount;
+      slot.movedByGame = slot.object->transform()->changeCount() != slot.syncedCount;
     }
   }
 }
@@ -268,7 +268,7 @@ void PhysicsSystem::AbsorbAttachedMoves() {
   for (Rigidbody* rb : bodies_) {
     for (Collider* c : rb->colliders_) {
       ColliderSlot& slot = SlotOf(*c);
-      if (!slot.movedByGame) slot.syncedCount = slot.transform->changeCount();
+      if (!slot.movedByGame) slot.syncedCount = slot.object->transform()->changeCount();
     }
   }
 }
@@ -385,7 +385,8 @@ void PhysicsSystem::SyncColliders() {
   // Every collider every step, so this stays lean: a moved transform or a new layer.
   for (size_t i = 0; i < colliders_.size(); ++i) {
     const ColliderSlot& slot = colliders_[i];
-    if (slot.transform->changeCount() != slot.syncedCount || slot.object->layer() != slot.layer) {
+    if (slot.object->transform()->changeCount() != slot.syncedCount ||
+        slot.object->layer() != slot.layer) {
       Reattach(*slot.collider);
     }
   }

@@ -119,9 +119,10 @@ class PhysicsSystem {
   std::vector<Rigidbody*> bodies_;
   /// A live collider with what the per-step check reads kept side by side: a level's hundreds
   /// of static pieces are looked at every step.
+  /// The object is kept rather than its transform: a transform can be replaced by one of
+  /// another kind (the interface's panels), and the old one is deleted.
   struct ColliderSlot {
     Collider* collider;
-    Transform* transform;
     const GameObject* object;
     uint64_t syncedCount;  ///< the transform's change count when physics last agreed with it
     uint64_t order;        ///< registration order

@@ -185,6 +185,24 @@ TEST(PhysicsScene, AnInterpolatedSurvivorCrossesASceneLoadAtItsTruePose) {
   EXPECT_NEAR(rb->position().x, 0.04f, 1e-5f);
 }
 
+/// A transform of another kind (as the interface's panels have): adding it replaces the
+/// object's own.
+class PanelTransform : public Transform {};
+
+TEST(PhysicsScene, ACollidersObjectGivenANewTransformKeepsItsColliderInStep) {
+  SceneFixture f;
+  GameObject* wall = f.Make("Wall", {3, 0, 0});
+  f.Box(wall, {0.5f, 2, 2});
+  f.Steps(1);
+  wall->AddComponent<PanelTransform>();
+  f.Steps(1);
+  wall->transform()->SetPosition({6, 0, 0});
+  f.Steps(1);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_NEAR(hit.distance, 5.75f, 1e-4f);
+}
+
 TEST(PhysicsScene, ReleasedPropFliesWithTheImpulseOfTheSameFrame) {
   // A level event turns a held prop loose and throws it in one go.
   SceneFixture f;
