@@ -8,6 +8,7 @@
 #include "level/LevelScenes.h"
 #include "level/ObjectsManager.h"
 #include "platform/core/AppInfo.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -158,6 +159,9 @@ bool GameSession::Start() {
       if (ObjectsManager::I) ObjectsManager::I->TEST_RUN = true;
     });
   }
+  // The outcome is read in every logical frame, before a restart the test run clicks can load
+  // the scene again at the end of that frame.
+  FrameLoop::Main().Add(FramePhase::DestroyPending, [this] { TrackOutcome(); });
   if (SceneManager::LoadSceneNow(first)) return true;
   if (options_.level > 0) {
     Log::Error("cannot load the level scene {}", first);
@@ -169,7 +173,8 @@ bool GameSession::Start() {
   return true;
 }
 
-void GameSession::AfterFrame() {
+void GameSession::TrackOutcome() {
+  if (reachedUntil_) return;
   if (ObjectsManager* level = ObjectsManager::I.get()) {
     if (level->won()) {
       outcome_ = "win";
@@ -179,7 +184,13 @@ void GameSession::AfterFrame() {
       outcome_ = "none";
     }
   }
-  if (!options_.until.empty() && outcome_ == options_.until) AppInfo::RequestQuit();
+  if (!options_.until.empty() && outcome_ == options_.until) {
+    reachedUntil_ = true;
+    AppInfo::RequestQuit();
+  }
+}
+
+void GameSession::AfterFrame() {
   // A replay ends with its recording.
   if (replay_ && !InputSystem::Main().playingBack()) AppInfo::RequestQuit();
 }

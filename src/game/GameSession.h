@@ -39,7 +39,7 @@ class GameSession {
   std::optional<int> Prepare(const AppOptions& app);
   /// Seeds the run, registers the scenes and loads the first one; false when it cannot.
   bool Start();
-  /// After every frame: the test-run mode of a freshly loaded level, and --until.
+  /// After every frame: the end of a replay.
   void AfterFrame();
   /// The length of the next frame while a replay runs.
   std::optional<double> NextFrameTime() const;
@@ -57,7 +57,9 @@ class GameSession {
   std::shared_ptr<InputRecording> recording_;       ///< what --record writes
   std::shared_ptr<const InputRecording> replay_;    ///< what --replay plays
   uint64_t seed_ = 1;
+  void TrackOutcome();
   std::string outcome_ = "none";
+  bool reachedUntil_ = false;
 };
 
 }  // namespace fw::game

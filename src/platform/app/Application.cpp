@@ -93,11 +93,15 @@ bool PrepareDataDir(AppOptions& o) {
 }
 
 // True once the run has reached one of its limits.
+// Frames as the command line counts them: each one drawn (or, headless, each one ticked),
+// however many logical frames the loop splits a slow one into.
+int64_t g_framesRun = 0;
+
 bool ReachedLimit(const AppOptions& o) {
   if (AppInfo::QuitRequested()) return true;
-  if (o.frames >= 0 && Time::frameCount() >= o.frames) return true;
+  if (o.frames >= 0 && g_framesRun >= o.frames) return true;
   if (o.seconds >= 0.0 && Time::time() >= o.seconds - 1e-9) return true;
-  if (o.headless && o.frames < 0 && Time::frameCount() >= kHeadlessFrameLimit) return true;
+  if (o.headless && o.frames < 0 && g_framesRun >= kHeadlessFrameLimit) return true;
   return false;
 }
 
@@ -207,6 +211,7 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
   }
 
   Time::Reset();
+  g_framesRun = 0;
   FrameLoop& loop = FrameLoop::Main();
   loop.Clear();
   loop.ResetProfile();
@@ -242,6 +247,7 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
       if (auto forced = hooks.nextFrameTime()) dt = *forced;
     }
     loop.Tick(dt);
+    ++g_framesRun;
     if (hooks.afterFrame) hooks.afterFrame();
     if (window) {
       if (!o.screenshot.empty() && ReachedLimit(o)) {
@@ -261,7 +267,7 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
 
   if (o.resultJson) {
     ResultJson result;
-    result.Add("frames", Time::frameCount());
+    result.Add("frames", g_framesRun);
     result.Add("gameTime", Time::time());
     result.Add("scene", SceneManager::GetActiveScene().name());
     if (hooks.result) hooks.result(result);

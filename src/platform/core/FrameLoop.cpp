@@ -1,6 +1,7 @@
 #include "platform/core/FrameLoop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "platform/core/Time.h"
@@ -50,8 +51,19 @@ void FrameLoop::Run(FramePhase phase) {
 }
 
 void FrameLoop::Tick(double realDeltaSeconds) {
+  // A long frame (a slow machine, a stall) runs as several shorter logical frames, drawn once:
+  // frame routines, waits and the values they hand to the physics step stay as fresh as at a
+  // good frame rate, so the game plays the same at 10 frames a second as at 60.
+  const double real = std::clamp(realDeltaSeconds, 0.0, double{Time::kMaximumDeltaTime});
+  const int parts = std::max(1, static_cast<int>(std::ceil(real / kMaxLogicalFrame - 1e-9)));
+  const double part = real / parts;
+  stepsLastFrame_ = 0;
+  for (int i = 0; i < parts; ++i) RunFrame(part, i == parts - 1);
+}
+
+void FrameLoop::RunFrame(double realSeconds, bool draw) {
   Time::State& t = Time::S();
-  float real = static_cast<float>(std::clamp(realDeltaSeconds, 0.0, double{Time::kMaximumDeltaTime}));
+  float real = static_cast<float>(realSeconds);
   t.unscaledDeltaTime = real;
   t.deltaTime = real * t.timeScale;
   t.unscaledTime += real;
@@ -64,7 +76,6 @@ void FrameLoop::Tick(double realDeltaSeconds) {
   // The physics clock runs in scaled time; a step runs whenever it holds a whole step. The
   // tolerance keeps frames of 1/60 s and steps of 0.01 s from losing a step to rounding.
   accumulator_ += double{t.deltaTime};
-  stepsLastFrame_ = 0;
   while (accumulator_ + 1e-9 >= double{t.fixedDeltaTime}) {
     float step = t.fixedDeltaTime;
     t.inFixedStep = true;
@@ -85,7 +96,7 @@ void FrameLoop::Tick(double realDeltaSeconds) {
   Run(FramePhase::Animation);
   Run(FramePhase::LateUpdate);
   Run(FramePhase::DestroyPending);
-  Run(FramePhase::Draw);
+  if (draw) Run(FramePhase::Draw);
   Run(FramePhase::SceneLoad);
 }
 

@@ -57,7 +57,12 @@ class FrameLoop {
   void Clear();
 
   /// Runs one frame whose real length is realDeltaSeconds (capped at Time::kMaximumDeltaTime).
+  /// A frame longer than kMaxLogicalFrame runs as that many equal logical frames as it takes
+  /// (each with every phase, Time::frameCount counting them), drawn only at the last.
   void Tick(double realDeltaSeconds);
+
+  /// The longest logical frame: a slow frame is split into frames no longer than this.
+  static constexpr double kMaxLogicalFrame = 1.0 / 30.0;
 
   /// Physics steps that ran in the last Tick.
   int stepsLastFrame() const { return stepsLastFrame_; }
@@ -76,6 +81,7 @@ class FrameLoop {
     Hook hook;
   };
   void Run(FramePhase phase);
+  void RunFrame(double realSeconds, bool draw);
 
   std::array<std::vector<Entry>, static_cast<size_t>(FramePhase::Count)> hooks_;
   int nextHandle_ = 1;

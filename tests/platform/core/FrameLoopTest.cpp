@@ -69,10 +69,34 @@ TEST_F(FrameLoopTest, CapsALongFrameAndReportsThePhysicsStepInside) {
   float seenInStep = 0.0f;
   loop.Add(FramePhase::PhysicsBehaviours, [&seenInStep] { seenInStep = Time::deltaTime(); });
   loop.Tick(5.0);
-  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), Time::kMaximumDeltaTime);
+  EXPECT_NEAR(Time::unscaledTime(), Time::kMaximumDeltaTime, 1e-6);
   EXPECT_EQ(loop.stepsLastFrame(), 33);
   EXPECT_FLOAT_EQ(seenInStep, 0.01f);
-  EXPECT_FLOAT_EQ(Time::deltaTime(), Time::kMaximumDeltaTime);
+}
+
+TEST_F(FrameLoopTest, ASlowFrameRunsAsShortLogicalFramesDrawnOnce) {
+  struct Case {
+    double frame;
+    int logicalFrames;
+  };
+  const Case cases[] = {{1.0 / 60.0, 1}, {1.0 / 30.0, 1}, {0.05, 2}, {0.1, 3}, {0.25, 8}, {2.0, 10}};
+  for (const Case& c : cases) {
+    Time::Reset();
+    FrameLoop l;
+    int updates = 0, draws = 0;
+    float longest = 0.0f;
+    l.Add(FramePhase::Update, [&] {
+      ++updates;
+      longest = std::max(longest, Time::deltaTime());
+    });
+    l.Add(FramePhase::Draw, [&draws] { ++draws; });
+    l.Tick(c.frame);
+    EXPECT_EQ(updates, c.logicalFrames) << c.frame;
+    EXPECT_EQ(Time::frameCount(), c.logicalFrames) << c.frame;
+    EXPECT_EQ(draws, 1) << c.frame;
+    EXPECT_LE(longest, FrameLoop::kMaxLogicalFrame + 1e-6) << c.frame;
+    EXPECT_NEAR(Time::time(), std::min(c.frame, double{Time::kMaximumDeltaTime}), 1e-6);
+  }
 }
 
 TEST_F(FrameLoopTest, RemovedHooksStopRunning) {
