@@ -67,7 +67,9 @@ ui::Text* Write(GameObject* object, const std::string& text, int size,
   label->SetFont(ui::Font(ui::Font::kDefaultFamily, ui::FontWeight::Bold));
   label->SetFontSize(size);
   label->SetAlignment(alignment);
+  // Labels are one line each: a line taller than its box still shows.
   label->SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
+  label->SetVerticalOverflow(ui::VerticalWrapMode::Overflow);
   label->color = colour;
   label->raycastTarget = false;
   return label;

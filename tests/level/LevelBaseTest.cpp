@@ -2,10 +2,16 @@
 // explosion manager, the spawn poses, the camera rig and the panels with their buttons.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "../platform/prefs/LogCapture.h"
+
 #include "LevelWorld.h"
 #include "camera/SmoothFollow.h"
 #include "level/LevelScenes.h"
 #include "level/SlowMotion.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -70,6 +76,45 @@ TEST(LevelBase, RestartButtonsReloadTheLevel) {
     ASSERT_TRUE(w.level());
     EXPECT_FALSE(w.level()->resetScene);
   }
+}
+
+TEST(LevelBase, NextOpensTheNextLevel) {
+  LevelWorld w;
+  RegisterLevelScenes();
+  ASSERT_TRUE(SceneManager::LoadSceneNow(1));
+  ASSERT_TRUE(w.level());
+  Transform* next = w.level()->RestartWin->transform()->parent()->Find("Next");
+  ASSERT_TRUE(next);
+  next->GetComponent<ui::Button>()->onClick.Invoke();
+  w.Frames(1);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 2);
+}
+
+TEST(LevelScenes, ALevelWithoutItsFileLoadsNothingAndSaysSo) {
+  LevelWorld w;
+  RegisterLevelScenes();
+  fw::testing::LogCapture log;
+  SceneManager::LoadSceneNow(2);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level 2");
+  EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+  EXPECT_TRUE(log.Has("level 2 has no file levels/02.json yet"));
+}
+
+TEST(LevelScenes, ABrokenLevelFileLoadsNothingAndNamesThePiece) {
+  LevelWorld w;
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "fw_level_scenes";
+  std::filesystem::create_directories(root / "levels");
+  std::ofstream(root / "levels/03.json") << R"({"format": 1, "pieces": [
+      {"type": "start", "id": "start"}, {"type": "road", "id": "r", "length": -4}]})";
+  SetContentRoot(root);
+  RegisterLevelScenes();
+  fw::testing::LogCapture log;
+  SceneManager::LoadSceneNow(3);
+  SetContentRoot({});
+  std::filesystem::remove_all(root);
+  EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+  EXPECT_TRUE(
+      log.Has("levels/03.json: piece 2 \"r\" (road): parameter \"length\"", LogLevel::Error));
 }
 
 }  // namespace

@@ -134,6 +134,8 @@ TEST(CarDefinition, AMissingOrDamagedCarGivesNoTemplateAndSaysWhy) {
 
 TEST(CarDefinition, EveryCarOfTheListShipsPricedAsTheGarageSellsIt) {
   TestWorld world;
+  RegisterEngineTypes();
+  RegisterGameTypes();
   GameObject* menu = GameObject::Create("Menu");
   menu->SetActive(false);
   const auto* prices = menu->AddComponent<PlayerPrefsHelper>();

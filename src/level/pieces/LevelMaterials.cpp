@@ -106,7 +106,7 @@ Recipe RecipeOf(LevelMaterial which) {
     case LevelMaterial::Ground:
       return {"Ground",
               ShaderKind::Lit,
-              Color(0.62f, 0.82f, 0.45f),
+              Color(0.5f, 0.66f, 0.4f),
               P::Grass,
               Seeded(37),
               Color::black(),

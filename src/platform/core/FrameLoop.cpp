@@ -55,7 +55,8 @@ void FrameLoop::Tick(double realDeltaSeconds) {
   // frame routines, waits and the values they hand to the physics step stay as fresh as at a
   // good frame rate, so the game plays the same at 10 frames a second as at 60.
   const double real = std::clamp(realDeltaSeconds, 0.0, double{Time::kMaximumDeltaTime});
-  const int parts = std::max(1, static_cast<int>(std::ceil(real / kMaxLogicalFrame - 1e-9)));
+  // The tolerance keeps a frame of exactly n logical frames (the float cap is one) at n.
+  const int parts = std::max(1, static_cast<int>(std::ceil(real / kMaxLogicalFrame - 1e-4)));
   const double part = real / parts;
   stepsLastFrame_ = 0;
   for (int i = 0; i < parts; ++i) RunFrame(part, i == parts - 1);

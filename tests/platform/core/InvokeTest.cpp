@@ -12,10 +12,13 @@
 namespace fw {
 namespace {
 
+// Drawn frames of the test; a frame of 0.1 s runs as several logical frames.
+int64_t gTick = 0;
+
 class Bell : public Behaviour {
  public:
-  std::vector<int64_t> rungAt;  // frames
-  void Ring() { rungAt.push_back(Time::frameCount()); }
+  std::vector<int64_t> rungAt;  // drawn frames
+  void Ring() { rungAt.push_back(gTick); }
   static void Reflect(TypeBuilder<Bell>& t) { t.Operation("Ring", &Bell::Ring); }
 };
 
@@ -68,6 +71,7 @@ TEST(Invoke, CallsTheNamedOperationAfterItsDelayInGameTime) {
     EXPECT_EQ(bell->IsInvoking("Ring"), c.name != std::string("an unknown operation never"));
     std::vector<int64_t> rung;
     for (int frame = 1; frame <= 10; ++frame) {
+      gTick = frame;
       world.Tick(0.1);
       if (frame == 2 && c.atFrame2) c.atFrame2(*bell);
       if (ref) rung = ref->rungAt;
@@ -81,8 +85,10 @@ TEST(Invoke, IsInvokingUntilTheCallFires) {
   TestWorld world;
   Bell* bell = GameObject::Create("Bell")->AddComponent<Bell>();
   bell->Invoke("Ring", 0.15f);
+  gTick = 1;
   world.Tick(0.1);
   EXPECT_TRUE(bell->IsInvoking());
+  gTick = 2;
   world.Tick(0.1);
   EXPECT_FALSE(bell->IsInvoking());
   EXPECT_EQ(bell->rungAt, (std::vector<int64_t>{2}));
