@@ -49,7 +49,14 @@ void BeforeStep(State& s, BodyRecord& b, float dt) {
     // gravity would hold a suspension up by c g dt and miss its rest height of m g / k.
     rb.clearForces();
     rb.applyCentralForce(ToBt((v - v0) * (b.params.mass / dt)));
-    rb.applyTorque(inverseInertia.inverse() * ToBt((w - w0) / dt));
+    if (p.constraints & RigidbodyConstraints::FreezeRotation) {
+      // Bullet masks a torque by the frozen axes before its inverse inertia: on a body turned
+      // off the world axes that couples them, so the frozen axes would turn (and run away).
+      // The turn goes in as velocity; the freezes are already applied to it.
+      rb.setAngularVelocity(ToBt(w));
+    } else {
+      rb.applyTorque(inverseInertia.inverse() * ToBt((w - w0) / dt));
+    }
     b.rotationBeforeStep = FromBt(rb.getWorldTransform().getRotation());
   }
   b.forces.Clear();

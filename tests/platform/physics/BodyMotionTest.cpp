@@ -161,6 +161,30 @@ TEST(BodyMotion, FreezesHoldTheirWorldAxes) {
   EXPECT_NEAR(f.world.AngularVelocity(b).z, 1.0f * std::pow(1 - 0.05f * 0.01f, 50), 1e-4f);
 }
 
+// A long body turned off the world axes has an inertia that couples them: a torque about the
+// free axis must still not turn it about the frozen ones.
+TEST(BodyMotion, FreezesHoldALongBodyTurnedOffTheAxes) {
+  WorldFixture f;
+  BodyParams p = WorldFixture::Floating();
+  p.constraints = RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationY;
+  const Quaternion start = Quaternion::Euler(30, 40, 20);
+  BodyHandle b = f.world.CreateBody({{0, 0, 0}, start}, p);
+  ColliderDesc d;
+  d.shape = ShapeDesc::Box({2.0f, 0.2f, 0.5f});
+  f.world.CreateCollider(d, b);
+  for (int i = 0; i < 50; ++i) {
+    f.world.AddTorque(b, {0, 0, 2}, ForceMode::Force);
+    f.Steps(1);
+  }
+  EXPECT_EQ(f.world.AngularVelocity(b).x, 0.0f);
+  EXPECT_EQ(f.world.AngularVelocity(b).y, 0.0f);
+  EXPECT_GT(std::abs(f.world.AngularVelocity(b).z), 0.1f);
+  // What turned is a turn about world Z only.
+  const Quaternion turn = f.world.BodyPose(b).rotation * Quaternion::Inverse(start);
+  const Vector3 forward = turn * Vector3::forward();
+  EXPECT_NEAR(forward.z, 1.0f, 1e-4f);
+}
+
 struct LateFreezeCase {
   const char* name;
   uint32_t freeze;
