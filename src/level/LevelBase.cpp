@@ -54,7 +54,9 @@ void BuildCameraRig(ObjectsManager& manager, LevelBase& base) {
   view->transform()->SetParent(offset->transform(), false);
   base.mainCamera = view;
   manager.mainCamera = MakeCamera(view);
-  auto* follow = view->AddComponent<SmoothFollow>();
+  // The chase moves and aims the holder; the offset node under it swings the view by its
+  // low-speed yaw, so the car sits off centre while it crawls.
+  auto* follow = holder->AddComponent<SmoothFollow>();
   follow->cameraOffSet = offset->transform();
   follow->layerMask = LayerMask(GameLayers::kCameraGroundMask);
   manager.cameraFollow = follow;

@@ -44,7 +44,8 @@ TEST(LevelBase, PublishesTheLevelStateTheRestOfTheGameReads) {
   // The camera rig: holder, offset node, the camera that follows.
   ASSERT_TRUE(level->cameraFollow && level->mainCamera && level->cameraHolder);
   EXPECT_EQ(level->cameraFollow->cameraOffSet->parent(), level->cameraHolder.get());
-  EXPECT_EQ(level->mainCamera->gameObject(), level->cameraFollow->gameObject());
+  EXPECT_EQ(level->cameraFollow->transform(), level->cameraHolder.get());
+  EXPECT_EQ(level->mainCamera->transform()->parent(), level->cameraFollow->cameraOffSet.get());
   EXPECT_TRUE(GameObject::Find("Finish Camera") == nullptr) << "the finish camera waits, hidden";
 
   // The panels are hidden, the overlay shown; the post-processing object is there.
