@@ -1,6 +1,6 @@
 // Draws a level-sized scene (400 objects, a few particle systems) at 1280 x 720 with the GL
 // device and reports frames per second, CPU milliseconds per frame and draw calls per frame
-// at three quality settings. Needs a display (run under xvfb-run when there is none).
+// at the quality levels 0, 2 and 4. Needs a display (run under xvfb-run when there is none).
 
 #include <benchmark/benchmark.h>
 
@@ -24,18 +24,30 @@
 namespace fw {
 namespace {
 
-enum Quality { kLow, kMedium, kHigh };
+// What the game's quality levels 0 to 4 set (GL here, so the low levels keep one cascade).
+struct QualityLevel {
+  const char* name;
+  float renderScale;
+  float shadowDistance;
+  bool depthAndOpaque;
+  int cascades;
+  bool postAndFxaa;
+};
+constexpr QualityLevel kQuality[] = {
+    {"0 very low", 0.5f, 0.0f, false, 1, false}, {"1 low", 0.7f, 0.0f, false, 1, false},
+    {"2 normal", 1.0f, 100.0f, false, 2, true},  {"3 high", 1.0f, 200.0f, true, 2, true},
+    {"4 very high", 1.0f, 250.0f, true, 4, true},
+};
 
-// What the game's quality levels 1, 2 and 4 set.
-void ApplyQuality(Quality q, Camera& camera, Volume& volume) {
+void ApplyQuality(const QualityLevel& q, Camera& camera, Volume& volume) {
   RenderPipelineSettings& s = RenderPipelineSettings::Current();
   s = {};
-  s.renderScale = q == kLow ? 0.7f : 1.0f;
-  s.shadowDistance = q == kLow ? 0.0f : q == kMedium ? 100.0f : 250.0f;
-  s.shadowCascadeCount = q == kHigh ? 4 : q == kMedium ? 2 : 1;
-  s.depthTexture = s.opaqueTexture = q == kHigh;
-  volume.SetEnabled(q != kLow);
-  camera.antialiasing = q == kLow ? AntialiasingMode::None : AntialiasingMode::Fxaa;
+  s.renderScale = q.renderScale;
+  s.shadowDistance = q.shadowDistance;
+  s.shadowCascadeCount = q.cascades;
+  s.depthTexture = s.opaqueTexture = q.depthAndOpaque;
+  volume.SetEnabled(q.postAndFxaa);
+  camera.antialiasing = q.postAndFxaa ? AntialiasingMode::Fxaa : AntialiasingMode::None;
 }
 
 class Level {
@@ -145,7 +157,7 @@ void DrawLevel(benchmark::State& state) {
     state.SkipWithError(("no GL to draw with: " + level->error()).c_str());
     return;
   }
-  const auto quality = static_cast<Quality>(state.range(0));
+  const QualityLevel& quality = kQuality[state.range(0)];
   ApplyQuality(quality, level->camera(), level->volume());
   for (int i = 0; i < 5; ++i)
     level->Frame(i);  // uploads and warm-up
@@ -165,14 +177,13 @@ void DrawLevel(benchmark::State& state) {
   state.counters["plan_ms_per_frame"] = plan / n;
   state.counters["draw_calls_per_frame"] = draws / n;
   state.counters["triangles_per_frame"] = triangles / n;
-  static const char* names[] = {"low", "medium", "high"};
-  state.SetLabel(names[quality]);
+  state.SetLabel(quality.name);
 }
 
 BENCHMARK(DrawLevel)
-    ->Arg(kLow)
-    ->Arg(kMedium)
-    ->Arg(kHigh)
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(4)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
