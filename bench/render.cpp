@@ -34,8 +34,8 @@ struct QualityLevel {
   bool postAndFxaa;
 };
 constexpr QualityLevel kQuality[] = {
-    {"0 very low", 0.5f, 0.0f, false, 1, false}, {"1 low", 0.7f, 0.0f, false, 1, false},
-    {"2 normal", 1.0f, 100.0f, false, 2, true},  {"3 high", 1.0f, 200.0f, true, 2, true},
+    {"0 very low", 0.5f, 0.0f, false, 1, false},  {"1 low", 0.7f, 0.0f, false, 1, false},
+    {"2 normal", 1.0f, 100.0f, false, 2, true},   {"3 high", 1.0f, 200.0f, true, 2, true},
     {"4 very high", 1.0f, 250.0f, true, 4, true},
 };
 
@@ -180,12 +180,7 @@ void DrawLevel(benchmark::State& state) {
   state.SetLabel(quality.name);
 }
 
-BENCHMARK(DrawLevel)
-    ->Arg(0)
-    ->Arg(2)
-    ->Arg(4)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(DrawLevel)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace fw
