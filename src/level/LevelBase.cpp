@@ -171,9 +171,10 @@ void AddSpawnPose(LevelBase& base, Vector3 position) {
 }
 
 void PlaceCamera(LevelBase& base, Vector3 start) {
-  Transform* view = base.mainCamera->transform();
-  view->SetPosition(start + kCameraFromCar);
-  view->LookAt(start + Vector3(0.0f, 1.0f, 0.0f));
+  // The holder is what the chase moves; the view under it follows.
+  Transform* holder = base.manager->cameraHolder.get();
+  holder->SetPosition(start + kCameraFromCar);
+  holder->LookAt(start + Vector3(0.0f, 1.0f, 0.0f));
 }
 
 void StartLevelBase(LevelBase& base) {

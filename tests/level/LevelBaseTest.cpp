@@ -46,6 +46,13 @@ TEST(LevelBase, PublishesTheLevelStateTheRestOfTheGameReads) {
   EXPECT_EQ(level->cameraFollow->cameraOffSet->parent(), level->cameraHolder.get());
   EXPECT_EQ(level->cameraFollow->transform(), level->cameraHolder.get());
   EXPECT_EQ(level->mainCamera->transform()->parent(), level->cameraFollow->cameraOffSet.get());
+  // The chase starts beside the car on the near side, a little behind it, with the camera
+  // on the holder it moves.
+  const Vector3 view = level->cameraHolder->position();
+  EXPECT_LT((level->mainCamera->transform()->position() - view).magnitude(), 1e-3f);
+  EXPECT_NEAR(view.x, -3.81f, 1.5f);
+  EXPECT_NEAR(view.z, -10.24f, 1.5f);
+  EXPECT_GT(view.y, 1.5f);
   EXPECT_TRUE(GameObject::Find("Finish Camera") == nullptr) << "the finish camera waits, hidden";
 
   // The panels are hidden, the overlay shown; the post-processing object is there.
