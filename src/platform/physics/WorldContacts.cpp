@@ -18,6 +18,12 @@ namespace {
 
 using State = PhysicsWorld::State;
 
+/// How far apart two solid colliders may be and still touch. A body resting or rolling on
+/// the ground ends each step a hair above it (the solver's push-out), so a strict zero would
+/// drop and re-report the pair every few steps. Triggers keep the strict test: their
+/// manifolds can hold points of shapes that are only near.
+constexpr btScalar kContactOffset = 0.001f;
+
 /// After its normal was smoothed, a ball's contact point moves to the ball's lowest point
 /// along the new normal. Bullet leaves it where the edge was touched, and there a rolling
 /// ball's surface moves towards the road: the solver would kick the ball up at every seam.
@@ -154,7 +160,7 @@ void PhysicsWorld::State::GatherPairs() {
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
       const btManifoldPoint& cp = manifold->getContactPoint(p);
       // A manifold can hold points of surfaces that are merely close: only touching counts.
-      if (cp.getDistance() > 0) continue;
+      if (cp.getDistance() > kContactOffset) continue;
       const uint32_t i0 =
           ResolveCollider(o0, cp.m_partId0, cp.m_index0, FromBt(cp.getPositionWorldOnA()));
       const uint32_t i1 =
@@ -162,9 +168,11 @@ void PhysicsWorld::State::GatherPairs() {
       const ColliderRecord* c0 = colliders.At(i0);
       const ColliderRecord* c1 = colliders.At(i1);
       if (!c0 || !c1 || i0 == i1) continue;
+      const bool trigger = c0->desc.isTrigger || c1->desc.isTrigger;
+      if (trigger && cp.getDistance() > 0) continue;
       const bool swap = c0->order > c1->order;
       FoundPoint f;
-      f.trigger = c0->desc.isTrigger || c1->desc.isTrigger;
+      f.trigger = trigger;
       f.orderA = swap ? c1->order : c0->order;
       f.orderB = swap ? c0->order : c1->order;
       f.a = swap ? i1 : i0;

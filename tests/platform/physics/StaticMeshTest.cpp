@@ -53,11 +53,22 @@ TEST(StaticMesh, TurnedPiecesAndMeshesJoinTheSameVertices) {
   EXPECT_EQ(placed->vertices[1], Vector3(3, 2, 3));
 }
 
-/// The largest vertical speed of a ball rolling at 15 m/s along a road of 1 m boxes.
-float WorstBump(bool merged) {
+enum class Road { Merged, Floor };
+
+struct Roll {
+  float worstBump = 0.0f;  // the largest vertical speed on the way
+  int steps = 0;
+  int touchingSteps = 0;  // steps that report the ball's pair with the road (enter or stay)
+};
+
+/// A ball rolling at `speed` along a road of 1 m boxes merged into one mesh, or along one big
+/// floor box.
+Roll RollBall(Road road, float speed) {
   WorldFixture f;
   constexpr int kPieces = 40;
-  if (merged) {
+  if (road == Road::Floor) {
+    f.Floor();
+  } else {
     StaticMeshBuilder builder;
     for (int i = 0; i < kPieces; ++i) {
       builder.AddBox({{static_cast<float>(i), -0.5f, 0}, Quaternion::identity()}, {0.5f, 0.5f, 2});
@@ -65,13 +76,6 @@ float WorstBump(bool merged) {
     ColliderDesc d;
     d.shape = ShapeDesc::Mesh(builder.Build());
     f.world.CreateCollider(d);
-  } else {
-    for (int i = 0; i < kPieces; ++i) {
-      ColliderDesc d;
-      d.shape = ShapeDesc::Box({0.5f, 0.5f, 2});
-      d.pose.position = {static_cast<float>(i), -0.5f, 0};
-      f.world.CreateCollider(d);
-    }
   }
   BodyParams p;
   p.mass = 20;
@@ -79,19 +83,44 @@ float WorstBump(bool merged) {
   p.angularDrag = 0;
   BodyHandle wheel = f.Body({1, 0.4f, 0}, p, ShapeDesc::Sphere(0.4f));
   f.Seconds(0.3f);
-  f.world.SetVelocity(wheel, {15, 0, 0});
-  f.world.SetAngularVelocity(wheel, {0, 0, -15 / 0.4f});
-  float worst = 0.0f;
+  f.world.SetVelocity(wheel, {speed, 0, 0});
+  f.world.SetAngularVelocity(wheel, {0, 0, -speed / 0.4f});
+  Roll roll;
   for (int i = 0; i < 150 && f.world.BodyPose(wheel).position.x < kPieces - 3; ++i) {
     f.Steps(1);
-    worst = std::max(worst, std::fabs(f.world.Velocity(wheel).y));
+    ++roll.steps;
+    roll.worstBump = std::max(roll.worstBump, std::fabs(f.world.Velocity(wheel).y));
+    bool touching = false;
+    for (const PairEvent& e : f.world.events())
+      touching |= e.type != PairEventType::Exit;
+    roll.touchingSteps += touching;
   }
-  return worst;
+  return roll;
 }
 
 TEST(StaticMesh, WheelsRollOverMergedSeamsWithoutBumps) {
-  EXPECT_LT(WorstBump(true), 0.05f);
+  EXPECT_LT(RollBall(Road::Merged, 15).worstBump, 0.05f);
 }
+
+struct RollCase {
+  Road road;
+  float speed;
+};
+
+class RollingContactTest : public ::testing::TestWithParam<RollCase> {};
+
+// The solver leaves a rolling ball a hair above the road after each step; the pair must
+// still touch in every step, or a wheel would flicker between grounded and airborne.
+TEST_P(RollingContactTest, ARollingBallTouchesTheRoadInEveryStep) {
+  const Roll roll = RollBall(GetParam().road, GetParam().speed);
+  ASSERT_GT(roll.steps, 20);
+  EXPECT_EQ(roll.touchingSteps, roll.steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RollingContactTest,
+                         ::testing::Values(RollCase{Road::Floor, 0.5f}, RollCase{Road::Floor, 15},
+                                           RollCase{Road::Merged, 0.5f}, RollCase{Road::Merged, 3},
+                                           RollCase{Road::Merged, 15}));
 
 }  // namespace
 }  // namespace fw
