@@ -247,20 +247,8 @@ constexpr NamedPattern kNames[] = {
     {ProceduralPattern::Concrete, "concrete"}, {ProceduralPattern::Noise, "noise"},
 };
 
-}  // namespace
-
-std::shared_ptr<Texture> MakeProceduralTexture(ProceduralPattern pattern,
-                                               const ProceduralTextureOptions& options) {
-  Context c;
-  c.size = std::clamp(options.size, 8, 2048);
-  c.seed = options.seed;
-  // An even count keeps checker parity and the stripes' diagonal whole across the wrap.
-  c.cells = std::clamp(options.cells, 1, c.size / 2);
-  c.cells += c.cells & 1;
-  c.primary = FromColor(options.primary);
-  c.secondary = FromColor(options.secondary);
-  c.pixel = 1.0f / c.size;
-  std::vector<uint8_t> pixels(static_cast<size_t>(c.size) * c.size * 4);
+// Writes the pattern's pixels (size × size, RGBA).
+void FillPattern(const Context& c, ProceduralPattern pattern, std::vector<uint8_t>& pixels) {
   for (int y = 0; y < c.size; ++y) {
     for (int x = 0; x < c.size; ++x) {
       const float u = (x + 0.5f) * c.pixel, v = (y + 0.5f) * c.pixel;
@@ -310,10 +298,28 @@ std::shared_ptr<Texture> MakeProceduralTexture(ProceduralPattern pattern,
       p[3] = 255;
     }
   }
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> MakeProceduralTexture(ProceduralPattern pattern,
+                                               const ProceduralTextureOptions& options) {
+  Context c;
+  c.size = std::clamp(options.size, 8, 2048);
+  c.seed = options.seed;
+  // An even count keeps checker parity and the stripes' diagonal whole across the wrap.
+  c.cells = std::clamp(options.cells, 1, c.size / 2);
+  c.cells += c.cells & 1;
+  c.primary = FromColor(options.primary);
+  c.secondary = FromColor(options.secondary);
+  c.pixel = 1.0f / c.size;
   TextureOptions texOptions;
   texOptions.repeat = true;
   texOptions.mipmaps = true;
-  return Texture::Create(c.size, c.size, PixelFormat::Rgba8, pixels.data(), texOptions);
+  // Made when first drawn: a headless run never draws, and a level draws only some of them.
+  return Texture::CreateDeferred(
+      c.size, c.size, PixelFormat::Rgba8,
+      [c, pattern](std::vector<uint8_t>& pixels) { FillPattern(c, pattern, pixels); }, texOptions);
 }
 
 std::optional<ProceduralPattern> ProceduralPatternFromName(std::string_view name) {

@@ -42,11 +42,29 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat form
   return t;
 }
 
+std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, PixelFormat format,
+                                                 Fill fill, const TextureOptions& options) {
+  std::shared_ptr<Texture> t = Create(width, height, format, nullptr, options);
+  if (t && fill) {
+    t->pixels_ = {};  // the fill sizes them when it runs
+    t->fill_ = std::move(fill);
+  }
+  return t;
+}
+
+void Texture::MakePixels() const {
+  Fill fill = std::move(fill_);
+  fill_ = nullptr;
+  pixels_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(format_), 0);
+  fill(pixels_);
+}
+
 Texture::~Texture() {
   Released().push_back(id_);
 }
 
 bool Texture::SetRegion(int x, int y, int width, int height, const uint8_t* pixels) {
+  if (fill_) MakePixels();
   if (!pixels || width <= 0 || height <= 0 || x < 0 || y < 0 || x > width_ - width ||
       y > height_ - height) {
     return false;
@@ -62,6 +80,7 @@ bool Texture::SetRegion(int x, int y, int width, int height, const uint8_t* pixe
 }
 
 bool Texture::SetPixels(const std::vector<uint8_t>& pixels) {
+  if (fill_) MakePixels();
   if (pixels.size() != pixels_.size()) return false;
   pixels_ = pixels;
   MarkDirty({0, 0, width_, height_});

@@ -4,6 +4,7 @@
 // the very same objects without drawing anything.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,12 @@ class Texture {
   static std::shared_ptr<Texture> Create(int width, int height, PixelFormat format,
                                          const uint8_t* pixels = nullptr,
                                          const TextureOptions& options = {});
+  /// Writes every pixel of a texture made by CreateDeferred (the vector comes sized).
+  using Fill = std::function<void(std::vector<uint8_t>& pixels)>;
+  /// A texture whose pixels are made by `fill` the first time anything reads or changes
+  /// them: a headless run, which uploads nothing, never pays for making them.
+  static std::shared_ptr<Texture> CreateDeferred(int width, int height, PixelFormat format,
+                                                 Fill fill, const TextureOptions& options = {});
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -53,7 +60,10 @@ class Texture {
   int height() const { return height_; }
   PixelFormat format() const { return format_; }
   const TextureOptions& options() const { return options_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  const std::vector<uint8_t>& pixels() const {
+    if (fill_) MakePixels();
+    return pixels_;
+  }
 
   /// Replaces a rectangle (pixels in this texture's format, tightly packed). False, with no
   /// change, when the rectangle is empty or not inside the texture or pixels is null.
@@ -76,12 +86,15 @@ class Texture {
  private:
   Texture() = default;
   void MarkDirty(const PixelRect& rect);
+  void MakePixels() const;
 
   int width_ = 0;
   int height_ = 0;
   PixelFormat format_ = PixelFormat::Rgba8;
   TextureOptions options_;
-  std::vector<uint8_t> pixels_;
+  // Made on first use when a fill is waiting; the texture's content is the same either way.
+  mutable std::vector<uint8_t> pixels_;
+  mutable Fill fill_;
   uint32_t id_ = 0;
   uint64_t version_ = 1;
   PixelRect dirty_;

@@ -90,5 +90,34 @@ TEST(ProceduralTextures, NamesRoundTrip) {
   EXPECT_FALSE(ProceduralPatternFromName(""));
 }
 
+// A deferred texture is made once, when first read or changed, and looks the same as one made
+// at once; a change made before any read lands on the made pixels.
+TEST(DeferredTexture, FillsOnFirstUseOnly) {
+  int fills = 0;
+  auto fill = [&fills](std::vector<uint8_t>& pixels) {
+    ++fills;
+    ASSERT_EQ(pixels.size(), 4u * 3u);
+    for (size_t i = 0; i < pixels.size(); ++i)
+      pixels[i] = static_cast<uint8_t>(i + 1);
+  };
+  auto read = Texture::CreateDeferred(3, 1, PixelFormat::Rgba8, fill);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(fills, 0) << "nothing is made before it is needed";
+  EXPECT_EQ(read->TakeDirty().width, 3) << "a new texture is dirty all over";
+  EXPECT_EQ(read->pixels()[5], 6);
+  EXPECT_EQ(read->pixels().size(), 12u);
+  EXPECT_EQ(fills, 1);
+
+  auto changed = Texture::CreateDeferred(3, 1, PixelFormat::Rgba8, fill);
+  const uint8_t red[4] = {255, 0, 0, 255};
+  ASSERT_TRUE(changed->SetRegion(1, 0, 1, 1, red));
+  EXPECT_EQ(fills, 2);
+  EXPECT_EQ(changed->pixels()[0], 1) << "the rest keeps the made pixels";
+  EXPECT_EQ(changed->pixels()[4], 255);
+  EXPECT_EQ(fills, 2);
+
+  EXPECT_FALSE(Texture::CreateDeferred(0, 1, PixelFormat::Rgba8, fill));
+}
+
 }  // namespace
 }  // namespace fw
