@@ -139,7 +139,14 @@ void WireUi(AppContext& context) {
     return true;
   });
   auto scene = std::make_shared<ui::UiScene>();
-  FrameLoop::Main().Add(FramePhase::Draw, [scene] {
+  const bool headless = !context.window;
+  FrameLoop::Main().Add(FramePhase::Draw, [scene, headless] {
+    if (headless) {
+      // Nothing is drawn, but the canvases still cover the screen as they would in a window,
+      // so a headless run lays out (and hashes) the same transforms.
+      ui::Canvas::UpdateAllScreenLayouts();
+      return;
+    }
     Draw2D& draw = Draw2D::Main();
     const int width = ui::Screen::width();
     const int height = ui::Screen::height();
