@@ -66,6 +66,11 @@ TEST(LevelBase, PublishesTheLevelStateTheRestOfTheGameReads) {
   GameObject* solids = GameObject::Find("Track Collider");
   ASSERT_TRUE(solids);
   EXPECT_GT(solids->GetComponent<MeshCollider>()->mesh()->triangleCount(), 0u);
+
+  // The pieces that never move are drawn merged: the road's supports and the scenery.
+  for (const char* merged : {"Combined Support", "Combined TreeTrunk", "Combined TreeCrown"}) {
+    EXPECT_TRUE(GameObject::Find(merged)) << merged;
+  }
 }
 
 TEST(LevelBase, RestartButtonsReloadTheLevel) {

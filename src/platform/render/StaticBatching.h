@@ -16,10 +16,11 @@ class MeshRenderer;
 struct StaticBatchingOptions {
   /// Pieces are grouped into square cells of this size (metres, in X and Z) so the merged
   /// meshes can still be culled; 0 merges everything of a material into one mesh.
-  float cellSize = 60.0f;
+  float cellSize = 150.0f;
 };
 
-/// Merges the enabled renderers of the root's tree (active objects only). Returns the
+/// Merges the enabled renderers of the root's tree whose objects and parents are switched on
+/// (also while their scene is still being built, when nothing is active yet). Returns the
 /// renderers made, each on a new object at the scene root named "Combined <material>".
 std::vector<MeshRenderer*> CombineStatic(GameObject* root,
                                          const StaticBatchingOptions& options = {});

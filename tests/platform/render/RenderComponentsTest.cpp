@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/TestWorld.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -276,6 +277,38 @@ TEST_F(RenderComponents, StaticPiecesMergeIntoOneMeshPerMaterialAndArea) {
   made[0]->mesh()->data().MinMax(lo, hi);
   EXPECT_GE(hi.x - lo.x, 40.0f);
   EXPECT_FALSE(sign->enabled());
+}
+
+// A level merges its pieces while its scene is being built, when no object is active yet;
+// pieces under a switched-off parent stay as they are.
+TEST_F(RenderComponents, PiecesMergeWhileTheirSceneIsBeingBuilt) {
+  auto red = Material::Create("red");
+  std::vector<MeshRenderer*> made;
+  MeshRenderer* hidden = nullptr;
+  SceneManager::AddToBuild(7, "Merged level", [&] {
+    GameObject* level = GameObject::Create("Level");
+    GameObject* off = GameObject::Create("Off");
+    off->transform()->SetParent(level->transform());
+    off->SetActive(false);
+    for (int i = 0; i < 4; ++i) {
+      GameObject* piece = GameObject::Create("Piece");
+      piece->transform()->SetParent(i < 3 ? level->transform() : off->transform());
+      MeshRenderer* r = piece->AddComponent<MeshRenderer>();
+      r->SetMesh(Mesh::Create(MeshBuilder::Box({1, 1.0f + i * 0.1f, 1})));
+      r->SetSharedMaterial(red);
+      hidden = r;
+    }
+    made = CombineStatic(level);
+    return true;
+  });
+  ASSERT_TRUE(SceneManager::LoadSceneNow(7));
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->mesh()->data().triangleCount(), 3u * 12u);
+  EXPECT_TRUE(hidden->enabled()) << "the piece under the switched-off parent is not merged";
+  RenderFrame frame;
+  RenderSystem::BuildFrame(frame);
+  ASSERT_EQ(frame.items.size(), 1u);
+  EXPECT_EQ(frame.items[0].mesh, made[0]->mesh().get());
 }
 
 TEST_F(RenderComponents, MergedPiecesComeOutInTheOrderTheirMaterialsWereMade) {
