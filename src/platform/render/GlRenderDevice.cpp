@@ -187,6 +187,15 @@ void GlRenderDevice::Render(const RenderFrame& frame, int width, int height) {
   stats_ = {};
   textures_.Collect();
   meshes_.Collect();
+  // Every texture the scene could draw is made and uploaded now rather than when its first
+  // renderer comes into view: a level pays for its textures in its first frame, not mid-run.
+  glActiveTexture(GL_TEXTURE0);  // the uploads bind; unit 0 is rebound by every draw
+  const Material* lastMaterial = nullptr;
+  for (const DrawItem& item : frame.items) {
+    if (item.material == lastMaterial || !item.material) continue;
+    lastMaterial = item.material;
+    if (item.material->mainTexture) textures_.Get(*item.material->mainTexture);
+  }
 
   const RenderPipelineSettings& ps = frame.pipeline;
   outputWidth_ = std::max(width, 1);
