@@ -159,7 +159,8 @@ void PhysicsWorld::State::GatherPairs() {
     if (o0->getUserPointer() != this || o1->getUserPointer() != this) continue;
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
       const btManifoldPoint& cp = manifold->getContactPoint(p);
-      // A manifold can hold points of surfaces that are merely close: only touching counts.
+      // A manifold can hold points of surfaces that are merely close: only touching counts
+      // (within the contact offset for solids, strictly for triggers below).
       if (cp.getDistance() > kContactOffset) continue;
       const uint32_t i0 =
           ResolveCollider(o0, cp.m_partId0, cp.m_index0, FromBt(cp.getPositionWorldOnA()));
