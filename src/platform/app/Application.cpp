@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
+#include "platform/app/ScreenshotFile.h"
 #include "platform/app/Window.h"
 #include "platform/app/Wiring.h"
 #include "platform/core/AppInfo.h"
@@ -15,6 +17,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Keyboard.h"
 
 namespace fw {
 namespace {
@@ -133,6 +137,17 @@ void PumpEvents() {
   }
 }
 
+// The screenshot key: the frame just drawn, to the next free file of the data folder.
+void WriteScreenshotKey(Window& window, const std::string& dataDir) {
+  const std::string path = NextScreenshotPath(dataDir);
+  Image image;
+  if (path.empty() || !window.ReadPixels(image) || !WritePng(path, image)) {
+    Log::Error("could not write a screenshot into {}/screenshots", dataDir);
+    return;
+  }
+  Log::Info("screenshot written to {}", path);
+}
+
 }  // namespace
 
 const AppOptions& CurrentOptions() { return g_options; }
@@ -218,6 +233,17 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
   loop.SetProfiling(o.profile);
   AppContext context{o, window.get(), {}};
   if (window) loop.Add(FramePhase::PollInput, PumpEvents);
+  // The screenshot key is looked at in every logical frame (a slow frame runs several), and
+  // the picture is taken once the frame is drawn.
+  auto screenshotAsked = std::make_shared<bool>(false);
+  if (window) {
+    loop.Add(FramePhase::LateUpdate, [screenshotAsked] {
+      if (Keyboard* keys = InputSystem::Main().keyboard();
+          keys && keys->WasPressedThisFrame(Key::F12)) {
+        *screenshotAsked = true;
+      }
+    });
+  }
   WireCore(context);
   WireContent(context);
   WirePhysics(context);
@@ -250,6 +276,10 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
     ++g_framesRun;
     if (hooks.afterFrame) hooks.afterFrame();
     if (window) {
+      if (*screenshotAsked) {
+        *screenshotAsked = false;
+        WriteScreenshotKey(*window, o.dataDir);
+      }
       if (!o.screenshot.empty() && ReachedLimit(o)) {
         Image image;
         if (window->ReadPixels(image) && WritePng(o.screenshot, image)) {
