@@ -46,7 +46,7 @@ std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, PixelFor
                                                  Fill fill, const TextureOptions& options) {
   std::shared_ptr<Texture> t = Create(width, height, format, nullptr, options);
   if (t && fill) {
-    t->pixels_ = {};  // the fill sizes them when it runs
+    std::vector<uint8_t>().swap(t->pixels_);  // made, at their size, when the fill runs
     t->fill_ = std::move(fill);
   }
   return t;
