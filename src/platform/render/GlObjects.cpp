@@ -229,6 +229,18 @@ void Target::Bind() const {
 
 // --- textures ------------------------------------------------------------------------------
 
+std::string RendererName() {
+  const GLubyte* name = glGetString(GL_RENDERER);
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsSoftwareRenderer(std::string_view rendererName) {
+  for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"}) {
+    if (rendererName.find(software) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 void SetSampling(bool smooth, bool repeat, bool mipmaps) {
   GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -239,8 +251,11 @@ void SetSampling(bool smooth, bool repeat, bool mipmaps) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
   // Ramps and roads are mostly seen at a grazing angle, where plain mipmapping blurs or
   // shimmers; anisotropic filtering keeps their stripes clean.
-  static const bool anisotropic = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-                                  epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+  // A software rasteriser takes every anisotropic sample on the processor: at the grazing
+  // angles of a level a frame took seconds. It filters trilinearly instead.
+  static const bool anisotropic = (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                                   epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) &&
+                                  !IsSoftwareRenderer(RendererName());
   if (anisotropic && mipmaps && smooth) {
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0f);
   }

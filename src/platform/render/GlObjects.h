@@ -105,7 +105,14 @@ class TextureCache {
   size_t bytes_ = 0;
 };
 
-/// Sets the sampler state of the texture bound to GL_TEXTURE_2D.
+/// The current context's GL_RENDERER text ("" without one).
+std::string RendererName();
+/// Whether a renderer name is one of the rasterisers that draw on the processor (Mesa's
+/// llvmpipe and softpipe, SwiftShader, the generic software rasteriser).
+bool IsSoftwareRenderer(std::string_view rendererName);
+
+/// Sets the sampler state of the texture bound to GL_TEXTURE_2D (anisotropic filtering for
+/// smooth mipmapped textures, except on a software rasteriser).
 void SetSampling(bool smooth, bool repeat, bool mipmaps);
 
 /// Checks glGetError, logging any error with the place; true when there was none.

@@ -117,8 +117,8 @@ bool GlRenderDevice::Init(std::string& error) {
     error = "OpenGL 3.3 is needed";
     return false;
   }
-  const GLubyte* renderer = glGetString(GL_RENDERER);
-  name_ = renderer ? reinterpret_cast<const char*>(renderer) : "OpenGL";
+  name_ = gl::RendererName();
+  if (name_.empty()) name_ = "OpenGL";
   if (!mesh_.Build("mesh", kMeshVertex, WithCommon(kMeshFragment), {}, error) ||
       !shadow_.Build("shadow", kShadowVertex, kShadowFragment, {}, error) ||
       !sky_.Build("sky", kSkyVertex, kSkyFragment, {}, error) ||
