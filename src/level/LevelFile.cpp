@@ -93,33 +93,33 @@ class Reader {
   }
 
   bool Piece(const JsonValue& entry, int number, LevelFile& level) {
-    PieceSpec spec;
-    spec.number = number;
+    PieceDeclaration declared;
+    declared.number = number;
     if (!entry.isObject()) {
-      return Fail(spec.Label(), "expected an object, found " + entry.Describe());
+      return Fail(declared.Label(), "expected an object, found " + entry.Describe());
     }
     const JsonValue* type = entry.Find("type");
     const JsonValue* id = entry.Find("id");
-    if (type && type->isString()) spec.type = type->string();
-    if (id && id->isString()) spec.id = id->string();
-    if (!type) return Fail(spec.Label(), "missing \"type\"");
+    if (type && type->isString()) declared.type = type->string();
+    if (id && id->isString()) declared.id = id->string();
+    if (!type) return Fail(declared.Label(), "missing \"type\"");
     if (!type->isString() || type->string().empty()) {
-      return Expected(spec.Label(), "type", "a piece type", *type);
+      return Expected(declared.Label(), "type", "a piece type", *type);
     }
-    if (!id) return Fail(spec.Label(), "missing \"id\"");
+    if (!id) return Fail(declared.Label(), "missing \"id\"");
     if (!id->isString() || id->string().empty()) {
-      return Expected(spec.Label(), "id", "a name for the piece", *id);
+      return Expected(declared.Label(), "id", "a name for the piece", *id);
     }
-    for (const PieceSpec& other : level.pieces) {
-      if (other.id == spec.id) {
-        return Fail(spec.Label(), fmt::format("the id \"{}\" is already used by piece {}", spec.id,
-                                              other.number));
+    for (const PieceDeclaration& other : level.pieces) {
+      if (other.id == declared.id) {
+        return Fail(declared.Label(), fmt::format("the id \"{}\" is already used by piece {}",
+                                                  declared.id, other.number));
       }
     }
-    if (!Coordinate(spec.Label(), entry, "x", spec.x)) return false;
-    if (!Coordinate(spec.Label(), entry, "y", spec.y)) return false;
-    spec.entry = entry;
-    level.pieces.push_back(std::move(spec));
+    if (!Coordinate(declared.Label(), entry, "x", declared.x)) return false;
+    if (!Coordinate(declared.Label(), entry, "y", declared.y)) return false;
+    declared.entry = entry;
+    level.pieces.push_back(std::move(declared));
     return true;
   }
 
@@ -153,7 +153,7 @@ class Reader {
 
 }  // namespace
 
-std::string PieceSpec::Label() const {
+std::string PieceDeclaration::Label() const {
   std::string label = fmt::format("piece {}", number);
   if (!id.empty()) label += " \"" + id + "\"";
   if (!type.empty()) label += " (" + type + ")";

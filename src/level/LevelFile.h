@@ -42,7 +42,9 @@ struct LevelSettings {
   std::vector<float> checkpoints;
 };
 
-struct PieceSpec {
+/// One piece as the file declares it: where it stands in the list, its type, id and place,
+/// and its own entry for the builder to read.
+struct PieceDeclaration {
   /// Place in the file's list, from 1.
   int number = 0;
   std::string type;
@@ -60,7 +62,7 @@ struct LevelFile {
   /// What messages call the file ("levels/01.json").
   std::string source;
   LevelSettings settings;
-  std::vector<PieceSpec> pieces;
+  std::vector<PieceDeclaration> pieces;
 };
 
 struct LevelFileResult {

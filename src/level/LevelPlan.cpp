@@ -29,8 +29,8 @@ class Planner {
   LevelPlanResult Run() {
     LevelPlanResult result;
     const LevelFile& file = plan_->file;
-    for (const PieceSpec& spec : file.pieces) {
-      if (!Place(spec)) return Failed();
+    for (const PieceDeclaration& declared : file.pieces) {
+      if (!Place(declared)) return Failed();
     }
     if (startPiece_ == 0) {
       Fail("", "the level has no start piece");
@@ -49,36 +49,36 @@ class Planner {
   }
 
  private:
-  bool Place(const PieceSpec& spec) {
-    const std::string label = spec.Label();
-    PieceFactory factory = FindPieceType(spec.type);
+  bool Place(const PieceDeclaration& declared) {
+    const std::string label = declared.Label();
+    PieceFactory factory = FindPieceType(declared.type);
     if (!factory) {
-      return Fail(label,
-                  fmt::format("unknown piece type \"{}\" (the types are {})", spec.type, Known()));
+      return Fail(label, fmt::format("unknown piece type \"{}\" (the types are {})", declared.type,
+                                     Known()));
     }
-    PieceParams params(spec.entry, kPiecePlacementKeys);
+    PieceParams params(declared.entry, kPiecePlacementKeys);
     std::unique_ptr<Piece> piece = factory(params);
     if (!params.ok()) return Fail(label, params.error());
     if (std::optional<std::string> unknown = params.Unread()) {
       return Fail(label, fmt::format("unknown parameter \"{}\"", *unknown));
     }
-    piece->type = spec.type;
-    piece->id = spec.id;
-    if (spec.type == "start") {
+    piece->type = declared.type;
+    piece->id = declared.id;
+    if (declared.type == "start") {
       if (startPiece_ != 0) {
         return Fail(label, fmt::format("a level has one start, and piece {} is one", startPiece_));
       }
-      startPiece_ = spec.number;
+      startPiece_ = declared.number;
     }
 
     Track& track = plan_->track;
-    const float x = spec.x.value_or(cursor_.x);
+    const float x = declared.x.value_or(cursor_.x);
     if (piece->isTrack()) {
       if (laidTrack_ && x < cursor_.x - 1e-3f) {
         return Fail(label, fmt::format("starts at x {}, before the end of the track so far (x {})",
                                        x, cursor_.x));
       }
-      piece->start = {x, spec.y.value_or(cursor_.y)};
+      piece->start = {x, declared.y.value_or(cursor_.y)};
       const size_t runsBefore = track.runs().size();
       piece->end = piece->Lay(piece->start, track);
       if (!AboveGround(label, runsBefore)) return false;
@@ -86,7 +86,7 @@ class Planner {
       laidTrack_ = true;
     } else {
       // A point piece without a height sits on the track laid so far.
-      piece->start = {x, spec.y.value_or(track.HeightAt(x).value_or(cursor_.y))};
+      piece->start = {x, declared.y.value_or(track.HeightAt(x).value_or(cursor_.y))};
       piece->end = piece->Lay(piece->start, track);
     }
     plan_->pieces.push_back(std::move(piece));

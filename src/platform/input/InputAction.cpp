@@ -33,8 +33,8 @@ InputAction::InputAction(InputActionMap* map, const InputActionData& data, int i
     // A binding's own interaction wins over the action's.
     if (!b.interactions.empty()) {
       unit.interaction = &b.interactions.front();
-    } else if (!data_.interactionSpecs.empty()) {
-      unit.interaction = &data_.interactionSpecs.front();
+    } else if (!data_.interactionSettings.empty()) {
+      unit.interaction = &data_.interactionSettings.front();
     }
     units_.push_back(std::move(unit));
   }

@@ -80,7 +80,7 @@ class InputAction {
   struct Unit {
     int binding = -1;        ///< index in the map's binding data
     std::vector<int> parts;  ///< composite parts, indices in the map's binding data
-    const InteractionSpec* interaction = nullptr;
+    const InteractionSettings* interaction = nullptr;
     InteractionState state;
     bool armed = true;
     ControlValue last;

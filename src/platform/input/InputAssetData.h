@@ -28,7 +28,7 @@ struct InputActionData {
   std::string interactions;
   /// When enabled, the action picks up a control that is already actuated.
   bool initialStateCheck = false;
-  std::vector<InteractionSpec> interactionSpecs;
+  std::vector<InteractionSettings> interactionSettings;
 };
 
 struct InputBindingData {
@@ -36,10 +36,10 @@ struct InputBindingData {
   int action = -1;       ///< index in the map's actions
   bool bound = false;    ///< a plain binding or part with a control (empty paths bind nothing)
   ControlPath control;
-  CompositeSpec composite;  ///< for composites
-  int slot = -1;            ///< for parts: the composite slot
-  int compositeIndex = -1;  ///< for parts: the index of their composite
-  std::vector<InteractionSpec> interactions;
+  CompositeSettings composite;  ///< for composites
+  int slot = -1;                ///< for parts: the composite slot
+  int compositeIndex = -1;      ///< for parts: the index of their composite
+  std::vector<InteractionSettings> interactions;
 };
 
 struct InputActionMapData {

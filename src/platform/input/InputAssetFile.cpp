@@ -124,9 +124,9 @@ void ReadAction(Reader& r, const Json& j, const std::string& entry, InputActionM
   if (!a.processors.empty()) r.Fail(named, "processors are not supported");
   a.interactions = r.String(j, "interactions", named, false);
   std::string why;
-  auto specs = ParseInteractions(a.interactions, &why);
-  if (!specs) r.Fail(named, why);
-  a.interactionSpecs = std::move(*specs);
+  auto parsed = ParseInteractions(a.interactions, &why);
+  if (!parsed) r.Fail(named, why);
+  a.interactionSettings = std::move(*parsed);
   a.initialStateCheck = r.Bool(j, "initialStateCheck", named);
   map.actions.push_back(std::move(a));
 }
@@ -161,9 +161,9 @@ void ReadBinding(Reader& r, const Json& j, const std::string& entry, InputAction
   if (raw.isComposite && raw.isPartOfComposite) r.Fail(named, "both a composite and a part");
   if (!raw.processors.empty()) r.Fail(named, "processors are not supported");
   std::string why;
-  auto specs = ParseInteractions(raw.interactions, &why);
-  if (!specs) r.Fail(named, why);
-  b.interactions = std::move(*specs);
+  auto parsed = ParseInteractions(raw.interactions, &why);
+  if (!parsed) r.Fail(named, why);
+  b.interactions = std::move(*parsed);
 
   if (raw.isPartOfComposite) {
     if (composite < 0) r.Fail(named, "a composite part with no composite before it");
@@ -187,9 +187,9 @@ void ReadBinding(Reader& r, const Json& j, const std::string& entry, InputAction
   }
 
   if (raw.isComposite) {
-    auto spec = ParseComposite(raw.path, &why);
-    if (!spec) r.Fail(named, why);
-    b.composite = *spec;
+    auto parsedComposite = ParseComposite(raw.path, &why);
+    if (!parsedComposite) r.Fail(named, why);
+    b.composite = *parsedComposite;
     composite = static_cast<int>(map.bindings.size());
   } else if (!raw.path.empty()) {
     auto control = ParseControlPath(raw.path, &why);

@@ -9,40 +9,40 @@
 
 namespace fw {
 
-std::optional<CompositeSpec> ParseComposite(std::string_view path, std::string* error) {
+std::optional<CompositeSettings> ParseComposite(std::string_view path, std::string* error) {
   std::string why;
   auto call = ParseNamedCall(path, &why);
-  auto fail = [&](const std::string& reason) -> std::optional<CompositeSpec> {
+  auto fail = [&](const std::string& reason) -> std::optional<CompositeSettings> {
     if (error) *error = "composite " + reason;
     return std::nullopt;
   };
   if (!call) return fail(why);
-  CompositeSpec spec;
+  CompositeSettings settings;
   if (SameName(call->name, "1DAxis") || SameName(call->name, "Axis")) {
-    spec.kind = CompositeKind::Axis1D;
+    settings.kind = CompositeKind::Axis1D;
   } else if (SameName(call->name, "2DVector") || SameName(call->name, "Dpad")) {
-    spec.kind = CompositeKind::Vector2D;
+    settings.kind = CompositeKind::Vector2D;
   } else {
     return fail("'" + std::string(call->name) + "' is not a known composite");
   }
   for (auto [key, value] : call->parameters) {
-    const bool axis = spec.kind == CompositeKind::Axis1D;
+    const bool axis = settings.kind == CompositeKind::Axis1D;
     if (axis && SameName(key, "minValue")) {
-      spec.minValue = value;
+      settings.minValue = value;
     } else if (axis && SameName(key, "maxValue")) {
-      spec.maxValue = value;
+      settings.maxValue = value;
     } else if (axis && SameName(key, "whichSideWins") && (value == 0 || value == 1 || value == 2)) {
-      spec.whichSideWins = static_cast<int>(value);
+      settings.whichSideWins = static_cast<int>(value);
     } else if (!axis && SameName(key, "mode") && (value == 0 || value == 1 || value == 2)) {
-      spec.mode = static_cast<int>(value);
+      settings.mode = static_cast<int>(value);
     } else {
       return fail("'" + std::string(path) + "': unsupported parameter '" + std::string(key) + "'");
     }
   }
-  if (spec.kind == CompositeKind::Axis1D && !(spec.minValue < spec.maxValue)) {
+  if (settings.kind == CompositeKind::Axis1D && !(settings.minValue < settings.maxValue)) {
     return fail("'" + std::string(path) + "': minValue must be below maxValue");
   }
-  return spec;
+  return settings;
 }
 
 CompositePart CompositePartFromName(CompositeKind kind, std::string_view name) {
@@ -78,20 +78,20 @@ int CompositeSlot(CompositePart part) {
 
 namespace {
 
-ControlValue Axis(const CompositeSpec& spec, const ControlValue& negative,
+ControlValue Axis(const CompositeSettings& settings, const ControlValue& negative,
                   const ControlValue& positive) {
   const float neg = negative.magnitude, pos = positive.magnitude;
   bool negOn = neg > 0.0f, posOn = pos > 0.0f;
-  const float rest = std::clamp(0.0f, spec.minValue, spec.maxValue);
+  const float rest = std::clamp(0.0f, settings.minValue, settings.maxValue);
   ControlValue out;
   out.device = negative.device ? negative.device : positive.device;
   if (negOn && posOn) {
-    if (spec.whichSideWins == 1) negOn = false;
-    if (spec.whichSideWins == 2) posOn = false;
+    if (settings.whichSideWins == 1) negOn = false;
+    if (settings.whichSideWins == 2) posOn = false;
   }
   float v = rest;
   if (negOn != posOn) {
-    v = negOn ? rest - (rest - spec.minValue) * neg : rest + (spec.maxValue - rest) * pos;
+    v = negOn ? rest - (rest - settings.minValue) * neg : rest + (settings.maxValue - rest) * pos;
     out.device = negOn ? negative.device : positive.device;
   }
   out.value = {v, 0.0f};
@@ -99,20 +99,21 @@ ControlValue Axis(const CompositeSpec& spec, const ControlValue& negative,
   return out;
 }
 
-ControlValue Vector(const CompositeSpec& spec, const ControlValue (&parts)[kCompositeSlots]) {
+ControlValue Vector(const CompositeSettings& settings,
+                    const ControlValue (&parts)[kCompositeSlots]) {
   float amount[kCompositeSlots];
   ControlValue out;
   float strongest = -1.0f;
   for (int i = 0; i < kCompositeSlots; ++i) {
     const float m = parts[i].magnitude;
-    amount[i] = spec.mode == 2 ? m : (m >= kDefaultPressPoint ? 1.0f : 0.0f);
+    amount[i] = settings.mode == 2 ? m : (m >= kDefaultPressPoint ? 1.0f : 0.0f);
     if (parts[i].device && m > strongest) {
       strongest = m;
       out.device = parts[i].device;
     }
   }
   Vector2 v{amount[3] - amount[2], amount[0] - amount[1]};
-  if (spec.mode == 0) v = v.normalized();
+  if (settings.mode == 0) v = v.normalized();
   out.value = v;
   out.isVector = true;
   out.magnitude = v.magnitude();
@@ -121,13 +122,13 @@ ControlValue Vector(const CompositeSpec& spec, const ControlValue (&parts)[kComp
 
 }  // namespace
 
-ControlValue EvaluateComposite(const CompositeSpec& spec,
+ControlValue EvaluateComposite(const CompositeSettings& settings,
                                const ControlValue (&parts)[kCompositeSlots]) {
-  switch (spec.kind) {
+  switch (settings.kind) {
     case CompositeKind::Axis1D:
-      return Axis(spec, parts[0], parts[1]);
+      return Axis(settings, parts[0], parts[1]);
     case CompositeKind::Vector2D:
-      return Vector(spec, parts);
+      return Vector(settings, parts);
     case CompositeKind::None:
       break;
   }

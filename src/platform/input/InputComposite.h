@@ -28,7 +28,7 @@ enum class CompositeKind : unsigned char { None, Axis1D, Vector2D };
 enum class CompositePart : unsigned char { None, Negative, Positive, Up, Down, Left, Right };
 constexpr int kCompositeSlots = 4;
 
-struct CompositeSpec {
+struct CompositeSettings {
   CompositeKind kind = CompositeKind::None;
   float minValue = -1.0f;
   float maxValue = 1.0f;
@@ -37,13 +37,13 @@ struct CompositeSpec {
 };
 
 /// Parses a composite's path ("1DAxis(minValue=0)"); on failure says why in `error`.
-std::optional<CompositeSpec> ParseComposite(std::string_view path, std::string* error);
+std::optional<CompositeSettings> ParseComposite(std::string_view path, std::string* error);
 /// The part of a composite of this kind that `name` names, or None.
 CompositePart CompositePartFromName(CompositeKind kind, std::string_view name);
 int CompositeSlot(CompositePart part);
 
 /// The composite's value from its parts' readings (indexed by slot).
-ControlValue EvaluateComposite(const CompositeSpec& spec,
+ControlValue EvaluateComposite(const CompositeSettings& settings,
                                const ControlValue (&parts)[kCompositeSlots]);
 
 }  // namespace fw

@@ -7,9 +7,9 @@
 
 namespace fw {
 
-std::optional<std::vector<InteractionSpec>> ParseInteractions(std::string_view text,
-                                                              std::string* error) {
-  std::vector<InteractionSpec> out;
+std::optional<std::vector<InteractionSettings>> ParseInteractions(std::string_view text,
+                                                                  std::string* error) {
+  std::vector<InteractionSettings> out;
   for (std::string_view item : SplitList(text)) {
     std::string why;
     auto call = ParseNamedCall(item, &why);
@@ -17,21 +17,22 @@ std::optional<std::vector<InteractionSpec>> ParseInteractions(std::string_view t
       if (error) *error = "interaction " + why;
       return std::nullopt;
     }
-    InteractionSpec spec;
+    InteractionSettings settings;
     if (SameName(call->name, "Press")) {
-      spec.kind = InteractionKind::Press;
+      settings.kind = InteractionKind::Press;
     } else if (SameName(call->name, "Hold")) {
-      spec.kind = InteractionKind::Hold;
+      settings.kind = InteractionKind::Hold;
     } else {
       if (error) *error = "unknown interaction '" + std::string(call->name) + "'";
       return std::nullopt;
     }
     for (auto [key, value] : call->parameters) {
       if (SameName(key, "pressPoint") && value > 0.0f) {
-        spec.pressPoint = value;
-      } else if (SameName(key, "duration") && spec.kind == InteractionKind::Hold && value >= 0.0f) {
-        spec.duration = value;
-      } else if (SameName(key, "behavior") && spec.kind == InteractionKind::Press &&
+        settings.pressPoint = value;
+      } else if (SameName(key, "duration") && settings.kind == InteractionKind::Hold &&
+                 value >= 0.0f) {
+        settings.duration = value;
+      } else if (SameName(key, "behavior") && settings.kind == InteractionKind::Press &&
                  value == 0.0f) {
         // perform on the press: the only behaviour there is
       } else {
@@ -42,7 +43,7 @@ std::optional<std::vector<InteractionSpec>> ParseInteractions(std::string_view t
         return std::nullopt;
       }
     }
-    out.push_back(spec);
+    out.push_back(settings);
   }
   return out;
 }
@@ -51,10 +52,10 @@ bool HeldPastPressPoint(bool wasHeld, float magnitude, float pressPoint) {
   return magnitude >= (wasHeld ? pressPoint * kReleaseRatio : pressPoint);
 }
 
-InteractionStep InteractionState::Step(const InteractionSpec* spec, bool valueAction,
+InteractionStep InteractionState::Step(const InteractionSettings* settings, bool valueAction,
                                        float magnitude, bool valueChanged, double now) {
   InteractionStep step;
-  if (!spec && valueAction) {
+  if (!settings && valueAction) {
     const bool actuated = magnitude > 0.0f;
     if (actuated && phase_ == InteractionPhase::Waiting) {
       step.started = step.performed = true;
@@ -68,9 +69,9 @@ InteractionStep InteractionState::Step(const InteractionSpec* spec, bool valueAc
     }
     return step;
   }
-  const float pressPoint = spec ? spec->pressPoint : kDefaultPressPoint;
+  const float pressPoint = settings ? settings->pressPoint : kDefaultPressPoint;
   const bool held = HeldPastPressPoint(held_, magnitude, pressPoint);
-  const bool hold = spec && spec->kind == InteractionKind::Hold;
+  const bool hold = settings && settings->kind == InteractionKind::Hold;
   if (held && !held_) {
     startTime_ = now;
     step.started = true;
@@ -82,7 +83,7 @@ InteractionStep InteractionState::Step(const InteractionSpec* spec, bool valueAc
   }
   // A tiny allowance, so that a hold measured in frames of 0.1 s performs on the fourth.
   if (hold && held && phase_ == InteractionPhase::Started &&
-      now - startTime_ >= double{spec->duration} - 1e-6) {
+      now - startTime_ >= double{settings->duration} - 1e-6) {
     step.performed = true;
     phase_ = InteractionPhase::Performed;
   }

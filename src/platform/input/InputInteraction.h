@@ -22,7 +22,7 @@ constexpr float kDefaultHoldTime = 0.4f;
 
 enum class InteractionKind : unsigned char { Press, Hold };
 
-struct InteractionSpec {
+struct InteractionSettings {
   InteractionKind kind = InteractionKind::Press;
   float pressPoint = kDefaultPressPoint;
   float duration = kDefaultHoldTime;  ///< Hold only
@@ -30,8 +30,8 @@ struct InteractionSpec {
 
 /// "Press", "Hold(duration=0.4,pressPoint=0.5)", several separated by ';'. On failure returns
 /// nothing and says why in `error`.
-std::optional<std::vector<InteractionSpec>> ParseInteractions(std::string_view text,
-                                                              std::string* error);
+std::optional<std::vector<InteractionSettings>> ParseInteractions(std::string_view text,
+                                                                  std::string* error);
 
 /// Whether a control at `magnitude` counts as held, given whether it was held.
 bool HeldPastPressPoint(bool wasHeld, float magnitude, float pressPoint);
@@ -48,10 +48,10 @@ struct InteractionStep {
 /// The running state of one binding's interaction.
 class InteractionState {
  public:
-  /// Advances by one frame. `spec` is the binding's interaction (null: none); `valueAction`
+  /// Advances by one frame. `settings` is the binding's interaction (null: none); `valueAction`
   /// says whether the action is a value action; `valueChanged` whether the binding's value
   /// differs from the last frame; `now` is the input clock.
-  InteractionStep Step(const InteractionSpec* spec, bool valueAction, float magnitude,
+  InteractionStep Step(const InteractionSettings* settings, bool valueAction, float magnitude,
                        bool valueChanged, double now);
   /// Back to waiting; cancels what was in progress.
   InteractionStep Cancel();

@@ -152,10 +152,10 @@ void main() {
                               : mix(uAmbientEquator, uAmbientGround, -n.y);
     vec3 h = normalize(uSunDirection + v);
     float power = exp2(10.0 * uSmoothness + 1.0);
-    float spec = pow(max(dot(n, h), 0.0), power) * (power + 8.0) / 25.1327 * uSpecular;
+    float highlight = pow(max(dot(n, h), 0.0), power) * (power + 8.0) / 25.1327 * uSpecular;
     float rim = pow(1.0 - max(dot(n, v), 0.0), 4.0) * 0.35;
     vec3 direct = uSunColor * ndl * shadow;
-    color = albedo * (ambient * (1.0 + rim) + direct) + direct * spec;
+    color = albedo * (ambient * (1.0 + rim) + direct) + direct * highlight;
     for (int i = 0; i < 8; ++i) {
       if (i >= uPointLightCount) break;
       vec3 toLight = uPointLights[i].xyz - vWorldPos;
