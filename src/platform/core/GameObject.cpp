@@ -10,15 +10,6 @@
 namespace fw {
 namespace {
 
-// Active by its own flag and its parents' (ignoring whether the scene runs), so lookups in a
-// template treat it as the object it will become.
-bool ActiveInTree(const GameObject* object) {
-  for (const Transform* t = object->transform(); t; t = t->parent()) {
-    if (!t->gameObject()->activeSelf()) return false;
-  }
-  return true;
-}
-
 template <class Visit>
 bool VisitTree(GameObject* object, bool includeInactive, Visit& visit) {
   if (!includeInactive && !object->activeSelf()) return false;
@@ -44,6 +35,13 @@ Transform* FollowPath(Transform* from, std::string_view path) {
 }
 
 }  // namespace
+
+bool GameObject::activeInTree() const {
+  for (const Transform* t = transform(); t; t = t->parent()) {
+    if (!t->gameObject()->activeSelf()) return false;
+  }
+  return true;
+}
 
 GameObject* GameObject::Create(std::string name) {
   return Create(std::move(name), Scene(detail::ActiveSceneData()->handle));
@@ -177,7 +175,7 @@ namespace detail {
 
 Component* FindComponentInChildren(const GameObject* object, bool includeInactive,
                                    ComponentMatch match) {
-  if (!object || (!includeInactive && !ActiveInTree(object))) return nullptr;
+  if (!object || (!includeInactive && !object->activeInTree())) return nullptr;
   Component* found = nullptr;
   auto visit = [&](GameObject* o) {
     for (Component* c : o->components()) {
@@ -194,7 +192,7 @@ Component* FindComponentInChildren(const GameObject* object, bool includeInactiv
 
 void FindComponentsInChildren(const GameObject* object, bool includeInactive, ComponentMatch match,
                               std::vector<Component*>& out) {
-  if (!object || (!includeInactive && !ActiveInTree(object))) return;
+  if (!object || (!includeInactive && !object->activeInTree())) return;
   auto visit = [&](GameObject* o) {
     for (Component* c : o->components()) {
       if (match(c)) out.push_back(c);
@@ -208,7 +206,7 @@ Component* FindComponentInParent(const GameObject* object, bool includeInactive,
                                  ComponentMatch match) {
   for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
     const GameObject* o = t->gameObject();
-    if (!includeInactive && !ActiveInTree(o)) continue;
+    if (!includeInactive && !o->activeInTree()) continue;
     for (Component* c : o->components()) {
       if (match(c)) return c;
     }

@@ -50,6 +50,9 @@ class GameObject final : public Object {
   bool activeSelf() const { return activeSelf_; }
   /// Active itself, every parent active, and in a live scene.
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  /// Active itself and every parent active, whether or not its scene is live yet: a template,
+  /// or a scene still being built, seen as the objects it will become.
+  bool activeInTree() const;
   /// Activating runs the creation and enable routines of everything that becomes active in
   /// the hierarchy (parents first, each object's components in order); deactivating runs the
   /// disable routines and ends the waiting routines of the behaviours below.

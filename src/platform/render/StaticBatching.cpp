@@ -36,15 +36,6 @@ MeshData OnlySubMesh(const MeshData& m, int subMesh) {
   return out;
 }
 
-// Active by its own switch and its parents', whether or not its scene is live yet: a level
-// merges its pieces while its scene is still being built, before anything is active.
-bool ActiveInTree(const GameObject* object) {
-  for (const Transform* t = object->transform(); t; t = t->parent()) {
-    if (!t->gameObject()->activeSelf()) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::vector<MeshRenderer*> CombineStatic(GameObject* root, const StaticBatchingOptions& options) {
@@ -62,7 +53,7 @@ std::vector<MeshRenderer*> CombineStatic(const std::vector<MeshRenderer*>& rende
   };
   std::map<GroupKey, Group> groups;
   for (MeshRenderer* r : renderers) {
-    if (!r || !r->enabled() || !ActiveInTree(r->gameObject())) continue;
+    if (!r || !r->enabled() || !r->gameObject()->activeInTree()) continue;
     std::shared_ptr<Mesh> mesh = r->mesh();
     if (!mesh || !mesh->valid() || r->sharedMaterials().empty()) continue;
     const Vector3 centre = r->bounds().center;

@@ -129,6 +129,10 @@ TEST(Scene, TemplateObjectsNeverRunUntilMovedIntoALiveScene) {
   EXPECT_EQ(GameObject::Find("Car"), nullptr);
   // Lookups inside a template still treat it as the object it will become.
   EXPECT_NE(root->GetComponentInChildren<Probe>(), nullptr);
+  EXPECT_TRUE(wheel->activeInTree());
+  root->SetActive(false);
+  EXPECT_FALSE(wheel->activeInTree()) << "a switched-off parent switches the tree off";
+  root->SetActive(true);
 
   SceneManager::MoveGameObjectToScene(root, SceneManager::GetActiveScene());
   EXPECT_EQ(Journal(),
