@@ -1,8 +1,8 @@
 #include "platform/app/Window.h"
 
 #include <SDL.h>
-#include <algorithm>
 #include <epoxy/gl.h>
+#include <algorithm>
 
 #include "platform/render/GlWindow.h"
 
@@ -11,44 +11,44 @@ namespace fw {
 std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string& error) {
   uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  GlWindow opened;
-  if (!OpenGlWindow(settings.title.c_str(), settings.width, settings.height, flags, opened,
+  std::unique_ptr<Window> window(new Window());
+  if (!OpenGlWindow(settings.title.c_str(), settings.width, settings.height, flags, window->window_,
                     error)) {
     return nullptr;
   }
   SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
-  std::unique_ptr<Window> window(new Window());
-  window->window_ = opened.window;
-  window->context_ = opened.context;
   window->fullscreen_ = settings.fullscreen;
   return window;
 }
 
 Window::~Window() {
-  GlWindow opened{window_, context_};
-  CloseGlWindow(opened);
+  CloseGlWindow(window_);
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+  SDL_GL_SwapWindow(window_.window);
+}
 
 int Window::width() const {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_, &w, &h);
+  SDL_GL_GetDrawableSize(window_.window, &w, &h);
   return w;
 }
 
 int Window::height() const {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_, &w, &h);
+  SDL_GL_GetDrawableSize(window_.window, &w, &h);
   return h;
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-  SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_SetWindowFullscreen(window_.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   fullscreen_ = fullscreen;
 }
 
-void Window::SetSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+void Window::SetSize(int width, int height) {
+  SDL_SetWindowSize(window_.window, width, height);
+}
 
 bool Window::ReadPixels(Image& image) const {
   image.width = width();

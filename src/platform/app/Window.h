@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/GlWindow.h"
 #include "platform/render/Image.h"
 
 struct SDL_Window;
@@ -38,12 +39,11 @@ class Window {
   void SetSize(int width, int height);
   /// Reads the frame drawn so far (before Swap).
   bool ReadPixels(Image& image) const;
-  SDL_Window* sdlWindow() const { return window_; }
+  SDL_Window* sdlWindow() const { return window_.window; }
 
  private:
   Window() = default;
-  SDL_Window* window_ = nullptr;
-  void* context_ = nullptr;
+  GlWindow window_;
   bool fullscreen_ = false;
 };
 

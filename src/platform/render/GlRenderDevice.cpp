@@ -85,6 +85,7 @@ class GlRenderDevice final : public RenderDevice, public Draw2DOutput {
   gl::Batch2D batch2d_;
   gl::PostProcess post_;
   unsigned white_ = 0, softDot_ = 0, emptyVao_ = 0;
+  uint32_t warmedThrough_ = 0;  ///< the newest texture id when the scene's textures were uploaded
   unsigned particleVao_ = 0, particleVbo_ = 0, quadIbo_ = 0;
   size_t quadIboQuads_ = 0, particleVboBytes_ = 0;
   unsigned lineVao_ = 0, lineVbo_ = 0;
@@ -189,12 +190,13 @@ void GlRenderDevice::Render(const RenderFrame& frame, int width, int height) {
   meshes_.Collect();
   // Every texture the scene could draw is made and uploaded now rather than when its first
   // renderer comes into view: a level pays for its textures in its first frame, not mid-run.
-  glActiveTexture(GL_TEXTURE0);  // the uploads bind; unit 0 is rebound by every draw
-  const Material* lastMaterial = nullptr;
-  for (const DrawItem& item : frame.items) {
-    if (item.material == lastMaterial || !item.material) continue;
-    lastMaterial = item.material;
-    if (item.material->mainTexture) textures_.Get(*item.material->mainTexture);
+  // Only new textures can need it, so frames that made none skip the walk.
+  if (Texture::newestId() != warmedThrough_) {
+    warmedThrough_ = Texture::newestId();
+    glActiveTexture(GL_TEXTURE0);  // the uploads bind; unit 0 is rebound by every draw
+    for (const DrawItem& item : frame.items) {
+      if (item.material && item.material->mainTexture) textures_.Get(*item.material->mainTexture);
+    }
   }
 
   const RenderPipelineSettings& ps = frame.pipeline;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/GlWindow.h"
+
 namespace fw {
 
 class HiddenGlContext {
@@ -17,13 +19,10 @@ class HiddenGlContext {
   HiddenGlContext& operator=(const HiddenGlContext&) = delete;
 
   void MakeCurrent();
-  /// The renderer of the context (for example "llvmpipe (LLVM 15.0.6, 256 bits)").
-  std::string rendererName() const;
 
  private:
   HiddenGlContext() = default;
-  void* window_ = nullptr;
-  void* context_ = nullptr;
+  GlWindow window_;
 };
 
 }  // namespace fw

@@ -89,10 +89,13 @@ void ParticleSimulation::Emit(int count, const Matrix4x4& emitterToWorld) {
   if (count > 0) Spawn(count, emitterToWorld, 0.0f);
 }
 
+int ParticleSimulation::Room() const {
+  return std::max(std::max(settings.maxParticles, 0) - static_cast<int>(particles_.size()), 0);
+}
+
 void ParticleSimulation::Spawn(int count, const Matrix4x4& m, float spreadDt) {
   const ParticleSettings& s = settings;
-  const int room = std::max(s.maxParticles, 0) - static_cast<int>(particles_.size());
-  count = std::min(count, room);
+  count = std::min(count, Room());
   const bool world = s.simulationSpace == SimulationSpace::World;
   for (int k = 0; k < count; ++k) {
     Particle p;
@@ -190,8 +193,7 @@ void ParticleSimulation::Simulate(float dt, const Matrix4x4& m) {
     }
     if (emitDt > 0.0f) {
       // Counts are held at the room left, so no sum of them can overflow.
-      const int room =
-          std::max(std::max(s.maxParticles, 0) - static_cast<int>(particles_.size()), 0);
+      const int room = Room();
       int count = 0;
       const auto add = [&](float& carry) { count += TakeWhole(carry, room - count); };
       emitCarry_ += std::max(s.rateOverTime.Pick(random_), 0.0f) * emitDt;

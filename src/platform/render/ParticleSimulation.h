@@ -162,6 +162,8 @@ class ParticleSimulation {
             Bounds& worldBounds) const;
 
  private:
+  /// How many more particles the cap lets in (never below 0).
+  int Room() const;
   void Spawn(int count, const Matrix4x4& emitterToWorld, float spreadDt);
   void Reseed();
 

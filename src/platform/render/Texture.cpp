@@ -23,40 +23,52 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat format,
-                                         const uint8_t* pixels, const TextureOptions& options) {
+std::shared_ptr<Texture> Texture::Blank(int width, int height, PixelFormat format,
+                                        const TextureOptions& options) {
   if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) return nullptr;
   std::shared_ptr<Texture> t(new Texture());
   t->width_ = width;
   t->height_ = height;
   t->format_ = format;
   t->options_ = options;
-  size_t bytes = static_cast<size_t>(width) * height * BytesPerPixel(format);
-  if (pixels) {
-    t->pixels_.assign(pixels, pixels + bytes);
-  } else {
-    t->pixels_.assign(bytes, 0);
-  }
   t->id_ = g_nextId++;
   t->dirty_ = {0, 0, width, height};
   return t;
 }
 
+size_t Texture::byteCount() const {
+  return static_cast<size_t>(width_) * height_ * BytesPerPixel(format_);
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat format,
+                                         const uint8_t* pixels, const TextureOptions& options) {
+  std::shared_ptr<Texture> t = Blank(width, height, format, options);
+  if (!t) return nullptr;
+  if (pixels) {
+    t->pixels_.assign(pixels, pixels + t->byteCount());
+  } else {
+    t->pixels_.assign(t->byteCount(), 0);
+  }
+  return t;
+}
+
 std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, PixelFormat format,
                                                  Fill fill, const TextureOptions& options) {
-  std::shared_ptr<Texture> t = Create(width, height, format, nullptr, options);
-  if (t && fill) {
-    std::vector<uint8_t>().swap(t->pixels_);  // made, at their size, when the fill runs
-    t->fill_ = std::move(fill);
-  }
+  if (!fill) return Create(width, height, format, nullptr, options);
+  std::shared_ptr<Texture> t = Blank(width, height, format, options);
+  if (t) t->fill_ = std::move(fill);  // the pixels are made, at their size, when it runs
   return t;
 }
 
 void Texture::MakePixels() const {
   Fill fill = std::move(fill_);
   fill_ = nullptr;
-  pixels_.assign(static_cast<size_t>(width_) * height_ * BytesPerPixel(format_), 0);
+  pixels_.assign(byteCount(), 0);
   fill(pixels_);
+}
+
+uint32_t Texture::newestId() {
+  return g_nextId - 1;
 }
 
 Texture::~Texture() {
@@ -80,8 +92,8 @@ bool Texture::SetRegion(int x, int y, int width, int height, const uint8_t* pixe
 }
 
 bool Texture::SetPixels(const std::vector<uint8_t>& pixels) {
-  if (fill_) MakePixels();
-  if (pixels.size() != pixels_.size()) return false;
+  if (pixels.size() != byteCount()) return false;
+  fill_ = nullptr;  // every pixel is replaced: a waiting fill has nothing left to make
   pixels_ = pixels;
   MarkDirty({0, 0, width_, height_});
   return true;

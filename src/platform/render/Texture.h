@@ -74,6 +74,8 @@ class Texture {
 
   /// Unique for the life of the process; never reused.
   uint32_t id() const { return id_; }
+  /// The id of the newest texture made so far (0 before the first).
+  static uint32_t newestId();
   /// Bumped by every change of pixels or options.
   uint64_t version() const { return version_; }
   /// The part changed since the last call, and whether the options changed (the GPU
@@ -85,6 +87,10 @@ class Texture {
 
  private:
   Texture() = default;
+  /// A texture of that size with no pixels yet (null for a size out of range).
+  static std::shared_ptr<Texture> Blank(int width, int height, PixelFormat format,
+                                        const TextureOptions& options);
+  size_t byteCount() const;
   void MarkDirty(const PixelRect& rect);
   void MakePixels() const;
 
