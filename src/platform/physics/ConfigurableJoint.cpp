@@ -1,13 +1,12 @@
 #include "platform/physics/ConfigurableJoint.h"
 
 #include "platform/core/Reflection.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace fw {
 
 namespace {
-
-constexpr float kRadians = 3.14159265358979f / 180.0f;
 
 JointMotion ToWorld(ConfigurableJointMotion m) {
   switch (m) {
@@ -76,12 +75,12 @@ void ConfigurableJoint::Describe(JointDesc& d) const {
   }
   d.linearLimit = linearLimit_.limit;
   d.targetPosition = targetPosition_;
-  d.angularLow[0] = lowAngularXLimit_.limit * kRadians;
-  d.angularHigh[0] = highAngularXLimit_.limit * kRadians;
-  d.angularLow[1] = -angularYLimit_.limit * kRadians;
-  d.angularHigh[1] = angularYLimit_.limit * kRadians;
-  d.angularLow[2] = -angularZLimit_.limit * kRadians;
-  d.angularHigh[2] = angularZLimit_.limit * kRadians;
+  d.angularLow[0] = lowAngularXLimit_.limit * Mathf::Deg2Rad;
+  d.angularHigh[0] = highAngularXLimit_.limit * Mathf::Deg2Rad;
+  d.angularLow[1] = -angularYLimit_.limit * Mathf::Deg2Rad;
+  d.angularHigh[1] = angularYLimit_.limit * Mathf::Deg2Rad;
+  d.angularLow[2] = -angularZLimit_.limit * Mathf::Deg2Rad;
+  d.angularHigh[2] = angularZLimit_.limit * Mathf::Deg2Rad;
 }
 
 void ConfigurableJoint::Reflect(TypeBuilder<ConfigurableJoint>& t) {

@@ -1,13 +1,10 @@
 #include "platform/physics/HingeJoint.h"
 
 #include "platform/core/Reflection.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace fw {
-
-namespace {
-constexpr float kRadians = 3.14159265358979f / 180.0f;
-}  // namespace
 
 void JointSpring::Reflect(TypeBuilder<JointSpring>& t) {
   t.Field("spring", &JointSpring::spring);
@@ -45,22 +42,22 @@ void HingeJoint::SetLimits(const JointLimits& limits) {
 }
 
 float HingeJoint::angle() const {
-  return AxisAngle() / kRadians;
+  return AxisAngle() / Mathf::Deg2Rad;
 }
 float HingeJoint::velocity() const {
-  return AxisAngularVelocity() / kRadians;
+  return AxisAngularVelocity() / Mathf::Deg2Rad;
 }
 
 void HingeJoint::Describe(JointDesc& d) const {
   d.angularMotion[0] = useLimits_ ? JointMotion::Limited : JointMotion::Free;
-  d.angularLow[0] = limits_.min * kRadians;
-  d.angularHigh[0] = limits_.max * kRadians;
+  d.angularLow[0] = limits_.min * Mathf::Deg2Rad;
+  d.angularHigh[0] = limits_.max * Mathf::Deg2Rad;
   if (useSpring_) {
     d.angularDrive = {spring_.spring, spring_.damper};
-    d.angularTarget = spring_.targetPosition * kRadians;
+    d.angularTarget = spring_.targetPosition * Mathf::Deg2Rad;
   }
   d.useMotor = useMotor_;
-  d.motorTargetVelocity = motor_.targetVelocity * kRadians;
+  d.motorTargetVelocity = motor_.targetVelocity * Mathf::Deg2Rad;
   d.motorForce = motor_.force;
 }
 

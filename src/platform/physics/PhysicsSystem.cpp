@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
@@ -37,7 +38,9 @@ bool SamePlacement(const ColliderDesc& a, const ColliderDesc& b) {
          std::fabs(Quaternion::Dot(a.pose.rotation, b.pose.rotation)) >= 1.0f - 1e-6f;
 }
 
-BodyParams ParamsOf(const Rigidbody& rb) {
+}  // namespace
+
+BodyParams PhysicsSystem::ParamsOf(const Rigidbody& rb) {
   BodyParams p;
   p.mass = rb.mass();
   p.drag = rb.drag();
@@ -47,8 +50,12 @@ BodyParams ParamsOf(const Rigidbody& rb) {
   p.maxLinearVelocity = rb.maxLinearVelocity();
   p.maxAngularVelocity = rb.maxAngularVelocity();
   p.constraints = rb.constraints();
+  p.automaticCenterOfMass = rb.automaticCenterOfMass_;
+  p.centerOfMass = rb.centerOfMass_;
   return p;
 }
+
+namespace {
 
 int Depth(const Transform* t) {
   int depth = 0;
@@ -124,16 +131,9 @@ void PhysicsSystem::Add(Rigidbody& rb) {
   rb.epoch_ = epoch_;
   rb.order_ = nextOrder_++;
   rb.body_ = world_->CreateBody(PoseOf(*t), ParamsOf(rb), PhysicsUserOf(rb));
-  if (!rb.automaticCenterOfMass_) {
-    BodyParams p = world_->GetBodyParams(rb.body_);
-    p.automaticCenterOfMass = false;
-    p.centerOfMass = rb.centerOfMass_;
-    world_->SetBodyParams(rb.body_, p);
-  }
   rb.slot_ = static_cast<int>(bodies_.size());
   bodies_.push_back(&rb);
   rb.syncedCount_ = t->changeCount();
-  rb.drawnBetween_ = false;
   // Colliders below may belong to this body now.
   attachmentsDirty_ = true;
   jointsDirty_ = true;
@@ -153,10 +153,7 @@ void PhysicsSystem::Remove(Rigidbody& rb) {
 
 void PhysicsSystem::ParamsChanged(Rigidbody& rb) {
   if (!InWorld(rb)) return;
-  BodyParams p = ParamsOf(rb);
-  p.automaticCenterOfMass = rb.automaticCenterOfMass_;
-  p.centerOfMass = rb.centerOfMass_;
-  world_->SetBodyParams(rb.body_, p);
+  world_->SetBodyParams(rb.body_, ParamsOf(rb));
 }
 
 // ---- colliders ----
@@ -356,6 +353,14 @@ void PhysicsSystem::Prepare() {
   }
 }
 
+void PhysicsSystem::WriteBodyPose(Rigidbody& rb) {
+  Transform& t = *rb.transform();
+  const Pose pose = world_->BodyPose(rb.body_);
+  if (!(t.position() == pose.position) || !(t.rotation() == pose.rotation)) {
+    t.SetPositionAndRotation(pose.position, pose.rotation);
+  }
+}
+
 const std::vector<Rigidbody*>& PhysicsSystem::BodiesByDepth() {
   std::vector<std::pair<std::pair<int, uint64_t>, Rigidbody*>> keyed;
   keyed.reserve(bodies_.size());
@@ -369,10 +374,10 @@ const std::vector<Rigidbody*>& PhysicsSystem::BodiesByDepth() {
   return byDepth_;
 }
 
-void PhysicsSystem::SyncBodies() {
+void PhysicsSystem::SyncBodies(const std::vector<Rigidbody*>& order) {
   // Game code moved these (or a parent of theirs) since the last step: the body follows, with
   // no push on what it touches.
-  for (Rigidbody* rb : BodiesByDepth()) {
+  for (Rigidbody* rb : order) {
     Transform& t = *rb->transform();
     const uint64_t count = t.changeCount();
     if (count == rb->syncedCount_) continue;
@@ -392,16 +397,10 @@ void PhysicsSystem::SyncColliders() {
   }
 }
 
-void PhysicsSystem::WriteBack() {
+void PhysicsSystem::WriteBack(const std::vector<Rigidbody*>& order) {
   NoteAttachedMoves();
-  const std::vector<Rigidbody*>& order = BodiesByDepth();
-  for (Rigidbody* rb : order) {
-    Transform& t = *rb->transform();
-    const Pose pose = world_->BodyPose(rb->body_);
-    if (!(t.position() == pose.position) || !(t.rotation() == pose.rotation)) {
-      t.SetPositionAndRotation(pose.position, pose.rotation);
-    }
-  }
+  for (Rigidbody* rb : order)
+    WriteBodyPose(*rb);
   // Parents written first moved their children: all of that is physics' own doing.
   for (Rigidbody* rb : order)
     rb->syncedCount_ = rb->transform()->changeCount();
@@ -410,10 +409,12 @@ void PhysicsSystem::WriteBack() {
 
 void PhysicsSystem::Step(float dt) {
   Prepare();
-  SyncBodies();
+  // The world step changes no hierarchy: one depth order serves both sides of it.
+  const std::vector<Rigidbody*>& order = BodiesByDepth();
+  SyncBodies(order);
   SyncColliders();
   world_->Step(dt);
-  WriteBack();
+  WriteBack(order);
   broken_ = world_->brokenJoints();
 }
 
@@ -439,10 +440,9 @@ void PhysicsSystem::DrawBetweenSteps() {
       const Vector3 w = world_->AngularVelocity(rb->body_);
       const float radians = w.magnitude() * ahead;
       drawn = {now.position + world_->Velocity(rb->body_) * ahead,
-               Quaternion::AngleAxis(radians * 57.29577951f, w) * now.rotation};
+               Quaternion::AngleAxis(radians * Mathf::Rad2Deg, w) * now.rotation};
     }
     rb->transform()->SetPositionAndRotation(drawn.position, drawn.rotation);
-    rb->drawnBetween_ = true;
     anyDrawnBetween_ = true;
   }
   AbsorbMoves(order, moved);
@@ -455,15 +455,10 @@ void PhysicsSystem::RestoreTruePoses() {
   const std::vector<char> moved = NoteMoves(order);
   for (size_t i = 0; i < order.size(); ++i) {
     Rigidbody* rb = order[i];
-    rb->drawnBetween_ = false;
     // A transform that game code moved after it was drawn keeps the game's pose: the next
     // step moves the body there.
     if (moved[i]) continue;
-    Transform& t = *rb->transform();
-    const Pose pose = world_->BodyPose(rb->body_);
-    if (!(t.position() == pose.position) || !(t.rotation() == pose.rotation)) {
-      t.SetPositionAndRotation(pose.position, pose.rotation);
-    }
+    WriteBodyPose(*rb);
   }
   AbsorbMoves(order, moved);
 }

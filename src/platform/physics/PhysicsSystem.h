@@ -72,9 +72,12 @@ class PhysicsSystem {
   ColliderDesc Describe(const Collider& collider, const Rigidbody* body) const;
   void Reattach(Collider& collider);
   void Bind(Joint& joint);
-  void SyncBodies();
+  void SyncBodies(const std::vector<Rigidbody*>& order);
   void SyncColliders();
-  void WriteBack();
+  void WriteBack(const std::vector<Rigidbody*>& order);
+  /// Sets the body's transform to its pose in the world, where it differs.
+  void WriteBodyPose(Rigidbody& rb);
+  static BodyParams ParamsOf(const Rigidbody& rb);
   /// Live bodies, parents before children (then in the order they came).
   const std::vector<Rigidbody*>& BodiesByDepth();
   void DeliverBrokenJoints();

@@ -132,10 +132,9 @@ class Rigidbody : public Component {
   // Kept by PhysicsSystem.
   BodyHandle body_;
   uint32_t epoch_ = 0;
-  int slot_ = -1;              ///< place in the system's list
-  uint64_t order_ = 0;         ///< registration order
-  uint64_t syncedCount_ = 0;   ///< the transform's change count when physics last agreed with it
-  bool drawnBetween_ = false;  ///< its transform shows a pose between steps
+  int slot_ = -1;             ///< place in the system's list
+  uint64_t order_ = 0;        ///< registration order
+  uint64_t syncedCount_ = 0;  ///< the transform's change count when physics last agreed with it
   std::vector<Collider*> colliders_;  ///< the colliders that are part of it
 };
 

@@ -60,7 +60,8 @@ std::unique_ptr<btCollisionShape> MakeMeshShape(const TriangleMesh* source,
 
 }  // namespace
 
-std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& s, std::unique_ptr<BulletMeshData>& mesh) {
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& s,
+                                            std::unique_ptr<BulletMeshData>& mesh) {
   mesh.reset();
   switch (s.type) {
     case ShapeType::Box: {
