@@ -1,5 +1,6 @@
 #include "camera/BigCarCamera.h"
 
+#include "level/Visibility.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
@@ -12,17 +13,13 @@ namespace {
 // Closer than this the camera counts as home, so it stops nudging by ever smaller amounts.
 constexpr float kAtRestSqr = 1e-10f;
 
-bool Open(const Ref<GameObject>& panel) {
-  return panel && panel->activeInHierarchy();
-}
-
 }  // namespace
 
 void BigCarCamera::Update() {
   Transform* self = transform();
   const float dt = Time::deltaTime();
   const Vector3 local = self->localPosition();
-  if (Open(carSelect) || Open(mainMenu) || Open(settings) || Open(credits)) {
+  if (Shown(carSelect) || Shown(mainMenu) || Shown(settings) || Shown(credits)) {
     if (cameraOffSetAnhor) {
       self->SetLocalPosition(Easing::Ease(local, cameraOffSetAnhor->localPosition(), dt));
     }

@@ -41,13 +41,12 @@ void CameraConstantWidth::Update() {
   const float aspect = camera ? camera->aspect() : 0.0f;
   // A window minimised to nothing has no shape to fit; keep the last good view.
   if (!camera || !UsableAspect(aspect) || !UsableAspect(targetAspect)) return;
-  const float w = Mathf::Clamp01(WidthOrHeight);
   if (camera->orthographic) {
     const float size = initialSize * (targetAspect / aspect);
-    camera->orthographicSize = size + w * (initialSize - size);
+    camera->orthographicSize = Mathf::Lerp(size, initialSize, WidthOrHeight);
   } else {
     const float fov = VerticalFov(horizontalFov, aspect);
-    camera->fieldOfView = fov + w * (initialFov - fov);
+    camera->fieldOfView = Mathf::Lerp(fov, initialFov, WidthOrHeight);
   }
 }
 

@@ -27,8 +27,7 @@ void SetCameraPoint(const Vector3& local) {
 
 void CameraPoint::OnStart() {
   Camera();
-  startPos = {ObjectsManager::kCameraPointX, ObjectsManager::kCameraPointY,
-              ObjectsManager::kCameraPointZ};
+  startPos = ObjectsManager::kCameraPoint;
 }
 
 void CameraPoint::OnTriggerEnter(Collider& other) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/ObjectsManager.h"
+#include "level/SlowMotion.h"
 #include "level/Visibility.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -76,8 +77,7 @@ void EpicFinish::UpdateTimeScale() {
 void EpicFinish::ResetState() {
   isSlowingDown = false;
   isActive = false;
-  Time::SetTimeScale(1.0f);
-  Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);
+  NormalTime();
 }
 
 void EpicFinish::Reflect(TypeBuilder<EpicFinish>& t) {

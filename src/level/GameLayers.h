@@ -23,11 +23,12 @@ constexpr int kProps = 11;
 /// Trigger zones (finish, water, checkpoints, camera zones).
 constexpr int kZones = 12;
 
-constexpr int Bit(int layer) { return 1 << layer; }
+constexpr int Bit(int layer) {
+  return 1 << layer;
+}
 
 /// What the car's ground and roof rays hit: everything solid but the car itself.
-constexpr int kCarGroundRayMask =
-    Bit(kDefault) | Bit(kWheelsIgnore) | Bit(kTrack) | Bit(kProps);
+constexpr int kCarGroundRayMask = Bit(kDefault) | Bit(kWheelsIgnore) | Bit(kTrack) | Bit(kProps);
 /// What the chase camera's anti-sink ray hits.
 constexpr int kCameraGroundMask = Bit(kDefault) | Bit(kTrack);
 

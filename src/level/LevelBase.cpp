@@ -10,7 +10,6 @@
 #include "camera/FovVsSpeed.h"
 #include "camera/SmoothFollow.h"
 #include "level/CoinCanvasText.h"
-#include "level/GameLayers.h"
 #include "level/InGamePause.h"
 #include "level/LevelFile.h"
 #include "level/LevelInterface.h"
@@ -31,9 +30,10 @@
 namespace fw::game {
 namespace {
 
-// Where the chase camera sits relative to a car facing +x: beside it on the near side, a
-// little behind and above (the car's camera point is (10.24, 3, -3.81) in its own axes).
-const Vector3 kCameraFromCar(-3.81f, 3.0f, -10.24f);
+// Where the chase camera sits relative to a car facing +x: the car's camera point turned by
+// the spawn poses' quarter turn, beside the car on the near side, a little behind and above.
+constexpr Vector3 kCameraFromCar(ObjectsManager::kCameraPoint.z, ObjectsManager::kCameraPoint.y,
+                                 -ObjectsManager::kCameraPoint.x);
 
 Camera* MakeCamera(GameObject* object) {
   object->SetTag("MainCamera");
@@ -58,7 +58,6 @@ void BuildCameraRig(ObjectsManager& manager, LevelBase& base) {
   // low-speed yaw, so the car sits off centre while it crawls.
   auto* follow = holder->AddComponent<SmoothFollow>();
   follow->cameraOffSet = offset->transform();
-  follow->layerMask = LayerMask(GameLayers::kCameraGroundMask);
   manager.cameraFollow = follow;
   view->AddComponent<FovVsSpeed>()->mainCam = manager.mainCamera;
   manager.cameraHolder = holder->transform();

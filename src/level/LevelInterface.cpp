@@ -4,10 +4,10 @@
 #include "level/GameLayers.h"
 #include "level/LevelScenes.h"
 #include "level/ObjectsManager.h"
+#include "level/SlowMotion.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -121,8 +121,7 @@ std::string LevelLabel(int number, const std::string& name) {
 // over into the next attempt.
 void LeaveLevel() {
   if (ObjectsManager::I) ObjectsManager::I->resetScene = true;
-  Time::SetTimeScale(1.0f);
-  Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);
+  NormalTime();
 }
 
 }  // namespace

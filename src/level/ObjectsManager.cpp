@@ -8,6 +8,7 @@
 #include "level/CoinCanvasText.h"
 #include "level/InGamePause.h"
 #include "level/SlowMotion.h"
+#include "level/Visibility.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
@@ -33,8 +34,6 @@
 namespace fw::game {
 namespace {
 
-bool Shown(const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); }
-
 // Clicks the restart button of a shown panel; false when the button is not shown.
 bool ClickIfShown(const Ref<GameObject>& buttonObject) {
   if (!Shown(buttonObject)) return false;
@@ -53,7 +52,8 @@ void ObjectsManager::OnCreate() {
   // falls back to the start rather than spawning nowhere.
   int number = CheckPointManager::checkPointNumber;
   if (number < 0 || number >= static_cast<int>(checkpoints.size()) || !checkpoints[number]) {
-    if (number != 0) Log::Warning("ObjectsManager: no checkpoint {}, spawning at the start", number);
+    if (number != 0)
+      Log::Warning("ObjectsManager: no checkpoint {}, spawning at the start", number);
     number = 0;
   }
   playerHolder = checkpoints.empty() ? Ref<Transform>() : checkpoints[number];
@@ -82,7 +82,7 @@ void ObjectsManager::OnCreate() {
     flipBonus = carComponents->flipBonus;
   }
   slowMotion = gameObject()->GetComponent<SlowMotion>();
-  if (cameraPoint) cameraPoint->SetLocalPosition({kCameraPointX, kCameraPointY, kCameraPointZ});
+  if (cameraPoint) cameraPoint->SetLocalPosition(kCameraPoint);
 
   if (Prefs::GetInt(PlayerPrefsHelper::QualityID) == 0 && PostProcessing) {
     PostProcessing->SetActive(false);
@@ -110,10 +110,16 @@ void ObjectsManager::InstantiatePlayer() {
   player = Instantiate(carTemplate, playerHolder ? playerHolder.get() : nullptr, false);
 }
 
-void ObjectsManager::LoadAddressableScene(int number) { SceneManager::LoadScene(number); }
+void ObjectsManager::LoadAddressableScene(int number) {
+  SceneManager::LoadScene(number);
+}
 
-bool ObjectsManager::won() const { return Shown(winUI); }
-bool ObjectsManager::lost() const { return Shown(gameoverUI); }
+bool ObjectsManager::won() const {
+  return Shown(winUI);
+}
+bool ObjectsManager::lost() const {
+  return Shown(gameoverUI);
+}
 
 void ObjectsManager::Update() {
   if (I.get() != this) return;

@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
 
 namespace fw {
 class AudioMixer;
@@ -83,7 +84,7 @@ class ObjectsManager : public Behaviour {
   bool isMagnet = false;
   /// The car template names, in the order of the selected-car preference.
   static inline const std::vector<std::string> kCarNames = {
-      "Diziveru", "Leafe",  "Stargazer", "Phoenix",   "Pathfinder", "Kingslayer", "Sunset",
+      "Diziveru",  "Leafe",  "Stargazer", "Phoenix",   "Pathfinder", "Kingslayer",  "Sunset",
       "Destroyer", "Fate",   "Stalker",   "Guardian",  "Lightning",  "Devastation", "Destiny",
       "Crusader",  "Bullet", "Oblivion",  "Vengeance", "Horizon",    "Zuzad"};
   std::vector<std::string> carList = kCarNames;
@@ -129,7 +130,7 @@ class ObjectsManager : public Behaviour {
   float wheelsDirection = 1.0f;
 
   /// Where the camera aims, relative to the car, at spawn and at every checkpoint restart.
-  static constexpr float kCameraPointX = 10.24f, kCameraPointY = 3.0f, kCameraPointZ = -3.81f;
+  static constexpr Vector3 kCameraPoint{10.24f, 3.0f, -3.81f};
 
   void OnCreate() override;
   void OnDestroy() override;

@@ -5,14 +5,18 @@
 
 namespace fw::game {
 
+void NormalTime() {
+  Time::SetTimeScale(1.0f);
+  Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);
+}
+
 void SlowMotion::SlowmotionDeath() {
   Time::SetTimeScale(0.05f);
   Time::SetFixedDeltaTime(0.001f);
 }
 
 void SlowMotion::SlowmoOFF() {
-  Time::SetTimeScale(1.0f);
-  Time::SetFixedDeltaTime(0.01f);
+  NormalTime();
 }
 
 void SlowMotion::Reflect(TypeBuilder<SlowMotion>& t) {

@@ -10,6 +10,9 @@ class TypeBuilder;
 
 namespace fw::game {
 
+/// Normal time: time scale 1 and the usual physics step.
+void NormalTime();
+
 class SlowMotion : public Behaviour {
  public:
   /// The car is destroyed: time almost stops while the wreck flies.

@@ -1,7 +1,6 @@
 #include "vehicle/CarDefinition.h"
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 #include "platform/content/ContentRoot.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
+#include "platform/prefs/SafeFile.h"
 
 namespace fw::game {
 namespace {
@@ -308,20 +308,13 @@ CarDefinitionResult LoadCarDefinition(std::string_view name) {
     result.error = relative + ": not a content path";
     return result;
   }
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) {
+  SafeFile::ReadResult read = SafeFile::Read(path->string(), kMaxFileBytes);
+  if (read.status == SafeFile::ReadStatus::Missing) {
     result.error = relative + ": no such file";
-    Log::Error("{}", result.error);
-    return result;
-  }
-  std::string text;
-  text.resize(kMaxFileBytes + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > kMaxFileBytes) {
-    result.error = relative + ": larger than a car definition can be";
+  } else if (read.status == SafeFile::ReadStatus::Unreadable) {
+    result.error = relative + ": " + read.error;
   } else {
-    result = ParseCarDefinition(text, relative, name);
+    result = ParseCarDefinition(read.contents, relative, name);
   }
   if (!result) Log::Error("{}", result.error);
   return result;

@@ -3,6 +3,7 @@
 #include "camera/SmoothFollow.h"
 #include "level/ObjectsManager.h"
 #include "level/SlowMotion.h"
+#include "level/Visibility.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
@@ -51,8 +52,7 @@ Routine CarExplosionManager::Sequence() {
 void CarExplosionManager::Update() {
   ObjectsManager* level = ObjectsManager::I.get();
   if (!started_ || !level) return;
-  auto shown = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
-  if (level->finished || shown(level->pauseMenu) || shown(level->training)) return;
+  if (level->finished || Shown(level->pauseMenu) || Shown(level->training)) return;
   if (level->paused) {
     explo = false;
     return;

@@ -71,8 +71,7 @@ class LevelStandIn {
   }
 
   /// Where the camera point sits on the car at spawn.
-  static constexpr Vector3 kStartPoint = {
-      ObjectsManager::kCameraPointX, ObjectsManager::kCameraPointY, ObjectsManager::kCameraPointZ};
+  static constexpr Vector3 kStartPoint = ObjectsManager::kCameraPoint;
 
   /// Puts the car at a world position (keeping its rotation) with a velocity.
   void PlaceCar(Vector3 position, Vector3 velocity = Vector3::zero()) {

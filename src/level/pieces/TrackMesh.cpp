@@ -192,21 +192,16 @@ TriangleMesh ToTriangleMesh(const MeshData& mesh) {
   return out;
 }
 
-TriangleMesh DeckSolid(const TrackRun& run) {
+void BuildDeck(const TrackRun& run, LevelBuild& level, const std::string& name) {
+  if (run.points.size() < 2) return;
+  DeckParts parts = MakeDeck(run);
+  // The closed solid of the deck: the surface on top, the thickness below, walls and caps.
   TriangleMesh solid;
-  if (run.points.size() < 2) return solid;
-  const DeckParts parts = MakeDeck(run);
   for (const MeshData& top : parts.top)
     AppendTriangles(solid, top);
   AppendTriangles(solid, parts.sides);
   AppendTriangles(solid, parts.bottom);
-  return solid;
-}
-
-void BuildDeck(const TrackRun& run, LevelBuild& level, const std::string& name) {
-  if (run.points.size() < 2) return;
-  level.solids.AddMesh(DeckSolid(run), {});
-  DeckParts parts = MakeDeck(run);
+  level.solids.AddMesh(solid, {});
   GameObject* deck = level.Object(name, Vector3::zero());
   const LevelMaterial looks[3] = {LevelMaterial::Asphalt, LevelMaterial::RampPaint,
                                   LevelMaterial::Metal};

@@ -14,10 +14,6 @@ namespace fw::game {
 class LevelBuild;
 struct TrackRun;
 
-/// The closed solid of a run's deck, in world space: the surface on top, the deck's
-/// thickness below it, walls on both sides and caps at both ends.
-TriangleMesh DeckSolid(const TrackRun& run);
-
 /// Adds a run's deck to the level: its solid to the track collider, its looks and its
 /// supports. `name` names the run's objects.
 void BuildDeck(const TrackRun& run, LevelBuild& level, const std::string& name);
