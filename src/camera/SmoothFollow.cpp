@@ -60,7 +60,7 @@ void SmoothFollow::LateUpdate() {
   RaycastHit ground;
   const Vector3 from = self->position();
   if (Physics::Raycast(from, -self->up(), ground, kGroundRay, layerMask)) {
-    hit = {ground.point, ground.normal, ground.distance, ground.collider};
+    hit = KeptRaycastHit(ground);
     if (ground.distance < kGroundRay) {
       const float y = Easing::Ease(from.y, ground.point.y + kGroundClearance, 10.0f * dt);
       self->SetPosition({from.x, y, from.z});

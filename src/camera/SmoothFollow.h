@@ -11,6 +11,7 @@
 #include "platform/core/LayerMask.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/Physics.h"
 
 namespace fw {
 class Collider;
@@ -20,14 +21,6 @@ class TypeBuilder;
 }  // namespace fw
 
 namespace fw::game {
-
-/// What the anti-sink ray last hit.
-struct CameraGroundHit {
-  Vector3 point;
-  Vector3 normal;
-  float distance = 0.0f;
-  Ref<Collider> collider;
-};
 
 class SmoothFollow : public Behaviour {
  public:
@@ -60,7 +53,7 @@ class SmoothFollow : public Behaviour {
   float directionCamY = 1.0f;
   bool reverseCam = false;
   bool dontChangeAngle = true;
-  CameraGroundHit hit;
+  KeptRaycastHit hit;
 
   void OnStart() override;
   void LateUpdate() override;

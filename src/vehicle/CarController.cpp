@@ -225,7 +225,7 @@ void CarController::GroundRay(float dt) {
                         m_RaycastLayers)) {
     return;
   }
-  hit = {ray.point, ray.normal, ray.distance, ray.collider};
+  hit = KeptRaycastHit(ray);
   normalDir = ray.normal;
   raycastTag = ray.collider ? ray.collider->tag() : std::string();
   if (raycastTag == "AirContainer" && musicScript && musicScript->enableMusic) AirContainer(dt);

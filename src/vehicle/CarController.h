@@ -18,6 +18,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Curve.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/Physics.h"
 #include "vehicle/DrivingKeys.h"
 
 namespace fw {
@@ -34,14 +35,6 @@ namespace fw::game {
 class CarInputs;
 class ObjectsManager;
 class RandomMusic;
-
-/// What the ground ray last hit.
-struct CarGroundHit {
-  Vector3 point;
-  Vector3 normal;
-  float distance = 0.0f;
-  Ref<Collider> collider;
-};
 
 class CarController : public Behaviour {
  public:
@@ -113,7 +106,7 @@ class CarController : public Behaviour {
   float rayDelay = 0.0f;
   /// Tag of what the ground ray hit in this physics step; empty without a ray or a hit.
   std::string raycastTag;
-  CarGroundHit hit;
+  KeptRaycastHit hit;
   Vector3 normalDir;
   Ref<RandomMusic> musicScript;
   /// Lift coefficient by pitch angle.

@@ -11,6 +11,9 @@
 
 namespace fw {
 
+KeptRaycastHit::KeptRaycastHit(const RaycastHit& hit)
+    : point(hit.point), normal(hit.normal), distance(hit.distance), collider(hit.collider) {}
+
 namespace {
 
 PhysicsSystem& S() {

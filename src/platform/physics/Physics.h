@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/LayerMatrix.h"
@@ -26,6 +27,18 @@ struct RaycastHit {
   Collider* collider = nullptr;
   Rigidbody* rigidbody = nullptr;
   Transform* transform = nullptr;
+};
+
+/// A hit to keep between frames (a component's "last hit"): the collider as a handle that
+/// turns empty once it is destroyed.
+struct KeptRaycastHit {
+  Vector3 point;
+  Vector3 normal;
+  float distance = 0.0f;
+  Ref<Collider> collider;
+
+  KeptRaycastHit() = default;
+  explicit KeptRaycastHit(const RaycastHit& hit);
 };
 
 class Physics {

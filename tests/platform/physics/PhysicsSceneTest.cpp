@@ -103,6 +103,21 @@ TEST(PhysicsScene, KinematicMovePositionCarriesARider) {
   EXPECT_NEAR(box->transform()->position().x, 1.0f, 0.05f);
 }
 
+TEST(PhysicsScene, AKeptHitLetsGoOfADestroyedCollider) {
+  SceneFixture f;
+  GameObject* wall = f.Make("Wall", {3, 0, 0});
+  f.Box(wall, {0.5f, 2, 2});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  const KeptRaycastHit kept(hit);
+  EXPECT_EQ(kept.collider.get(), hit.collider);
+  EXPECT_EQ(kept.point, hit.point);
+  EXPECT_EQ(kept.normal, hit.normal);
+  EXPECT_EQ(kept.distance, hit.distance);
+  DestroyImmediate(wall);
+  EXPECT_FALSE(kept.collider) << "the hit's collider is gone, and the kept hit says so";
+}
+
 TEST(PhysicsScene, CastsUseObjectLayersAndTheCollisionMatrixHoldsAcrossLoads) {
   SceneFixture f;
   GameObject* near = f.Make("Near", {2, 0, 0});
