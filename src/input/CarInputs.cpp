@@ -62,15 +62,22 @@ const ActionField<IUIActions> kUIActions[] = {
 
 // Every default wrapper is made from one reading of the file, read again only when the content
 // folder changes.
-const InputAssetLoad& DefaultAsset() {
+struct DefaultLoad {
+  const std::string& path;
+  const InputAssetLoad& load;
+  bool freshlyRead;  ///< read for this wrapper: the first to see a broken file reports it
+};
+
+DefaultLoad DefaultAsset() {
   static std::string path;
   static InputAssetLoad load;
-  const std::string now = CarInputs::AssetPath();
-  if (now != path) {
-    path = now;
+  std::string now = CarInputs::AssetPath();
+  const bool fresh = now != path;
+  if (fresh) {
+    path = std::move(now);
     load = LoadInputAssetFile(path);
   }
-  return load;
+  return {path, load, fresh};
 }
 
 std::shared_ptr<const InputAssetData> EmptyMaps() {
@@ -90,11 +97,8 @@ std::string CarInputs::AssetPath() {
 
 CarInputs::CarInputs() {
   // A broken file is reported by the first wrapper that reads it; the others stay quiet.
-  static std::string reported;
-  const InputAssetLoad& load = DefaultAsset();
-  const std::string path = AssetPath();
-  Build(load, path, reported != path);
-  reported = path;
+  const DefaultLoad d = DefaultAsset();
+  Build(d.load, d.path, d.freshlyRead);
 }
 
 CarInputs::CarInputs(const std::string& assetPath) {

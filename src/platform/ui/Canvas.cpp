@@ -26,7 +26,9 @@ void Canvas::OnEnable() {
   Enabled().push_back(this);
   UpdateScreenLayout();
 }
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+void Canvas::OnDisable() {
+  std::erase(Enabled(), this);
+}
 
 Canvas* Canvas::Of(const Transform* transform) {
   for (const Transform* t = transform; t; t = t->parent()) {
@@ -49,14 +51,6 @@ bool Canvas::isRootCanvas() const {
     }
   }
   return true;
-}
-
-Canvas* Canvas::rootCanvas() const {
-  Canvas* root = const_cast<Canvas*>(this);
-  for (Transform* t = transform()->parent(); t && !root->overrideSorting; t = t->parent()) {
-    if (Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) root = c;
-  }
-  return root;
 }
 
 Canvas* Canvas::topCanvas() const {
@@ -86,7 +80,8 @@ void Canvas::UpdateScreenLayout() {
   const Vector3 position{w * 0.5f, h * 0.5f, 0.0f};
   if (rt->localPosition() != position) rt->SetLocalPosition(position);
   if (rt->localScale() != Vector3(s, s, 1.0f)) rt->SetLocalScale({s, s, 1.0f});
-  if (!(rt->localRotation() == Quaternion::identity())) rt->SetLocalRotation(Quaternion::identity());
+  if (!(rt->localRotation() == Quaternion::identity()))
+    rt->SetLocalRotation(Quaternion::identity());
 }
 
 std::vector<Canvas*> Canvas::SortedRoots() {
@@ -102,11 +97,16 @@ std::vector<Canvas*> Canvas::SortedRoots() {
 }
 
 void Canvas::UpdateAllScreenLayouts() {
-  for (Canvas* c : SortedRoots()) c->UpdateScreenLayout();
+  for (Canvas* c : SortedRoots())
+    c->UpdateScreenLayout();
 }
 
-void Canvas::SetWorldProjector(WorldProjector projector) { Projector() = std::move(projector); }
-const Canvas::WorldProjector& Canvas::worldProjector() { return Projector(); }
+void Canvas::SetWorldProjector(WorldProjector projector) {
+  Projector() = std::move(projector);
+}
+const Canvas::WorldProjector& Canvas::worldProjector() {
+  return Projector();
+}
 
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {
   t.Field("renderMode", &Canvas::renderMode);

@@ -35,9 +35,9 @@ class Canvas : public Behaviour {
   float scaleFactor = 1.0f;
 
   RectTransform* rectTransform() const;
-  /// The canvas that sorts this one: itself when it is a root or overrides the sorting.
+  /// Whether this canvas sorts on its own: no enabled canvas above it, or it overrides the
+  /// sorting.
   bool isRootCanvas() const;
-  Canvas* rootCanvas() const;
   /// The outermost enabled canvas of this one's tree (itself when there is none above). A
   /// nested canvas, even one that sorts on its own, is laid out and shown through it.
   Canvas* topCanvas() const;

@@ -7,9 +7,9 @@
 namespace fw::ui {
 
 void ContentSizeFitter::SetLayout() {
-  auto* rt = dynamic_cast<RectTransform*>(transform());
   const Text* text = GetComponent<Text>();
-  if (!rt || !text) return;
+  RectTransform* rt = text ? text->rectTransform() : nullptr;
+  if (!rt) return;
   // Width first: the height depends on where the lines wrap.
   if (horizontalFit == FitMode::PreferredSize) {
     const float w = text->preferredWidth();

@@ -22,7 +22,9 @@ std::string& Language() {
 void SetInterfaceLanguage(std::string language) {
   Language() = language.empty() ? "en" : std::move(language);
 }
-const std::string& InterfaceLanguage() { return Language(); }
+const std::string& InterfaceLanguage() {
+  return Language();
+}
 
 #define FW_TEXT_SETTER(Name, member, Type) \
   void Text::Set##Name(Type value) {       \
@@ -90,6 +92,8 @@ const TextLayout& Text::layout() const {
     laidWidth_ = s.width;
     laidHeight_ = s.height;
     laidLanguage_ = s.language;
+    preferredWidth_.reset();
+    preferredHeight_.reset();
     dirty_ = false;
   }
   return layout_;
@@ -97,12 +101,14 @@ const TextLayout& Text::layout() const {
 
 float Text::preferredWidth() const {
   layout();
-  return PreferredTextWidth(parsed_.plain, Settings());
+  if (!preferredWidth_) preferredWidth_ = PreferredTextWidth(parsed_.plain, Settings());
+  return *preferredWidth_;
 }
 
 float Text::preferredHeight() const {
   layout();
-  return PreferredTextHeight(parsed_.plain, Settings());
+  if (!preferredHeight_) preferredHeight_ = PreferredTextHeight(parsed_.plain, Settings());
+  return *preferredHeight_;
 }
 
 void Text::Draw(UiDrawContext& context) {
@@ -148,8 +154,7 @@ void Text::Reflect(TypeBuilder<Text>& t) {
   t.Property("lineSpacing", &Text::lineSpacing, &Text::SetLineSpacing);
   t.Property("horizontalOverflow", &Text::horizontalOverflow, &Text::SetHorizontalOverflow);
   t.Property("verticalOverflow", &Text::verticalOverflow, &Text::SetVerticalOverflow);
-  t.Property("resizeTextForBestFit", &Text::resizeTextForBestFit,
-             &Text::SetResizeTextForBestFit);
+  t.Property("resizeTextForBestFit", &Text::resizeTextForBestFit, &Text::SetResizeTextForBestFit);
   t.Property("resizeTextMinSize", &Text::resizeTextMinSize, &Text::SetResizeTextMinSize);
   t.Property("resizeTextMaxSize", &Text::resizeTextMaxSize, &Text::SetResizeTextMaxSize);
   t.Property("supportRichText", &Text::supportRichText, &Text::SetSupportRichText);

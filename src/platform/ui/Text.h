@@ -4,6 +4,7 @@
 // rectangle's size changes. The language decides the Chinese, Japanese or Korean glyph forms
 // and the line-breaking rules; texts without one follow the interface language.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,9 @@ class Text : public Graphic {
   mutable float laidWidth_ = -1.0f;
   mutable float laidHeight_ = -1.0f;
   mutable std::string laidLanguage_;
+  // The preferred sizes of the current layout, worked out when first asked for: a size fitter
+  // asks every frame, and the answer changes only with the layout.
+  mutable std::optional<float> preferredWidth_, preferredHeight_;
 };
 
 }  // namespace fw::ui
