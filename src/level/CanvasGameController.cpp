@@ -2,7 +2,6 @@
 
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "camera/SmoothFollow.h"
-#include "level/ComponentByName.h"
 #include "level/ObjectsManager.h"
 #include "level/Visibility.h"
 #include "platform/audio/AudioMixer.h"
@@ -20,7 +19,9 @@ void CanvasGameController::OnStart() {
     controls = level->controlsUI;
     win = level->winUI;
     player = level->playerRigidbody;
-    playerExplosion = FindBehaviourByTypeName(level->player.get(), "PlayerExplosionRaycast");
+    playerExplosion = level->player ? dynamic_cast<Behaviour*>(TypeRegistry::GetComponent(
+                                          *level->player, "PlayerExplosionRaycast"))
+                                    : nullptr;
   }
   sceneIndex = SceneManager::GetActiveScene().buildIndex();
   // The level menu opens at the level being played.

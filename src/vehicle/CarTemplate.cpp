@@ -141,11 +141,8 @@ GameObject* Wheel(GameObject* root, Rigidbody* body, const CarDefinition& d, con
 void Tune(GameObject* root, const std::vector<CarComponentValues>& components) {
   for (const CarComponentValues& values : components) {
     const TypeInfo* type = TypeRegistry::Find(values.type);
-    Component* target = nullptr;
-    for (Component* c : root->components()) {
-      if (TypeRegistry::Of(*c) == type) target = c;
-    }
-    if (!type || !target) continue;
+    Component* target = type ? TypeRegistry::GetComponent(*root, values.type) : nullptr;
+    if (!target) continue;
     void* instance = type->InstanceOf(target);
     for (const CarFieldValue& v : values.fields) {
       const FieldInfo* field = type->FindField(v.field);

@@ -469,15 +469,6 @@ class Reader {
     return it->second;
   }
 
-  // The n-th component of the object whose registered type has this name.
-  static Component* NthOfType(GameObject& go, std::string_view typeName, int64_t n) {
-    for (Component* c : go.components()) {
-      const TypeInfo* t = TypeRegistry::Of(*c);
-      if (t && t->name() == typeName && n-- == 0) return c;
-    }
-    return nullptr;
-  }
-
   bool ReadRef(const ValueType& type, void* value, const Json& j, const Entry& entry) {
     if (j.is_null()) {
       type.setRef(value, nullptr);
@@ -525,7 +516,7 @@ class Reader {
           index = i->get<int64_t>();
         }
         if (!component->is_string()) return Fail(entry, "\"component\" must be a type name");
-        target = NthOfType(*go, component->get_ref<const std::string&>(), index);
+        target = TypeRegistry::GetComponent(*go, component->get_ref<const std::string&>(), index);
         if (!target) {
           return Fail(entry, "the object " + object->dump() + " has no component " +
                                  component->dump() +

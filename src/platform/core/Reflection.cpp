@@ -8,6 +8,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
@@ -304,6 +305,15 @@ Component* TypeRegistry::AddComponent(GameObject& object, std::string_view typeN
     return nullptr;
   }
   return type->AddTo(object);
+}
+
+Component* TypeRegistry::GetComponent(const GameObject& object, std::string_view typeName,
+                                      int64_t n) {
+  for (Component* c : object.components()) {
+    const TypeInfo* t = Of(*c);
+    if (t && t->name() == typeName && n-- == 0) return c;
+  }
+  return nullptr;
 }
 
 bool TypeRegistry::Call(Component& component, std::string_view operation, const OperationArg& arg) {

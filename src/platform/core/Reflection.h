@@ -291,6 +291,9 @@ class TypeRegistry {
   static bool HasField(std::string_view typeName, std::string_view fieldName);
   /// Adds a component of the named type; null (with an error in the log) for unknown names.
   static Component* AddComponent(GameObject& object, std::string_view typeName);
+  /// The n-th component (from 0) of the object whose registered type has this name, or null.
+  static Component* GetComponent(const GameObject& object, std::string_view typeName,
+                                 int64_t n = 0);
   /// Calls a named operation of a component; false when its type has no such operation.
   static bool Call(Component& component, std::string_view operation, const OperationArg& arg = {});
 

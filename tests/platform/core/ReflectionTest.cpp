@@ -250,6 +250,12 @@ TEST(Reflection, CreatesByNameAndCallsNamedOperations) {
   EXPECT_TRUE(box->created());  // made as AddComponent makes it
   EXPECT_EQ(box->callbacks(), 0u);
   EXPECT_EQ(TypeRegistry::AddComponent(*object, "NoSuchType"), nullptr);
+  // Found again by name, by exact type: a second one is number 1, a base type is not it.
+  Component* second = TypeRegistry::AddComponent(*object, "SportGearbox");
+  EXPECT_EQ(TypeRegistry::GetComponent(*object, "SportGearbox"), made);
+  EXPECT_EQ(TypeRegistry::GetComponent(*object, "SportGearbox", 1), second);
+  EXPECT_EQ(TypeRegistry::GetComponent(*object, "SportGearbox", 2), nullptr);
+  EXPECT_EQ(TypeRegistry::GetComponent(*object, "Gearbox"), nullptr);
 
   // Inherited fields and operations work on the derived instance.
   EXPECT_TRUE(sport.HasField("speed"));
