@@ -28,7 +28,7 @@ AudioMixer& LevelMixer() {
 
 bool LevelOver() {
   ObjectsManager* level = ObjectsManager::I.get();
-  return level && (level->won() || level->lost());
+  return level && level->over();
 }
 
 bool PlayerGivesInput() {

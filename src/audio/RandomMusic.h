@@ -13,7 +13,6 @@
 
 namespace fw {
 class Animator;
-class AudioMixer;
 class AudioSource;
 class GameObject;
 template <class T>

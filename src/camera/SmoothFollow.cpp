@@ -21,7 +21,7 @@ void SmoothFollow::OnStart() {
 
 void SmoothFollow::LateUpdate() {
   ObjectsManager* level = ObjectsManager::I.get();
-  if (level && (level->won() || level->lost())) return;
+  if (level && level->over()) return;
   const float dt = Time::deltaTime();
   Transform* self = transform();
 

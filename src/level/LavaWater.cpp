@@ -27,7 +27,7 @@ void Hold(Rigidbody* body) {
 
 void LavaWater::OnTriggerEnter(Collider& other) {
   ObjectsManager* level = ObjectsManager::I.get();
-  if (!level || level->won() || level->lost() || level->resetScene) return;
+  if (!level || level->over() || level->resetScene) return;
   const float surface = lavaY ? lavaY->transform()->position().y : other.transform()->position().y;
 
   if (other.CompareTag("Player")) {

@@ -130,7 +130,7 @@ void ObjectsManager::Update() {
   }
 
   if (!TEST_RUN) return;
-  if (won() || lost()) {
+  if (over()) {
     if (!ClickIfShown(RestartLose)) ClickIfShown(RestartWin);
   } else if (carController) {
     carController->InputValue = 1.0f;

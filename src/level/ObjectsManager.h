@@ -145,6 +145,8 @@ class ObjectsManager : public Behaviour {
   bool won() const;
   /// True while the game-over panel is shown (the lost state).
   bool lost() const;
+  /// Either panel shown: the attempt is over.
+  bool over() const { return won() || lost(); }
 
   static void Reflect(TypeBuilder<ObjectsManager>& t);
 };

@@ -31,7 +31,7 @@ ObjectsManager* Level() {
 
 bool LevelOver() {
   const ObjectsManager* level = Level();
-  return level && (level->won() || level->lost());
+  return level && level->over();
 }
 
 float Pitch() {

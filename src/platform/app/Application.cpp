@@ -31,7 +31,8 @@ void AddEngineOptions(CommandLine& cl, AppOptions& o, bool& help, bool& version)
   cl.AddFlag("help", "print this help and exit", [&help] { help = true; });
   cl.AddFlag("version", "print the version and exit", [&version] { version = true; });
   cl.AddFlag("windowed", "run in a window (the default)", [&o] { o.fullscreen = false; });
-  cl.AddFlag("fullscreen", "run full screen (borderless, desktop size)", [&o] { o.fullscreen = true; });
+  cl.AddFlag("fullscreen", "run full screen (borderless, desktop size)",
+             [&o] { o.fullscreen = true; });
   cl.AddValue("size", "WxH", "window size in pixels (default 1280x720)",
               [&o](std::string_view v) -> std::optional<std::string> {
                 auto size = ParseSize(v);
@@ -40,8 +41,8 @@ void AddEngineOptions(CommandLine& cl, AppOptions& o, bool& help, bool& version)
                 o.height = size->second;
                 return std::nullopt;
               });
-  cl.AddValue("data-dir", "DIR", "folder for the profile, log and caches (default: " +
-                                     DefaultDataDir() + ")",
+  cl.AddValue("data-dir", "DIR",
+              "folder for the profile, log and caches (default: " + DefaultDataDir() + ")",
               [&o](std::string_view v) -> std::optional<std::string> {
                 if (v.empty()) return "expected a folder";
                 o.dataDir = std::string(v);
@@ -96,11 +97,11 @@ bool PrepareDataDir(AppOptions& o) {
   return true;
 }
 
-// True once the run has reached one of its limits.
 // Frames as the command line counts them: each one drawn (or, headless, each one ticked),
 // however many logical frames the loop splits a slow one into.
 int64_t g_framesRun = 0;
 
+// True once the run has reached one of its limits.
 bool ReachedLimit(const AppOptions& o) {
   if (AppInfo::QuitRequested()) return true;
   if (o.frames >= 0 && g_framesRun >= o.frames) return true;
@@ -113,7 +114,8 @@ bool ReachedLimit(const AppOptions& o) {
 void AddProfile(ResultJson& result, const FrameLoop& loop) {
   auto sum = [&loop](std::initializer_list<FramePhase> phases) {
     double total = 0.0;
-    for (FramePhase p : phases) total += loop.phaseSeconds(p);
+    for (FramePhase p : phases)
+      total += loop.phaseSeconds(p);
     return total;
   };
   const double physics = sum({FramePhase::PhysicsBehaviours, FramePhase::PhysicsWorld,
@@ -133,27 +135,38 @@ void PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) AppInfo::RequestQuit();
-    for (auto& listener : g_listeners) listener(event);
+    for (auto& listener : g_listeners)
+      listener(event);
   }
 }
 
-// The screenshot key: the frame just drawn, to the next free file of the data folder.
-void WriteScreenshotKey(Window& window, const std::string& dataDir) {
-  const std::string path = NextScreenshotPath(dataDir);
+// The frame just drawn (before the swap) to a PNG file.
+bool WriteFrame(const Window& window, const std::string& path) {
   Image image;
-  if (path.empty() || !window.ReadPixels(image) || !WritePng(path, image)) {
-    Log::Error("could not write a screenshot into {}/screenshots", dataDir);
-    return;
-  }
+  if (path.empty() || !window.ReadPixels(image) || !WritePng(path, image)) return false;
   Log::Info("screenshot written to {}", path);
+  return true;
+}
+
+// The screenshot key: the frame just drawn, to the next free file of the data folder.
+void WriteScreenshotKey(const Window& window, const std::string& dataDir) {
+  if (!WriteFrame(window, NextScreenshotPath(dataDir))) {
+    Log::Error("could not write a screenshot into {}/screenshots", dataDir);
+  }
 }
 
 }  // namespace
 
-const AppOptions& CurrentOptions() { return g_options; }
-Window* MainWindow() { return g_window; }
+const AppOptions& CurrentOptions() {
+  return g_options;
+}
+Window* MainWindow() {
+  return g_window;
+}
 
-void AddSdlEventListener(SdlEventListener listener) { g_listeners.push_back(std::move(listener)); }
+void AddSdlEventListener(SdlEventListener listener) {
+  g_listeners.push_back(std::move(listener));
+}
 
 std::string DefaultDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -185,7 +198,9 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
     return 0;
   }
   if (o.headless && !o.screenshot.empty()) {
-    std::fprintf(stderr, "flipwheel: --screenshot needs a window; it cannot be used with --headless (see --help)\n");
+    std::fprintf(
+        stderr,
+        "flipwheel: --screenshot needs a window; it cannot be used with --headless (see --help)\n");
     return 2;
   }
   if (!PrepareDataDir(o)) return 1;
@@ -280,12 +295,8 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
         *screenshotAsked = false;
         WriteScreenshotKey(*window, o.dataDir);
       }
-      if (!o.screenshot.empty() && ReachedLimit(o)) {
-        Image image;
-        if (window->ReadPixels(image) && WritePng(o.screenshot, image)) {
-          wroteScreenshot = true;
-          Log::Info("screenshot written to {}", o.screenshot);
-        }
+      if (!o.screenshot.empty() && ReachedLimit(o) && WriteFrame(*window, o.screenshot)) {
+        wroteScreenshot = true;
       }
       window->Swap();
     }
@@ -310,7 +321,8 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
   // The objects go first, while every module they may touch in their destroy routines is
   // still there; then the modules shut down in reverse order of wiring.
   World::Reset();
-  for (auto it = context.shutdown.rbegin(); it != context.shutdown.rend(); ++it) (*it)();
+  for (auto it = context.shutdown.rbegin(); it != context.shutdown.rend(); ++it)
+    (*it)();
   loop.Clear();
   g_listeners.clear();
   g_window = nullptr;

@@ -4,8 +4,6 @@
 #include <epoxy/gl.h>
 #include <algorithm>
 
-#include "platform/render/GlWindow.h"
-
 namespace fw {
 
 std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string& error) {

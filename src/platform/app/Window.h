@@ -10,8 +10,6 @@
 #include "platform/render/GlWindow.h"
 #include "platform/render/Image.h"
 
-struct SDL_Window;
-
 namespace fw {
 
 struct WindowSettings {
