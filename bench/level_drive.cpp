@@ -14,32 +14,24 @@
 
 namespace {
 
-double PhaseSum(std::initializer_list<fw::FramePhase> phases) {
-  double total = 0.0;
-  for (fw::FramePhase p : phases) total += fw::FrameLoop::Main().phaseSeconds(p);
-  return total;
-}
-
 void LevelOneMinuteAutodrive(benchmark::State& state) {
   const std::string dataDir = "/tmp/flipwheel-bench-level-drive";
-  std::vector<std::string> args = {"flipwheel", "--headless", "--level", "1", "--autodrive",
-                                   "--seconds", "60", "--profile", "--data-dir", dataDir};
+  std::vector<std::string> args = {"flipwheel",   "--headless", "--level", "1",
+                                   "--autodrive", "--seconds",  "60",      "--profile",
+                                   "--data-dir",  dataDir};
   std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
+  for (auto& a : args)
+    argv.push_back(a.data());
   double gameSeconds = 0.0, cpuSeconds = 0.0, physics = 0.0, world = 0.0;
   for (auto _ : state) {
-    int status = fw::RunApplication(static_cast<int>(argv.size()), argv.data(),
-                                    fw::game::MakeGameHooks());
+    int status =
+        fw::RunApplication(static_cast<int>(argv.size()), argv.data(), fw::game::MakeGameHooks());
     if (status != 0) state.SkipWithError("the run failed");
     gameSeconds += fw::Time::time();
-    double all = 0.0;
-    for (int p = 0; p < static_cast<int>(fw::FramePhase::Count); ++p) {
-      all += fw::FrameLoop::Main().phaseSeconds(static_cast<fw::FramePhase>(p));
-    }
-    cpuSeconds += all;
-    physics += PhaseSum({fw::FramePhase::PhysicsBehaviours, fw::FramePhase::PhysicsWorld,
-                         fw::FramePhase::PhysicsCallbacks, fw::FramePhase::PhysicsWaits});
-    world += PhaseSum({fw::FramePhase::PhysicsWorld});
+    const fw::FrameLoop& loop = fw::FrameLoop::Main();
+    cpuSeconds += loop.totalSeconds();
+    physics += loop.physicsSeconds();
+    world += loop.phaseSeconds(fw::FramePhase::PhysicsWorld);
   }
   state.counters["game_s_per_cpu_s"] = gameSeconds / cpuSeconds;
   state.counters["physics_share"] = physics / cpuSeconds;

@@ -112,23 +112,10 @@ bool ReachedLimit(const AppOptions& o) {
 
 // Where the processor time of the run went, by group of phases.
 void AddProfile(ResultJson& result, const FrameLoop& loop) {
-  auto sum = [&loop](std::initializer_list<FramePhase> phases) {
-    double total = 0.0;
-    for (FramePhase p : phases)
-      total += loop.phaseSeconds(p);
-    return total;
-  };
-  const double physics = sum({FramePhase::PhysicsBehaviours, FramePhase::PhysicsWorld,
-                              FramePhase::PhysicsCallbacks, FramePhase::PhysicsWaits});
-  const double world = sum({FramePhase::PhysicsWorld});
-  double all = 0.0;
-  for (int p = 0; p < static_cast<int>(FramePhase::Count); ++p) {
-    all += loop.phaseSeconds(static_cast<FramePhase>(p));
-  }
-  result.Add("cpuSeconds", all);
-  result.Add("physicsSeconds", physics);
-  result.Add("physicsWorldSeconds", world);
-  result.Add("drawSeconds", sum({FramePhase::Draw}));
+  result.Add("cpuSeconds", loop.totalSeconds());
+  result.Add("physicsSeconds", loop.physicsSeconds());
+  result.Add("physicsWorldSeconds", loop.phaseSeconds(FramePhase::PhysicsWorld));
+  result.Add("drawSeconds", loop.phaseSeconds(FramePhase::Draw));
 }
 
 void PumpEvents() {

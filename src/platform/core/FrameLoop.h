@@ -21,6 +21,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace fw {
@@ -73,6 +74,24 @@ class FrameLoop {
   bool profiling() const { return profiling_; }
   /// Seconds spent in a phase since profiling began or the last ResetProfile.
   double phaseSeconds(FramePhase phase) const { return phaseSeconds_[static_cast<size_t>(phase)]; }
+  /// The processor seconds of several phases together, and of every phase.
+  double phaseSeconds(std::initializer_list<FramePhase> phases) const {
+    double total = 0.0;
+    for (FramePhase p : phases)
+      total += phaseSeconds(p);
+    return total;
+  }
+  double totalSeconds() const {
+    double total = 0.0;
+    for (double s : phaseSeconds_)
+      total += s;
+    return total;
+  }
+  /// The physics steps' share: their routines, the world step, the reports and the waits.
+  double physicsSeconds() const {
+    return phaseSeconds({FramePhase::PhysicsBehaviours, FramePhase::PhysicsWorld,
+                         FramePhase::PhysicsCallbacks, FramePhase::PhysicsWaits});
+  }
   void ResetProfile() { phaseSeconds_.fill(0.0); }
 
  private:
