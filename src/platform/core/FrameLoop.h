@@ -21,7 +21,6 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 namespace fw {
@@ -71,7 +70,6 @@ class FrameLoop {
   /// With profiling on, the loop adds up the processor time each phase takes (benchmarks and
   /// the developer read-outs use it; nothing in game logic does).
   void SetProfiling(bool on) { profiling_ = on; }
-  bool profiling() const { return profiling_; }
   /// Seconds spent in a phase since profiling began or the last ResetProfile.
   double phaseSeconds(FramePhase phase) const { return phaseSeconds_[static_cast<size_t>(phase)]; }
   /// The processor seconds of several phases together, and of every phase.
@@ -89,8 +87,8 @@ class FrameLoop {
   }
   /// The physics steps' share: their routines, the world step, the reports and the waits.
   double physicsSeconds() const {
-    return phaseSeconds({FramePhase::PhysicsBehaviours, FramePhase::PhysicsWorld,
-                         FramePhase::PhysicsCallbacks, FramePhase::PhysicsWaits});
+    return phaseSeconds(FramePhase::PhysicsBehaviours) + phaseSeconds(FramePhase::PhysicsWorld) +
+           phaseSeconds(FramePhase::PhysicsCallbacks) + phaseSeconds(FramePhase::PhysicsWaits);
   }
   void ResetProfile() { phaseSeconds_.fill(0.0); }
 

@@ -51,18 +51,10 @@ detail::SceneData* NewScene(std::string name, int buildIndex, bool live) {
   return raw;
 }
 
-// The scene's root objects by id: routines that run while they are visited may remove some
-// of the others at once.
-std::vector<ObjectId> RootIds(const detail::SceneData* scene) {
-  std::vector<ObjectId> ids;
-  ids.reserve(scene->roots.size());
-  for (const GameObject* root : scene->roots)
-    ids.push_back(root->id());
-  return ids;
-}
-
-GameObject* StillThere(ObjectId id) {
-  return static_cast<GameObject*>(Object::Find(id));
+// The scene's root objects as handles: routines that run while they are visited may remove
+// some of the others at once.
+std::vector<Ref<GameObject>> Roots(const detail::SceneData* scene) {
+  return {scene->roots.begin(), scene->roots.end()};
 }
 
 // Destroys a scene's objects at once and forgets the scene.
@@ -70,8 +62,8 @@ void Unload(detail::SceneData* scene) {
   const int handle = scene->handle;
   // Destroy routines may make new objects in the dying scene; keep going until it is empty.
   for (int round = 0; round < 16 && !scene->roots.empty(); ++round) {
-    for (ObjectId id : RootIds(scene)) {
-      if (GameObject* root = StillThere(id)) detail::Lifecycle::DestroyObjectNow(root);
+    for (const Ref<GameObject>& ref : Roots(scene)) {
+      if (GameObject* root = ref.get()) detail::Lifecycle::DestroyObjectNow(root);
     }
   }
   State& s = S();
@@ -106,8 +98,8 @@ void Load(int buildIndex) {
   scene->live = true;
   s.loading = false;
   // From here on routines run, and they may remove roots or even the scene itself.
-  for (ObjectId id : RootIds(scene)) {
-    if (GameObject* root = StillThere(id)) detail::Lifecycle::RefreshHierarchy(root);
+  for (const Ref<GameObject>& ref : Roots(scene)) {
+    if (GameObject* root = ref.get()) detail::Lifecycle::RefreshHierarchy(root);
   }
   Log::Info("scene \"{}\" loaded", entry.name);
   auto listeners = s.listeners;

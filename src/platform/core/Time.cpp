@@ -16,6 +16,15 @@ bool IsUsable(float value) {
   return !std::isnan(value) && value != std::numeric_limits<float>::infinity();
 }
 
+// Stores a usable value, held at its minimum; refuses the rest with a line in the log.
+void SetUsable(float& field, float value, float minimum, const char* what) {
+  if (!IsUsable(value)) {
+    Log::Error("Time: a {} of {} is refused; it stays {}", what, value, field);
+    return;
+  }
+  field = std::max(value, minimum);
+}
+
 }  // namespace
 
 Time::State& Time::S() {
@@ -23,31 +32,47 @@ Time::State& Time::S() {
   return state;
 }
 
-double Time::time() { return S().time; }
-float Time::deltaTime() { return S().inFixedStep ? S().fixedDeltaTime : S().deltaTime; }
-float Time::unscaledDeltaTime() { return S().unscaledDeltaTime; }
-double Time::unscaledTime() { return S().unscaledTime; }
-double Time::realtimeSinceStartup() { return S().unscaledTime; }
-double Time::fixedTime() { return S().fixedTime; }
-float Time::fixedDeltaTime() { return S().fixedDeltaTime; }
+double Time::time() {
+  return S().time;
+}
+float Time::deltaTime() {
+  return S().inFixedStep ? S().fixedDeltaTime : S().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+  return S().unscaledDeltaTime;
+}
+double Time::unscaledTime() {
+  return S().unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+  return S().unscaledTime;
+}
+double Time::fixedTime() {
+  return S().fixedTime;
+}
+float Time::fixedDeltaTime() {
+  return S().fixedDeltaTime;
+}
 void Time::SetFixedDeltaTime(float seconds) {
-  if (!IsUsable(seconds)) {
-    Log::Error("Time: a physics step of {} is refused; it stays {}", seconds, S().fixedDeltaTime);
-    return;
-  }
-  S().fixedDeltaTime = std::max(seconds, 1e-5f);
+  SetUsable(S().fixedDeltaTime, seconds, 1e-5f, "physics step");
 }
-float Time::timeScale() { return S().timeScale; }
+float Time::timeScale() {
+  return S().timeScale;
+}
 void Time::SetTimeScale(float scale) {
-  if (!IsUsable(scale)) {
-    Log::Error("Time: a time scale of {} is refused; it stays {}", scale, S().timeScale);
-    return;
-  }
-  S().timeScale = std::max(scale, 0.0f);
+  SetUsable(S().timeScale, scale, 0.0f, "time scale");
 }
-int64_t Time::frameCount() { return S().frameCount; }
-int64_t Time::fixedStepCount() { return S().fixedStepCount; }
-bool Time::inFixedStep() { return S().inFixedStep; }
-void Time::Reset() { S() = State{}; }
+int64_t Time::frameCount() {
+  return S().frameCount;
+}
+int64_t Time::fixedStepCount() {
+  return S().fixedStepCount;
+}
+bool Time::inFixedStep() {
+  return S().inFixedStep;
+}
+void Time::Reset() {
+  S() = State{};
+}
 
 }  // namespace fw
