@@ -17,6 +17,7 @@
 #include "platform/content/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/Utf8.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/ScreenSleep.h"
@@ -28,14 +29,6 @@ namespace {
 
 // Marks a setting that was absent before a reset.
 constexpr int32_t kAbsentSetting = -666;
-
-// Characters, not bytes: a Cyrillic line counts as long as a Latin one. Every UTF-8
-// character has exactly one byte that is not a continuation byte.
-size_t CharacterCount(const std::string& text) {
-  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
 
 }  // namespace
 
@@ -84,7 +77,8 @@ void PlatformManager::WriteLogInConsole(const std::string& log, bool is_error) {
   ui::Text* block = textLogs.get();
   if (!block) return;
   std::string text = block->text();
-  if (CharacterCount(text) > kConsoleBlockCharacters) {
+  // Characters, not bytes: a Cyrillic line counts as long as a Latin one.
+  if (CountUtf8Characters(text) > kConsoleBlockCharacters) {
     // The next block is a copy of the full one beside it: same scroll view, same look.
     if (ui::Text* next = Instantiate(block, block->transform()->parent())) {
       block = next;

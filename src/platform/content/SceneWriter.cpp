@@ -23,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
+#include "platform/core/Utf8.h"
 #include "platform/prefs/SafeFile.h"
 
 namespace fw {
@@ -72,44 +73,10 @@ void AppendNumber(const Json& j, std::string& out) {
   out += Shortest(d);
 }
 
-// The text with every byte that is not part of a well-formed UTF-8 sequence replaced by
-// U+FFFD, so the file always reads back.
-std::string ValidUtf8(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
-    bool valid = n > 0 && c <= 0xF4 && i + n <= s.size();
-    for (size_t k = 1; valid && k < n; ++k) {
-      valid = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-    }
-    if (valid && n >= 3) {
-      // No overlong forms, no surrogates, nothing above U+10FFFF.
-      const auto c1 = static_cast<unsigned char>(s[i + 1]);
-      if (n == 3) valid = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0);
-      if (n == 4) valid = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
-    }
-    if (valid) {
-      out.append(s.substr(i, n));
-      i += n;
-    } else {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    }
-  }
-  return out;
-}
-
-// JSON string text.
+// JSON string text; damaged UTF-8 is mended (U+FFFD), so the file always reads back.
 void AppendString(std::string_view s, std::string& out) {
   out += '"';
-  for (char ch : ValidUtf8(s)) {
+  for (char ch : SanitizeUtf8(s)) {
     const auto c = static_cast<unsigned char>(ch);
     if (c == '"' || c == '\\') {
       out += '\\';
@@ -270,7 +237,7 @@ class Writer {
       if (!referenced_.count(item.object)) continue;
       // Unique as written: paths that differ only in bytes that are not UTF-8 are one text
       // in the file.
-      const std::string path = ValidUtf8(item.path);
+      const std::string path = SanitizeUtf8(item.path);
       std::string id = path;
       for (int n = 2; !used.insert(id).second; ++n)
         id = path + "#" + std::to_string(n);

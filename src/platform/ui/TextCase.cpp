@@ -3,7 +3,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "platform/ui/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace fw::ui {
 namespace {
@@ -29,13 +29,11 @@ std::string Convert(std::string_view text, std::string_view language, Change cha
 }  // namespace
 
 std::string ToUpper(std::string_view text, std::string_view language) {
-  return Convert(text, language,
-                 [](icu::UnicodeString& s, const icu::Locale& l) { s.toUpper(l); });
+  return Convert(text, language, [](icu::UnicodeString& s, const icu::Locale& l) { s.toUpper(l); });
 }
 
 std::string ToLower(std::string_view text, std::string_view language) {
-  return Convert(text, language,
-                 [](icu::UnicodeString& s, const icu::Locale& l) { s.toLower(l); });
+  return Convert(text, language, [](icu::UnicodeString& s, const icu::Locale& l) { s.toLower(l); });
 }
 
 }  // namespace fw::ui

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/Utf8.h"
 #include "platform/ui/FontFace.h"
 #include "platform/ui/LineBreaks.h"
 #include "platform/ui/TextShaper.h"
-#include "platform/ui/Utf8.h"
 
 namespace fw::ui {
 namespace {
@@ -33,7 +33,9 @@ struct Prepared {
   Metrics metrics;
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 
 // Shaping and break analysis do not depend on the size, so best fit reuses them.
 Prepared Prepare(std::string_view rawText, const TextLayoutSettings& settings) {
@@ -165,14 +167,16 @@ class LineBreaker {
 
 std::vector<Line> BreakLines(const Prepared& p, float size, float maxWidth, bool* forced) {
   LineBreaker breaker(size, maxWidth);
-  for (const Paragraph& para : p.paragraphs) breaker.Add(para);
+  for (const Paragraph& para : p.paragraphs)
+    breaker.Add(para);
   if (forced) *forced = breaker.forced;
   return std::move(breaker.lines);
 }
 
 float WidestOf(const std::vector<Line>& lines) {
   float w = 0.0f;
-  for (const Line& l : lines) w = std::max(w, l.width);
+  for (const Line& l : lines)
+    w = std::max(w, l.width);
   return w;
 }
 
@@ -182,7 +186,9 @@ float BlockHeight(size_t lines, float size, float lineSpacing, const Metrics& m)
   return lineHeight + static_cast<float>(lines - 1) * lineHeight * lineSpacing;
 }
 
-bool Wraps(const TextLayoutSettings& s) { return s.horizontalOverflow == HorizontalWrapMode::Wrap; }
+bool Wraps(const TextLayoutSettings& s) {
+  return s.horizontalOverflow == HorizontalWrapMode::Wrap;
+}
 
 // Whether the text fits the box at a size: every line within the width without splitting a
 // word, and every line within the height.
@@ -199,15 +205,21 @@ float BestFitSize(const Prepared& p, const TextLayoutSettings& s) {
   if (!FitsAt(p, s, static_cast<float>(lo))) return static_cast<float>(lo);
   while (lo < hi) {
     const int mid = lo + (hi - lo + 1) / 2;
-    if (FitsAt(p, s, static_cast<float>(mid))) lo = mid;
-    else hi = mid - 1;
+    if (FitsAt(p, s, static_cast<float>(mid)))
+      lo = mid;
+    else
+      hi = mid - 1;
   }
   return static_cast<float>(lo);
 }
 
 // Where free room goes along each axis: the anchors run left to right, then top to bottom.
-float AnchorFactorX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
-float AnchorFactorY(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+float AnchorFactorX(TextAnchor a) {
+  return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
+float AnchorFactorY(TextAnchor a) {
+  return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+}
 
 }  // namespace
 
@@ -224,8 +236,7 @@ TextLayout LayoutText(std::string_view text, const TextLayoutSettings& s) {
     // Only whole lines are shown; a box shorter than one line shows none.
     size_t keep = 0;
     const float room = s.height + size * 0.01f;
-    while (keep < lines.size() &&
-           static_cast<float>(keep) * advance + lineHeight <= room) {
+    while (keep < lines.size() && static_cast<float>(keep) * advance + lineHeight <= room) {
       ++keep;
       if (advance <= 0.0f && keep > 0) keep = lines.size();
     }
@@ -248,16 +259,17 @@ TextLayout LayoutText(std::string_view text, const TextLayoutSettings& s) {
         top + static_cast<float>(i) * advance + size * (p.metrics.halfGap + p.metrics.ascender);
     laid.width = line.width;
     laid.x = (s.width - line.width) * fx;
-    laid.begin = para.offset + (line.first < glyphs.size() ? glyphs[line.first].cluster
-                                                           : static_cast<uint32_t>(para.text.size()));
+    laid.begin =
+        para.offset + (line.first < glyphs.size() ? glyphs[line.first].cluster
+                                                  : static_cast<uint32_t>(para.text.size()));
     laid.end = para.offset + (line.last < glyphs.size() ? glyphs[line.last].cluster
                                                         : static_cast<uint32_t>(para.text.size()));
     float pen = laid.x;
     for (size_t g = line.first; g < line.last; ++g) {
       const ShapedGlyph& sg = glyphs[g];
       if (!para.space[g]) {
-        out.glyphs.push_back({sg.face, sg.glyph, para.offset + sg.cluster,
-                              pen + sg.xOffset * size, laid.baseline - sg.yOffset * size});
+        out.glyphs.push_back({sg.face, sg.glyph, para.offset + sg.cluster, pen + sg.xOffset * size,
+                              laid.baseline - sg.yOffset * size});
       }
       pen += sg.advance * size;
     }

@@ -6,9 +6,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/core/Utf8.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/LineBreaks.h"
-#include "platform/ui/Utf8.h"
 
 namespace fw::ui {
 namespace {
@@ -80,12 +80,16 @@ std::vector<ShapedGlyph> Shape(std::string_view text, const FontChain& chain,
   // them at the start of the text.
   UScriptCode last = USCRIPT_COMMON;
   for (Cluster& cl : clusters) {
-    if (IsNeutral(cl.script)) cl.script = last;
-    else last = cl.script;
+    if (IsNeutral(cl.script))
+      cl.script = last;
+    else
+      last = cl.script;
   }
   for (auto it = clusters.rbegin(); it != clusters.rend(); ++it) {
-    if (IsNeutral(it->script)) it->script = last;
-    else last = it->script;
+    if (IsNeutral(it->script))
+      it->script = last;
+    else
+      last = it->script;
   }
 
   size_t i = 0;
@@ -141,6 +145,8 @@ ShapedParagraph ShapeParagraph(std::string_view paragraph, const FontChain& chai
   return glyphs;
 }
 
-void ClearShapingCache() { Cache().clear(); }
+void ClearShapingCache() {
+  Cache().clear();
+}
 
 }  // namespace fw::ui

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Utf8.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FontFace.h"
 #include "platform/ui/TextShaper.h"
-#include "platform/ui/Utf8.h"
 
 namespace fw::ui {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "platform/core/Utf8.h"
 #include "platform/ui/LineBreaks.h"
 #include "platform/ui/TextCase.h"
-#include "platform/ui/Utf8.h"
 
 namespace fw::ui {
 namespace {
@@ -21,7 +21,8 @@ TextLayoutSettings Box(float width, float height, float size = 20.0f) {
 
 std::string LineText(const std::string& text, const LaidOutLine& line) {
   std::string t = text.substr(line.begin, line.end - line.begin);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\n')) t.pop_back();
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\n'))
+    t.pop_back();
   return t;
 }
 
@@ -32,10 +33,10 @@ TEST(TextLayout, AlignsTheBlockInNineWays) {
     float fy;
   };
   const Case cases[] = {
-      {TextAnchor::UpperLeft, 0, 0},     {TextAnchor::UpperCenter, 0.5f, 0},
-      {TextAnchor::UpperRight, 1, 0},    {TextAnchor::MiddleLeft, 0, 0.5f},
+      {TextAnchor::UpperLeft, 0, 0},          {TextAnchor::UpperCenter, 0.5f, 0},
+      {TextAnchor::UpperRight, 1, 0},         {TextAnchor::MiddleLeft, 0, 0.5f},
       {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::MiddleRight, 1, 0.5f},
-      {TextAnchor::LowerLeft, 0, 1},     {TextAnchor::LowerCenter, 0.5f, 1},
+      {TextAnchor::LowerLeft, 0, 1},          {TextAnchor::LowerCenter, 0.5f, 1},
       {TextAnchor::LowerRight, 1, 1},
   };
   TextLayoutSettings s = Box(400, 200);
@@ -126,8 +127,8 @@ TEST(TextLayout, TruncatesWholeLinesThatDoNotFit) {
     float height;
     size_t lines;
   };
-  for (const Case& c : {Case{lineHeight * 0.9f, 0}, Case{lineHeight * 1.1f, 1},
-                        Case{lineHeight * 2.5f, 2}}) {
+  for (const Case& c :
+       {Case{lineHeight * 0.9f, 0}, Case{lineHeight * 1.1f, 1}, Case{lineHeight * 2.5f, 2}}) {
     s.height = c.height;
     const TextLayout t = LayoutText(text, s);
     EXPECT_EQ(t.lines.size(), c.lines) << c.height;
@@ -162,7 +163,9 @@ TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
 }
 
 TEST(TextLayout, SurvivesDamagedAndEmptyText) {
-  for (std::string text : {std::string(), std::string("\n\n"), std::string("ab\xff\xfe" "cd"),
+  for (std::string text : {std::string(), std::string("\n\n"),
+                           std::string("ab\xff\xfe"
+                                       "cd"),
                            std::string("\xe0\xb8"), std::string(1, '\0')}) {
     const TextLayout t = LayoutText(text, Box(100, 100));
     EXPECT_GE(t.lines.size(), 1u);
@@ -176,16 +179,12 @@ TEST(TextCase, UpperCaseFollowsTheLanguage) {
     const char* upper;
   };
   const Case cases[] = {
-      {"en", "Level 7", "LEVEL 7"},
-      {"tr", "Seviye", "SEVİYE"},  // Turkish dotted capital I
-      {"en", "Seviye", "SEVIYE"},
-      {"de", "Straße", "STRASSE"},
-      {"uk", "Рівень", "РІВЕНЬ"},
-      {"fr", "Niveau", "NIVEAU"},
-      {"cs", "Úroveň", "ÚROVEŇ"},
-      {"ja", "レベル", "レベル"},
+      {"en", "Level 7", "LEVEL 7"}, {"tr", "Seviye", "SEVİYE"},  // Turkish dotted capital I
+      {"en", "Seviye", "SEVIYE"},   {"de", "Straße", "STRASSE"}, {"uk", "Рівень", "РІВЕНЬ"},
+      {"fr", "Niveau", "NIVEAU"},   {"cs", "Úroveň", "ÚROVEŇ"},  {"ja", "レベル", "レベル"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ToUpper(c.text, c.language), c.upper) << c.language;
+  for (const Case& c : cases)
+    EXPECT_EQ(ToUpper(c.text, c.language), c.upper) << c.language;
   EXPECT_EQ(ToLower("İ", "tr"), "i");
 }
 

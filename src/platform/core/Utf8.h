@@ -1,5 +1,6 @@
 #pragma once
-// UTF-8 decoding for the text stack. Damaged bytes never stop a text from showing: each bad
+// UTF-8 for texts: decoding for the text stack, mending and counting for whatever writes or
+// measures text. Damaged bytes never stop a text from showing: each bad
 // byte decodes to U+FFFD and the next byte starts afresh.
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fw::ui {
+namespace fw {
 
 struct Utf8Char {
   char32_t codepoint = 0;
@@ -24,5 +25,7 @@ void AppendUtf8(std::string& out, char32_t codepoint);
 /// The text with every damaged sequence replaced by U+FFFD, so libraries that want valid
 /// UTF-8 can take it.
 std::string SanitizeUtf8(std::string_view text);
+/// How many characters a UTF-8 text holds: the bytes that do not continue a sequence.
+size_t CountUtf8Characters(std::string_view text);
 
-}  // namespace fw::ui
+}  // namespace fw

@@ -1,6 +1,8 @@
-#include "platform/ui/Utf8.h"
+#include "platform/core/Utf8.h"
 
-namespace fw::ui {
+#include <algorithm>
+
+namespace fw {
 namespace {
 
 // Decodes one character at text[i]; returns its length (0 for a damaged sequence).
@@ -78,8 +80,15 @@ std::string SanitizeUtf8(std::string_view text) {
   // rejected), so this changes only the damage.
   std::string out;
   out.reserve(text.size());
-  for (const Utf8Char& c : DecodeUtf8(text)) AppendUtf8(out, c.codepoint);
+  for (const Utf8Char& c : DecodeUtf8(text))
+    AppendUtf8(out, c.codepoint);
   return out;
 }
 
-}  // namespace fw::ui
+size_t CountUtf8Characters(std::string_view text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+}  // namespace fw
