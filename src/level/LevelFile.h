@@ -16,16 +16,17 @@
 // be left out to continue from the previous piece. Everything else is the piece's own
 // parameters, which its builder checks (LevelPlan.h). docs/levels.md lists every piece.
 //
-// Reading checks the shape of the file; every message names the file and, for a piece, its
-// place in the list, its id and its type.
+// Reading checks the shape of the file through the content reader; every message names the
+// file, the line and column and, for a piece, its place in the list, its id and its type.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "level/JsonValue.h"
+#include "platform/content/ContentRead.h"
 
 namespace fw::game {
 
@@ -51,11 +52,14 @@ struct PieceDeclaration {
   std::string id;
   std::optional<float> x;
   std::optional<float> y;
-  /// The piece's whole entry (its own parameters among type, id, x and y).
-  JsonValue entry;
+  /// The piece's whole entry (its own parameters among type, id, x and y), in the document
+  /// the level file keeps.
+  const content::Node* node = nullptr;
 
   /// How messages name the piece: piece 4 "ramp1" (ramp).
   std::string Label() const;
+  /// The piece's entry under its label, for reads and messages that point into the file.
+  content::Entry Entry(const std::string& file) const;
 };
 
 struct LevelFile {
@@ -63,17 +67,22 @@ struct LevelFile {
   std::string source;
   LevelSettings settings;
   std::vector<PieceDeclaration> pieces;
+  /// The parsed text the pieces' entries point into.
+  std::shared_ptr<const content::Document> document;
 };
 
 struct LevelFileResult {
   std::optional<LevelFile> level;
-  /// "<file>: <what is wrong>" when the file cannot be read.
+  /// "<file>: <entry>: <what is wrong> (line L, column C)" when the file cannot be read.
   std::string error;
   explicit operator bool() const { return level.has_value(); }
 };
 
 /// The keys of a piece entry that the level file reads itself.
-inline const std::vector<std::string> kPiecePlacementKeys = {"type", "id", "x", "y"};
+inline constexpr std::string_view kPiecePlacementKeys[] = {"type", "id", "x", "y"};
+
+/// Level files larger than this are taken for damage.
+inline constexpr size_t kMaxLevelFileBytes = 16u << 20;
 
 LevelFileResult ParseLevelText(std::string_view text, std::string_view source);
 /// Reads a file from anywhere (tests, tools); messages call it `source`.

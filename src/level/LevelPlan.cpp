@@ -33,14 +33,14 @@ class Planner {
       if (!Place(declared)) return Failed();
     }
     if (startPiece_ == 0) {
-      Fail("", "the level has no start piece");
+      error_ = fmt::format("{}: the level has no start piece", file.source);
       return Failed();
     }
-    int n = 0;
-    for (float x : file.settings.checkpoints) {
-      ++n;
+    for (size_t n = 0; n < file.settings.checkpoints.size(); ++n) {
+      const float x = file.settings.checkpoints[n];
       if (!plan_->track.HeightAt(x)) {
-        Fail("settings", fmt::format("checkpoint {} at x {} is not over the track", n, x));
+        Fail(CheckpointEntry(n),
+             fmt::format("checkpoint {} at x {} is not over the track", n + 1, x));
         return Failed();
       }
     }
@@ -50,17 +50,18 @@ class Planner {
 
  private:
   bool Place(const PieceDeclaration& declared) {
-    const std::string label = declared.Label();
+    const content::Entry label = declared.Entry(plan_->file.source);
     PieceFactory factory = FindPieceType(declared.type);
     if (!factory) {
       return Fail(label, fmt::format("unknown piece type \"{}\" (the types are {})", declared.type,
                                      Known()));
     }
-    PieceParams params(declared.entry, kPiecePlacementKeys);
+    PieceParams params(label, kPiecePlacementKeys);
     std::unique_ptr<Piece> piece = factory(params);
-    if (!params.ok()) return Fail(label, params.error());
-    if (std::optional<std::string> unknown = params.Unread()) {
-      return Fail(label, fmt::format("unknown parameter \"{}\"", *unknown));
+    params.RefuseUnread();
+    if (!params.ok()) {
+      error_ = params.error();
+      return false;
     }
     piece->type = declared.type;
     piece->id = declared.id;
@@ -93,7 +94,7 @@ class Planner {
     return true;
   }
 
-  bool AboveGround(const std::string& label, size_t runsBefore) {
+  bool AboveGround(const content::Entry& label, size_t runsBefore) {
     const float lowest = plan_->file.settings.ground + kGroundClearance;
     const auto& runs = plan_->track.runs();
     // Only the runs this piece touched: the last one it carried on and any it started.
@@ -108,10 +109,16 @@ class Planner {
     return true;
   }
 
-  bool Fail(const std::string& where, const std::string& what) {
-    error_ = where.empty() ? fmt::format("{}: {}", plan_->file.source, what)
-                           : fmt::format("{}: {}: {}", plan_->file.source, where, what);
+  bool Fail(const content::Entry& where, const std::string& what) {
+    error_ = content::ContentError(where.file(), where.path(), what, where->position()).message();
     return false;
+  }
+
+  // A checkpoint's place in the file, for messages that point at it.
+  content::Entry CheckpointEntry(size_t n) const {
+    const content::Node& root = plan_->file.document->root;
+    return content::Entry(plan_->file.source, (*root.Find("settings")->Find("checkpoints"))[n])
+        .Named("settings");
   }
   LevelPlanResult Failed() {
     LevelPlanResult result;

@@ -1,278 +1,169 @@
 #include "vehicle/CarDefinition.h"
 
+#include <cfloat>
 #include <cmath>
-#include <functional>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
+#include "platform/content/ContentRead.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
-#include "platform/prefs/SafeFile.h"
 
 namespace fw::game {
 namespace {
 
-using Json = nlohmann::json;
+using content::Entry;
+using content::ObjectReader;
 
 // Definitions are small hand-written files; anything near this is damage.
 constexpr size_t kMaxFileBytes = 1 << 20;
 constexpr int kFormat = 1;
 
-/// Reads one value into its place; returns the reason when the value does not fit.
-using Read = std::function<std::string(const Json&, const std::string& entry)>;
-
-struct Key {
+/// One number of a section: where it goes and the values it may take. `positive` numbers
+/// (lengths, masses, gains) must be above zero.
+struct NumberKey {
   const char* name;
-  Read read;
+  float* to;
+  float low;
+  float high;
+  bool positive = false;
 };
 
-class Refusal {
- public:
-  explicit Refusal(std::string message) : message(std::move(message)) {}
-  std::string message;
-};
+NumberKey Positive(const char* name, float* to, float high = 1e6f) {
+  return {name, to, 0.0f, high, true};
+}
 
-std::string Describe(const Json& j) {
-  switch (j.type()) {
-    case Json::value_t::null:
-      return "null";
-    case Json::value_t::boolean:
-      return "a bool";
-    case Json::value_t::string:
-      return "a string";
-    case Json::value_t::array:
-      return "a list";
-    case Json::value_t::object:
-      return "an object";
-    default:
-      return "a number";
+float ReadNumber(const Entry& e, const NumberKey& key) {
+  if (!key.positive) return e.Float(key.low, key.high);
+  if (!e->isNumber() || !(e->number() > 0.0) || e->number() > key.high) {
+    e.Expected(fmt::format("a number above 0, up to {}", key.high));
+  }
+  return static_cast<float>(e->number());
+}
+
+void ReadNumbers(ObjectReader& section, std::initializer_list<NumberKey> keys) {
+  for (const NumberKey& key : keys) {
+    if (std::optional<Entry> e = section.Optional(key.name)) *key.to = ReadNumber(*e, key);
   }
 }
 
-// Runs the readers of an object's keys; an unknown key or a value that does not fit stops
-// the whole file.
-void ReadObject(const Json& j, const std::string& entry, const std::vector<Key>& keys) {
-  if (!j.is_object()) {
-    throw Refusal((entry.empty() ? "" : entry + ": ") + "expected an object, found " + Describe(j));
+/// A section of plain numbers, every key known.
+void ReadSection(ObjectReader& root, const char* name, std::initializer_list<NumberKey> keys) {
+  std::optional<Entry> e = root.Optional(name);
+  if (!e) return;
+  ObjectReader section(*e);
+  ReadNumbers(section, keys);
+  section.Finish();
+}
+
+void ReadColours(ObjectReader& root, CarColours& c) {
+  std::optional<Entry> e = root.Optional("colours");
+  if (!e) return;
+  ObjectReader section(*e);
+  const std::pair<const char*, Color*> keys[] = {{"paint", &c.paint}, {"trim", &c.trim},
+                                                 {"glass", &c.glass}, {"rims", &c.rims},
+                                                 {"tyres", &c.tyres}, {"lights", &c.lights}};
+  for (const auto& [name, to] : keys) {
+    if (std::optional<Entry> colour = section.Optional(name)) *to = colour->Colour();
   }
-  for (const auto& [name, value] : j.items()) {
-    const std::string at = entry.empty() ? name : entry + "." + name;
-    const Key* key = nullptr;
-    for (const Key& k : keys) {
-      if (name == k.name) key = &k;
-    }
-    if (!key) throw Refusal(at + ": unknown key");
-    if (std::string why = key->read(value, at); !why.empty()) throw Refusal(at + ": " + why);
-  }
-}
-
-std::string Number(const Json& j, double low, double high, double& out) {
-  if (!j.is_number()) return "expected a number, found " + Describe(j);
-  out = j.get<double>();
-  if (!std::isfinite(out) || out < low || out > high) {
-    std::ostringstream why;
-    why << "expected a number from " << low << " to " << high << ", found " << j.dump();
-    return why.str();
-  }
-  return {};
-}
-
-Read Float(float* to, float low, float high) {
-  return [=](const Json& j, const std::string&) {
-    double v = 0;
-    std::string why = Number(j, low, high, v);
-    if (why.empty()) *to = static_cast<float>(v);
-    return why;
-  };
-}
-
-/// Lengths, masses and gains that must be above zero.
-Read Positive(float* to, float high = 1e6f) {
-  return Float(to, std::numeric_limits<float>::min(), high);
-}
-
-Read Int(int* to, int low, int high) {
-  return [=](const Json& j, const std::string&) -> std::string {
-    if (!j.is_number_integer()) return "expected a whole number, found " + Describe(j);
-    const int64_t v = j.get<int64_t>();
-    if (v < low || v > high) {
-      return "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-             ", found " + j.dump();
-    }
-    *to = static_cast<int>(v);
-    return {};
-  };
-}
-
-Read Text(std::string* to) {
-  return [=](const Json& j, const std::string&) -> std::string {
-    if (!j.is_string()) return "expected a string, found " + Describe(j);
-    *to = j.get<std::string>();
-    return {};
-  };
-}
-
-Read Colour(Color* to) {
-  return [=](const Json& j, const std::string&) -> std::string {
-    if (!j.is_string()) return "expected a colour \"#RRGGBB\", found " + Describe(j);
-    std::optional<Color> c = Color::FromHex(j.get<std::string>());
-    if (!c) return "expected a colour \"#RRGGBB\", found " + j.dump();
-    *to = *c;
-    return {};
-  };
-}
-
-Read Point(Vector3* to) {
-  return [=](const Json& j, const std::string&) -> std::string {
-    if (!j.is_array() || j.size() != 3) return "expected [x, y, z], found " + Describe(j);
-    double v[3];
-    for (int i = 0; i < 3; ++i) {
-      if (std::string why = Number(j[i], -100, 100, v[i]); !why.empty()) return why;
-    }
-    *to = Vector3(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
-    return {};
-  };
-}
-
-// [[time, value], [time, value, inTangent, outTangent], ...] with times increasing.
-std::string CurveFrom(const Json& j, Curve& out) {
-  if (!j.is_array()) return "expected a list of keys, found " + Describe(j);
-  std::vector<Keyframe> keys;
-  for (size_t i = 0; i < j.size(); ++i) {
-    const Json& k = j[i];
-    const std::string at = "key " + std::to_string(i);
-    if (!k.is_array() || (k.size() != 2 && k.size() != 4)) {
-      return at + ": expected [time, value] or [time, value, inTangent, outTangent]";
-    }
-    double v[4] = {0, 0, 0, 0};
-    for (size_t n = 0; n < k.size(); ++n) {
-      if (std::string why = Number(k[n], -1e6, 1e6, v[n]); !why.empty()) return at + ": " + why;
-    }
-    Keyframe key{static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
-                 static_cast<float>(v[3])};
-    if (!keys.empty() && !(key.time > keys.back().time)) return at + ": times must increase";
-    keys.push_back(key);
-  }
-  out = Curve(std::move(keys));
-  return {};
+  section.Finish();
 }
 
 // A value for a component field, of the kind the registry says the field is.
-std::string FieldValueFrom(const Json& j, FieldKind kind, CarFieldValue& out) {
+CarFieldValue ReadFieldValue(const Entry& e, const std::string& name, FieldKind kind) {
+  CarFieldValue out{name, {}};
   switch (kind) {
     case FieldKind::Bool:
-      if (!j.is_boolean()) return "expected true or false, found " + Describe(j);
-      out.value = j.get<bool>();
-      return {};
-    case FieldKind::Float: {
-      double v = 0;
-      std::string why = Number(j, -1e9, 1e9, v);
-      out.value = static_cast<float>(v);
-      return why;
-    }
-    case FieldKind::Curve: {
-      Curve c;
-      std::string why = CurveFrom(j, c);
-      out.value = std::move(c);
-      return why;
-    }
+      out.value = e.Bool();
+      return out;
+    case FieldKind::Float:
+      out.value = e.Float(-1e9f, 1e9f);
+      return out;
+    case FieldKind::Curve:
+      out.value = e.AsCurve();
+      return out;
     default:
-      return std::string("a field of kind ") + FieldKindName(kind) +
-             " is not set by car definitions";
+      e.Fail(fmt::format("a field of kind {} is not set by car definitions", FieldKindName(kind)));
   }
 }
 
-Read Section(std::vector<Key> keys) {
-  return [keys = std::move(keys)](const Json& j, const std::string& entry) {
-    ReadObject(j, entry, keys);
-    return std::string();
-  };
-}
-
 // A section named after a body component: its fields by the names the component registers.
-Read ComponentFields(const char* type, std::vector<CarComponentValues>* to) {
-  return [=](const Json& j, const std::string& entry) -> std::string {
-    const TypeInfo* info = TypeRegistry::Find(type);
-    if (!info) return "not a component of this build";
-    if (!j.is_object()) return "expected an object, found " + Describe(j);
-    CarComponentValues values{type, {}};
-    for (const auto& [name, value] : j.items()) {
-      const FieldInfo* field = info->FindField(name);
-      if (!field || field->hasReferences()) throw Refusal(entry + "." + name + ": unknown field");
-      CarFieldValue v{name, {}};
-      if (std::string why = FieldValueFrom(value, field->type->kind, v); !why.empty()) {
-        throw Refusal(entry + "." + name + ": " + why);
-      }
-      values.fields.push_back(std::move(v));
+void ReadComponent(ObjectReader& root, const char* type, std::vector<CarComponentValues>& to) {
+  std::optional<Entry> e = root.Optional(type);
+  if (!e) return;
+  const TypeInfo* info = TypeRegistry::Find(type);
+  if (!info) e->Fail("not a component of this build");
+  if (!(*e)->isObject()) e->Expected("an object");
+  CarComponentValues values{type, {}};
+  const content::Node& object = e->node();
+  for (size_t i = 0; i < object.size(); ++i) {
+    const std::string& name = object.keys()[i];
+    const FieldInfo* field = info->FindField(name);
+    if (!field || field->hasReferences()) {
+      Entry(e->file(), object[i], e->path()).Fail(fmt::format("unknown field \"{}\"", name));
     }
-    to->push_back(std::move(values));
-    return {};
-  };
+    values.fields.push_back(ReadFieldValue(e->Member(name, object[i]), name, field->type->kind));
+  }
+  to.push_back(std::move(values));
 }
 
-std::vector<Key> DefinitionKeys(CarDefinition& d, int& format) {
+CarDefinition ReadDefinition(const content::Document& doc, std::string_view name) {
+  CarDefinition d;
+  d.name = std::string(name);
+  ObjectReader root{Entry(doc)};
+  if (std::optional<Entry> format = root.Optional("format")) format->Integer(kFormat, kFormat);
+  d.displayName = root.String("displayName");
+  d.price = root.Integer("price", d.price, 0, 10'000'000);
   CarBodyShape& b = d.body;
-  CarColours& c = d.colours;
+  ReadSection(root, "body",
+              {Positive("length", &b.length, 20),
+               Positive("width", &b.width, 5),
+               Positive("height", &b.height, 5),
+               {"floor", &b.floor, -3, 3},
+               {"offset", &b.offset, -5, 5},
+               {"rounding", &b.rounding, 0, 1},
+               {"noseDrop", &b.noseDrop, 0, 0.9f},
+               Positive("cabinLength", &b.cabinLength, 20),
+               Positive("cabinWidth", &b.cabinWidth, 5),
+               Positive("cabinHeight", &b.cabinHeight, 5),
+               {"cabinOffset", &b.cabinOffset, -10, 10},
+               {"frontBumper", &b.frontBumper, 0, 2},
+               {"rearBumper", &b.rearBumper, 0, 2},
+               {"bumperHeight", &b.bumperHeight, 0, 2},
+               {"spoilerHeight", &b.spoilerHeight, 0, 2},
+               {"spoilerLength", &b.spoilerLength, 0, 2},
+               {"lightSize", &b.lightSize, 0, 1}});
+  ReadColours(root, d.colours);
   CarWheels& w = d.wheels;
+  ReadSection(root, "wheels",
+              {Positive("radius", &w.radius, 2),
+               Positive("width", &w.width, 2),
+               Positive("track", &w.track, 5),
+               Positive("wheelbase", &w.wheelbase, 20),
+               {"offset", &w.offset, -5, 5},
+               {"y", &w.y, -3, 3},
+               Positive("mass", &w.mass, 1000),
+               {"friction", &w.friction, 0, 10},
+               Positive("maxSpin", &w.maxSpin, 10000)});
   CarSuspension& s = d.suspension;
-  std::vector<Key> keys = {
-      {"format", Int(&format, kFormat, kFormat)},
-      {"displayName", Text(&d.displayName)},
-      {"price", Int(&d.price, 0, 10'000'000)},
-      {"body", Section({
-                   {"length", Positive(&b.length, 20)},
-                   {"width", Positive(&b.width, 5)},
-                   {"height", Positive(&b.height, 5)},
-                   {"floor", Float(&b.floor, -3, 3)},
-                   {"offset", Float(&b.offset, -5, 5)},
-                   {"rounding", Float(&b.rounding, 0, 1)},
-                   {"noseDrop", Float(&b.noseDrop, 0, 0.9f)},
-                   {"cabinLength", Positive(&b.cabinLength, 20)},
-                   {"cabinWidth", Positive(&b.cabinWidth, 5)},
-                   {"cabinHeight", Positive(&b.cabinHeight, 5)},
-                   {"cabinOffset", Float(&b.cabinOffset, -10, 10)},
-                   {"frontBumper", Float(&b.frontBumper, 0, 2)},
-                   {"rearBumper", Float(&b.rearBumper, 0, 2)},
-                   {"bumperHeight", Float(&b.bumperHeight, 0, 2)},
-                   {"spoilerHeight", Float(&b.spoilerHeight, 0, 2)},
-                   {"spoilerLength", Float(&b.spoilerLength, 0, 2)},
-                   {"lightSize", Float(&b.lightSize, 0, 1)},
-               })},
-      {"colours", Section({
-                      {"paint", Colour(&c.paint)},
-                      {"trim", Colour(&c.trim)},
-                      {"glass", Colour(&c.glass)},
-                      {"rims", Colour(&c.rims)},
-                      {"tyres", Colour(&c.tyres)},
-                      {"lights", Colour(&c.lights)},
-                  })},
-      {"wheels", Section({
-                     {"radius", Positive(&w.radius, 2)},
-                     {"width", Positive(&w.width, 2)},
-                     {"track", Positive(&w.track, 5)},
-                     {"wheelbase", Positive(&w.wheelbase, 20)},
-                     {"offset", Float(&w.offset, -5, 5)},
-                     {"y", Float(&w.y, -3, 3)},
-                     {"mass", Positive(&w.mass, 1000)},
-                     {"friction", Float(&w.friction, 0, 10)},
-                     {"maxSpin", Positive(&w.maxSpin, 10000)},
-                 })},
-      {"suspension", Section({
-                         {"spring", Positive(&s.spring)},
-                         {"damper", Float(&s.damper, 0, 1e6f)},
-                         {"travel", Positive(&s.travel, 2)},
-                     })},
-      {"mass", Positive(&d.mass, 100000)},
-      {"angularDrag", Float(&d.angularDrag, 0, 100)},
-      {"centreOfMass", Point(&d.centreOfMass)},
-  };
+  ReadSection(root, "suspension",
+              {Positive("spring", &s.spring),
+               {"damper", &s.damper, 0, 1e6f},
+               Positive("travel", &s.travel, 2)});
+  ReadNumbers(root, {Positive("mass", &d.mass, 100000), {"angularDrag", &d.angularDrag, 0, 100}});
+  if (std::optional<Entry> centre = root.Optional("centreOfMass")) {
+    d.centreOfMass = centre->AsVector3();
+    for (int i = 0; i < 3; ++i) {
+      if (std::fabs(d.centreOfMass[i]) > 100.0f) centre->Expected("[x, y, z] within 100 m");
+    }
+  }
   for (const char* type : kTunedCarComponents)
-    keys.push_back({type, ComponentFields(type, &d.components)});
-  return keys;
+    ReadComponent(root, type, d.components);
+  root.Finish();
+  if (d.displayName.empty()) d.displayName = d.name;
+  return d;
 }
 
 }  // namespace
@@ -280,23 +171,12 @@ std::vector<Key> DefinitionKeys(CarDefinition& d, int& format) {
 CarDefinitionResult ParseCarDefinition(std::string_view text, std::string_view fileName,
                                        std::string_view name) {
   CarDefinitionResult result;
-  const std::string file(fileName);
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    result.error = file + ": not JSON";
-    return result;
-  }
-  CarDefinition d;
-  d.name = std::string(name);
-  int format = kFormat;
   try {
-    ReadObject(j, "", DefinitionKeys(d, format));
-  } catch (const Refusal& refusal) {
-    result.error = file + ": " + refusal.message;
-    return result;
+    const content::Document doc = content::Parse(text, fileName, {.maxBytes = kMaxFileBytes});
+    result.definition = ReadDefinition(doc, name);
+  } catch (const content::ContentError& e) {
+    result.error = e.message();
   }
-  if (d.displayName.empty()) d.displayName = d.name;
-  result.definition = std::move(d);
   return result;
 }
 
@@ -306,15 +186,13 @@ CarDefinitionResult LoadCarDefinition(std::string_view name) {
   std::optional<std::filesystem::path> path = ResolveContentPath(relative, "car definition");
   if (!path) {
     result.error = relative + ": not a content path";
-    return result;
-  }
-  SafeFile::ReadResult read = SafeFile::Read(path->string(), kMaxFileBytes);
-  if (read.status == SafeFile::ReadStatus::Missing) {
-    result.error = relative + ": no such file";
-  } else if (read.status == SafeFile::ReadStatus::Unreadable) {
-    result.error = relative + ": " + read.error;
   } else {
-    result = ParseCarDefinition(read.contents, relative, name);
+    try {
+      result = ParseCarDefinition(content::ReadFileText(path->string(), relative, kMaxFileBytes),
+                                  relative, name);
+    } catch (const content::ContentError& e) {
+      result.error = e.message();
+    }
   }
   if (!result) Log::Error("{}", result.error);
   return result;

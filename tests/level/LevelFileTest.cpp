@@ -66,67 +66,67 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"UnknownType", WithStart(R"({"type": "rampp", "id": "r1"})"),
                  "levels/07.json: piece 2 \"r1\" (rampp): unknown piece type \"rampp\" (the types "
                  "are bumps, camera, finish, gap, kicker, lava, loop, ramp, road, start, trap, "
-                 "water)"},
+                 "water) (line 1, column 92)"},
         BadLevel{"MissingId", WithStart(R"({"type": "road", "length": 5})"),
-                 "levels/07.json: piece 2 (road): missing \"id\""},
+                 "levels/07.json: piece 2 (road): missing \"id\" (line 1, column 92)"},
         BadLevel{"EmptyId", WithStart(R"({"type": "road", "id": ""})"),
                  "levels/07.json: piece 2 (road): \"id\": expected a name for the piece, found the "
-                 "string \"\""},
+                 "string \"\" (line 1, column 115)"},
         BadLevel{"TwiceTheSameId", WithStart(R"({"type": "road", "id": "start"})"),
                  "levels/07.json: piece 2 \"start\" (road): the id \"start\" is already used by "
-                 "piece 1"},
+                 "piece 1 (line 1, column 115)"},
         BadLevel{"MissingType", WithStart(R"({"id": "r1"})"),
-                 "levels/07.json: piece 2 \"r1\": missing \"type\""},
+                 "levels/07.json: piece 2 \"r1\": missing \"type\" (line 1, column 92)"},
         BadLevel{"BadParameter", WithStart(R"({"type": "ramp", "id": "r1", "height": "big"})"),
                  "levels/07.json: piece 2 \"r1\" (ramp): parameter \"height\": expected a number "
-                 "from -50 to 50, found the string \"big\""},
+                 "from -50 to 50, found the string \"big\" (line 1, column 131)"},
         BadLevel{"OutOfRange", WithStart(R"({"type": "loop", "id": "l", "radius": 2})"),
                  "levels/07.json: piece 2 \"l\" (loop): parameter \"radius\": expected a number "
-                 "from 4 to 20, found the number 2"},
+                 "from 4 to 20, found the number 2 (line 1, column 130)"},
         BadLevel{"NotAChoice", WithStart(R"({"type": "finish", "id": "f", "variant": "epic"})"),
                  "levels/07.json: piece 2 \"f\" (finish): parameter \"variant\": expected one of "
-                 "\"normal\", \"challenge\", \"pull\", \"cinematic\", found the string \"epic\""},
+                 "\"normal\", \"challenge\", \"pull\", \"cinematic\", found the string \"epic\" (line 1, column 133)"},
         BadLevel{"UnknownParameter", WithStart(R"({"type": "road", "id": "r", "lenght": 5})"),
-                 "levels/07.json: piece 2 \"r\" (road): unknown parameter \"lenght\""},
+                 "levels/07.json: piece 2 \"r\" (road): unknown parameter \"lenght\" (line 1, column 130)"},
         BadLevel{"ParameterOfAnotherVariant",
                  WithStart(R"({"type": "finish", "id": "f", "pullTo": 5})"),
-                 "levels/07.json: piece 2 \"f\" (finish): unknown parameter \"pullTo\""},
+                 "levels/07.json: piece 2 \"f\" (finish): unknown parameter \"pullTo\" (line 1, column 132)"},
         BadLevel{"TooSteep",
                  WithStart(R"({"type": "ramp", "id": "wall", "length": 2, "height": 5})"),
                  "levels/07.json: piece 2 \"wall\" (ramp): parameter \"height\": too steep for its "
-                 "length (more than 60 degrees)"},
+                 "length (more than 60 degrees) (line 1, column 92)"},
         BadLevel{"BadPlace", WithStart(R"({"type": "road", "id": "r", "x": "far"})"),
                  "levels/07.json: piece 2 \"r\" (road): \"x\": expected a number from -100000 to "
-                 "100000, found the string \"far\""},
+                 "100000, found the string \"far\" (line 1, column 125)"},
         BadLevel{"Overlap", WithStart(R"({"type": "road", "id": "a", "length": 50},
                                          {"type": "road", "id": "b", "x": 20, "length": 10})"),
                  "levels/07.json: piece 3 \"b\" (road): starts at x 20, before the end of the "
-                 "track so far (x 50)"},
+                 "track so far (x 50) (line 2, column 42)"},
         BadLevel{"BelowTheGround", WithStart(R"({"type": "ramp", "id": "dive", "length": 40,
                                                 "height": -20, "profile": "straight"})"),
                  "levels/07.json: piece 2 \"dive\" (ramp): the track is too low at x 40 (y -20): "
-                 "the ground is at -14"},
+                 "the ground is at -14 (line 1, column 92)"},
         BadLevel{"NoStart", Level(R"({"type": "road", "id": "r"})"),
                  "levels/07.json: the level has no start piece"},
         BadLevel{"TwoStarts", WithStart(R"({"type": "start", "id": "again"})"),
                  "levels/07.json: piece 2 \"again\" (start): a level has one start, and piece 1 "
-                 "is one"},
+                 "is one (line 1, column 92)"},
         BadLevel{"NotAnObject", WithStart(R"(42)"),
-                 "levels/07.json: piece 2: expected an object, found the number 42"},
+                 "levels/07.json: piece 2: expected an object, found the number 42 (line 1, column 92)"},
         BadLevel{"BadSky", Level(std::string(kStart), R"({"sky": "noon"})"),
                  "levels/07.json: settings: \"sky\": expected one of \"day\", \"sunset\", "
-                 "\"dusk\", \"night\", found the string \"noon\""},
+                 "\"dusk\", \"night\", found the string \"noon\" (line 1, column 35)"},
         BadLevel{"CheckpointOffTheTrack",
                  Level(std::string(kStart) + R"(, {"type": "road", "id": "r", "length": 10})",
                        R"({"checkpoints": [300]})"),
-                 "levels/07.json: settings: checkpoint 1 at x 300 is not over the track"},
+                 "levels/07.json: settings: checkpoint 1 at x 300 is not over the track (line 1, column 44)"},
         BadLevel{"UnknownKey", R"({"format": 1, "pieces": [], "extra": true})",
-                 "levels/07.json: unknown key \"extra\""},
+                 "levels/07.json: unknown key \"extra\" (line 1, column 38)"},
         BadLevel{"NotJson", R"({"format": 1, "pieces": [)",
-                 "levels/07.json: parse error at line 1, column 26: syntax error while parsing "
-                 "value - unexpected end of input; expected '[', '{', or a literal"},
+                 "levels/07.json: not valid JSON: the text ends where a value should be (line 1, "
+                 "column 26)"},
         BadLevel{"KeyTwice", R"({"format": 1, "format": 1, "pieces": []})",
-                 "levels/07.json: the key \"format\" is given twice"}),
+                 "levels/07.json: the key \"format\" is given twice (line 1, column 15)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelFile, DeeplyNestedTextIsRefusedNotFollowed) {
@@ -134,7 +134,7 @@ TEST(LevelFile, DeeplyNestedTextIsRefusedNotFollowed) {
       "{\"pieces\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
   LevelPlanResult r = PlanLevelText(deep, "deep.json");
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error, "deep.json: nested deeper than 64 levels");
+  EXPECT_EQ(r.error, "deep.json: nested deeper than 64 levels (line 1, column 75)");
 }
 
 TEST(LevelFile, EveryShippedLevelPlans) {
@@ -143,7 +143,7 @@ TEST(LevelFile, EveryShippedLevelPlans) {
   for (int n = kFirstLevelScene + 1; n <= kLastLevelScene; ++n) {
     LevelPlanResult r = PlanContentLevel(LevelFilePath(n));
     // Levels not written yet have no file; every file there is must plan.
-    if (!r && r.error.find("cannot be read") != std::string::npos) continue;
+    if (!r && r.error.find("no such file") != std::string::npos) continue;
     EXPECT_TRUE(r) << r.error;
   }
 }
@@ -151,7 +151,7 @@ TEST(LevelFile, EveryShippedLevelPlans) {
 TEST(LevelFile, AMissingFileSaysSo) {
   LevelPlanResult r = PlanContentLevel("levels/99.json");
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error, "levels/99.json: cannot be read");
+  EXPECT_EQ(r.error, "levels/99.json: no such file");
 }
 
 }  // namespace

@@ -1,101 +1,85 @@
 #include "level/pieces/PieceParams.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
 
 namespace fw::game {
 
-PieceParams::PieceParams(const JsonValue& object, std::vector<std::string> reserved)
-    : object_(object), read_(std::move(reserved)) {}
-
-const JsonValue* PieceParams::Take(std::string_view name) {
-  if (std::find(read_.begin(), read_.end(), name) == read_.end()) read_.emplace_back(name);
-  return object_.Find(name);
+PieceParams::PieceParams(const content::Entry& piece, std::span<const std::string_view> reserved)
+    : piece_(piece) {
+  for (std::string_view key : reserved)
+    piece_.Skip(key);
 }
 
-void PieceParams::Expected(std::string_view name, const std::string& what, const JsonValue& found) {
-  Fail(fmt::format("parameter \"{}\": expected {}, found {}", name, what, found.Describe()));
+template <class Read, class T>
+T PieceParams::Try(std::string_view name, T fallback, Read read) {
+  std::optional<content::Entry> at = piece_.Optional(name);
+  if (!at) return fallback;
+  try {
+    return read(at->Named(piece_.entry().path() + ": parameter \"" + std::string(name) + "\""));
+  } catch (const content::ContentError& e) {
+    if (!error_) error_ = e;
+    return fallback;
+  }
 }
 
 void PieceParams::Fail(std::string message) {
-  if (error_.empty()) error_ = std::move(message);
-}
-
-bool PieceParams::Has(std::string_view name) const {
-  return object_.Find(name) != nullptr;
+  if (!error_) {
+    error_ = content::ContentError(piece_.entry().file(), piece_.entry().path(), std::move(message),
+                                   piece_.entry()->position());
+  }
 }
 
 float PieceParams::Number(std::string_view name, float fallback, float min, float max) {
-  const JsonValue* v = Take(name);
-  if (!v) return fallback;
-  if (!v->isNumber() || v->number() < min || v->number() > max) {
-    Expected(name, fmt::format("a number from {} to {}", min, max), *v);
-    return fallback;
-  }
-  return static_cast<float>(v->number());
+  return Try(name, fallback, [&](const content::Entry& e) { return e.Float(min, max); });
 }
 
 int PieceParams::Integer(std::string_view name, int fallback, int min, int max) {
-  const JsonValue* v = Take(name);
-  if (!v) return fallback;
-  if (!v->isNumber() || v->number() != std::floor(v->number()) || v->number() < min ||
-      v->number() > max) {
-    Expected(name, fmt::format("a whole number from {} to {}", min, max), *v);
-    return fallback;
-  }
-  return static_cast<int>(v->number());
+  return Try(name, fallback, [&](const content::Entry& e) {
+    // Whole numbers may be written with a fraction of zero ("2.0"), as level authors do.
+    const double v = e->isNumber() ? e->number() : 0.0;
+    if (!e->isNumber() || v != std::floor(v) || v < min || v > max) {
+      e.Expected(fmt::format("a whole number from {} to {}", min, max));
+    }
+    return static_cast<int>(v);
+  });
 }
 
 bool PieceParams::Flag(std::string_view name, bool fallback) {
-  const JsonValue* v = Take(name);
-  if (!v) return fallback;
-  if (!v->isBool()) {
-    Expected(name, "true or false", *v);
-    return fallback;
-  }
-  return v->boolValue();
+  return Try(name, fallback, [](const content::Entry& e) { return e.Bool(); });
 }
 
 std::string PieceParams::Choice(std::string_view name, std::string_view fallback,
                                 std::initializer_list<std::string_view> choices) {
-  const JsonValue* v = Take(name);
-  if (!v) return std::string(fallback);
-  if (v->isString()) {
-    for (std::string_view c : choices) {
-      if (v->string() == c) return v->string();
-    }
-  }
-  std::string list;
-  for (std::string_view c : choices) {
-    if (!list.empty()) list += ", ";
-    list += "\"" + std::string(c) + "\"";
-  }
-  Expected(name, "one of " + list, *v);
-  return std::string(fallback);
+  return Try(name, std::string(fallback), [&](const content::Entry& e) {
+    return std::string(*(choices.begin() + e.Choice(choices)));
+  });
 }
 
 Vector3 PieceParams::Vector(std::string_view name, Vector3 fallback) {
-  const JsonValue* v = Take(name);
-  if (!v) return fallback;
-  const bool threeNumbers =
-      v->isArray() && v->items().size() == 3 &&
-      std::all_of(v->items().begin(), v->items().end(),
-                  [](const JsonValue& n) { return n.isNumber() && std::abs(n.number()) < 1e6; });
-  if (!threeNumbers) {
-    Expected(name, "three numbers [x, y, z]", *v);
-    return fallback;
-  }
-  return {static_cast<float>(v->items()[0].number()), static_cast<float>(v->items()[1].number()),
-          static_cast<float>(v->items()[2].number())};
+  return Try(name, fallback, [](const content::Entry& e) {
+    float f[3] = {0, 0, 0};
+    if (e->isList() && e->size() == 3) {
+      for (size_t i = 0; i < 3; ++i) {
+        const content::Node& n = e->items()[i];
+        if (!n.isNumber() || std::abs(n.number()) >= 1e6) e.Expected("three numbers [x, y, z]");
+        f[i] = static_cast<float>(n.number());
+      }
+    } else {
+      e.Expected("three numbers [x, y, z]");
+    }
+    return Vector3(f[0], f[1], f[2]);
+  });
 }
 
-std::optional<std::string> PieceParams::Unread() const {
-  for (const std::string& key : object_.keys()) {
-    if (std::find(read_.begin(), read_.end(), key) == read_.end()) return key;
+void PieceParams::RefuseUnread() {
+  if (error_) return;
+  try {
+    piece_.Finish("parameter");
+  } catch (const content::ContentError& e) {
+    error_ = e;
   }
-  return std::nullopt;
 }
 
 }  // namespace fw::game

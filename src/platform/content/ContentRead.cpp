@@ -31,7 +31,8 @@ Entry Entry::Member(std::string_view key, const Node& value) const {
   if (path_.empty()) {
     path = std::string(key);
   } else {
-    path = path_ + (named_ ? ": " : ".") + std::string(key);
+    // Under a name of its own, a key reads as a key: piece 2 (road): "id".
+    path = named_ ? path_ + ": \"" + std::string(key) + "\"" : path_ + "." + std::string(key);
   }
   return Entry(*file_, value, std::move(path));
 }
@@ -128,7 +129,8 @@ size_t Entry::Choice(std::span<const std::string_view> choices) const {
 
 void Entry::Floats(float* out, size_t count, std::string_view what) const {
   if (!node_->isList() || node_->size() != count) Expected(what);
-  for (size_t i = 0; i < count; ++i) out[i] = Element(i).Float();
+  for (size_t i = 0; i < count; ++i)
+    out[i] = Element(i).Float();
 }
 
 fw::Vector2 Entry::AsVector2() const {
@@ -216,7 +218,9 @@ Entry ObjectReader::Required(std::string_view key) {
   return std::move(*e);
 }
 
-void ObjectReader::Skip(std::string_view key) { Mark(key); }
+void ObjectReader::Skip(std::string_view key) {
+  Mark(key);
+}
 
 bool ObjectReader::Bool(std::string_view key, bool fallback) {
   std::optional<Entry> e = Optional(key);

@@ -54,7 +54,8 @@ class Parser {
     throw ContentError(std::string(file_), "", std::move(problem), at);
   }
   [[noreturn]] void Syntax(TextPosition at, std::string_view expected) const {
-    if (AtEnd()) Fail(at, fmt::format("not valid JSON: the text ends where {} should be", expected));
+    if (AtEnd())
+      Fail(at, fmt::format("not valid JSON: the text ends where {} should be", expected));
     Fail(at, fmt::format("not valid JSON: expected {}, found {}", expected, Shown(text_[pos_])));
   }
   static std::string Shown(char c) {
@@ -64,9 +65,7 @@ class Parser {
   }
 
   bool AtEnd() const { return pos_ >= text_.size(); }
-  TextPosition Here() const {
-    return {line_, static_cast<int>(pos_ - lineStart_) + 1};
-  }
+  TextPosition Here() const { return {line_, static_cast<int>(pos_ - lineStart_) + 1}; }
 
   void SkipSpace() {
     while (!AtEnd()) {
@@ -198,7 +197,8 @@ class Parser {
     const size_t begin = pos_;
     auto digits = [this] {
       const size_t from = pos_;
-      while (!AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+      while (!AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9')
+        ++pos_;
       return pos_ - from;
     };
     if (!AtEnd() && text_[pos_] == '-') ++pos_;
@@ -456,8 +456,7 @@ std::string Node::Describe() const {
 
 Document Parse(std::string_view text, std::string_view file, ParseLimits limits) {
   if (text.size() > limits.maxBytes) {
-    throw ContentError(std::string(file), "",
-                       fmt::format("larger than {} bytes", limits.maxBytes));
+    throw ContentError(std::string(file), "", fmt::format("larger than {} bytes", limits.maxBytes));
   }
   Parser parser(text, file, limits);
   return Document{std::string(file), parser.ParseDocument()};

@@ -67,8 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ContentTextRefuses,
     ::testing::Values(
         BadText{"Empty", "  \n", "t.json: the text is empty (line 2, column 1)"},
-        BadText{"CutShort", "{\"a\": [1, ",
-                "t.json: not valid JSON: the text ends where a value should be (line 1, column 11)"},
+        BadText{
+            "CutShort", "{\"a\": [1, ",
+            "t.json: not valid JSON: the text ends where a value should be (line 1, column 11)"},
         BadText{"TrailingComma", "[1, 2,]",
                 "t.json: not valid JSON: expected a value, found ']' (line 1, column 7)"},
         BadText{"TextAfter", "{} {}",
@@ -108,7 +109,8 @@ TEST(ContentText, LimitsHoldBeforeAnythingIsBuilt) {
   }
   // Many keys in one object still read in reasonable time and still refuse a repeat.
   std::string many = "{";
-  for (int i = 0; i < 50000; ++i) many += "\"k" + std::to_string(i) + "\": 0, ";
+  for (int i = 0; i < 50000; ++i)
+    many += "\"k" + std::to_string(i) + "\": 0, ";
   EXPECT_EQ(Parse(many + "\"last\": 1}", "t.json").root.size(), 50001u);
   EXPECT_NE(ErrorOf(many + "\"k7\": 1}").find("the key \"k7\" is given twice"), std::string::npos);
 }
@@ -146,7 +148,10 @@ TEST(ContentRead, TypedReadsSayWhatWasExpectedAndWhere) {
       {R"({"n": 3.0})", member("n", [](const Entry& e) { e.Integer(); }),
        "f.json: n: expected a whole number, found the number 3 (line 1, column 7)"},
       {R"({"sky": "noon"})",
-       member("sky", [](const Entry& e) { e.Choice({"day", "night"}); }),
+       member("sky",
+              [](const Entry& e) {
+                e.Choice({"day", "night"});
+              }),
        "f.json: sky: expected one of \"day\", \"night\", found the string \"noon\" (line 1, "
        "column 9)"},
       {R"({"at": [1, 2]})", member("at", [](const Entry& e) { e.AsVector3(); }),
@@ -165,11 +170,13 @@ TEST(ContentRead, TypedReadsSayWhatWasExpectedAndWhere) {
       {R"({"ref": ""})", member("ref", [](const Entry& e) { e.Id(); }),
        "f.json: ref: expected an id (a non-empty string), found the string \"\" (line 1, column "
        "9)"},
-      {R"({"a": {}})", member("b", [](const Entry&) {}), "f.json: missing \"b\" (line 1, column 1)"},
+      {R"({"a": {}})", member("b", [](const Entry&) {}),
+       "f.json: missing \"b\" (line 1, column 1)"},
       {"[1]", [](const Entry& e) { ObjectReader o(e); },
        "f.json: expected an object, found a list of 1 (line 1, column 1)"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReadError(c.text, c.read), c.message) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadError(c.text, c.read), c.message) << c.text;
 }
 
 TEST(ContentRead, UnknownKeysAreRefusedUnderTheObjectsName) {
@@ -220,8 +227,8 @@ TEST(ContentRead, CurvesAndInfinities) {
 class ContentFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("fw_content_files_" + std::to_string(::getpid()));
+    dir_ =
+        std::filesystem::temp_directory_path() / ("fw_content_files_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
