@@ -81,8 +81,9 @@ class Planner {
       }
       piece->start = {x, declared.y.value_or(cursor_.y)};
       const size_t runsBefore = track.runs().size();
+      const size_t pointsBefore = runsBefore == 0 ? 0 : track.runs().back().points.size();
       piece->end = piece->Lay(piece->start, track);
-      if (!AboveGround(label, runsBefore)) return false;
+      if (!AboveGround(label, runsBefore, pointsBefore)) return false;
       cursor_ = piece->end;
       laidTrack_ = true;
     } else {
@@ -94,12 +95,16 @@ class Planner {
     return true;
   }
 
-  bool AboveGround(const content::Entry& label, size_t runsBefore) {
+  bool AboveGround(const content::Entry& label, size_t runsBefore, size_t pointsBefore) {
     const float lowest = plan_->file.settings.ground + kGroundClearance;
     const auto& runs = plan_->track.runs();
-    // Only the runs this piece touched: the last one it carried on and any it started.
+    // Only the points this piece laid: the end of the run it carried on and any run it
+    // started. Everything before was checked with the pieces that laid it, and checking it
+    // again would make a long level quadratic to load.
     for (size_t r = runsBefore == 0 ? 0 : runsBefore - 1; r < runs.size(); ++r) {
-      for (Vector2 p : runs[r].points) {
+      const size_t from = r + 1 == runsBefore ? pointsBefore : 0;
+      for (size_t i = from; i < runs[r].points.size(); ++i) {
+        const Vector2 p = runs[r].points[i];
         if (p.y < lowest) {
           return Fail(label, fmt::format("the track is too low at x {} (y {}): the ground is at {}",
                                          p.x, p.y, plan_->file.settings.ground));
