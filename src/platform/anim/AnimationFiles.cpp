@@ -1,298 +1,272 @@
 #include "platform/anim/AnimationFiles.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cmath>
+#include <algorithm>
+#include <climits>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
+#include <optional>
 
 #include "platform/anim/Animator.h"
+#include "platform/content/ContentRead.h"
 #include "platform/core/Log.h"
 
 namespace fw {
 namespace {
 
-using Json = nlohmann::json;
+// Files are read by the content reader (ContentRead.h): every problem is one ContentError
+// naming the file, the entry and the place, and any key the format does not have is refused.
+using content::Entry;
+using content::ObjectReader;
 
-// A problem in a file, with where in the file it is.
-struct FileError {
-  std::string where;
-  std::string what;
-};
+// A controller with its clips is a few KB; a file many times that is not one.
+constexpr content::ParseLimits kLimits{1u << 20, 64};
 
-std::string Join(const std::string& where, const std::string& key) {
-  return where.empty() ? key : where + "." + key;
-}
-std::string At(const std::string& where, size_t index) {
-  return where + "[" + std::to_string(index) + "]";
-}
+using ClipsByName = std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>>;
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-  throw FileError{where, what};
+template <class Read>
+void EachElement(const Entry& list, Read read) {
+  const size_t count = list.List().size();
+  for (size_t i = 0; i < count; ++i)
+    read(list.Element(i));
 }
 
-const Json& Need(const Json& object, const char* key, const std::string& where) {
-  if (!object.is_object()) Fail(where, "must be an object");
-  auto it = object.find(key);
-  if (it == object.end()) Fail(where, std::string("\"") + key + "\" is missing");
-  return *it;
+float FloatOr(ObjectReader& object, std::string_view key, float fallback) {
+  const std::optional<Entry> e = object.Optional(key);
+  return e ? e->Float() : fallback;
 }
 
-std::string String(const Json& object, const char* key, const std::string& where,
-                   const char* fallback = nullptr) {
-  if (!object.contains(key)) {
-    if (fallback) return fallback;
-    Need(object, key, where);
+// The keys as given, then the interpolation: "smooth" keeps their tangents (flat where none are
+// given), "linear" and "constant" set each segment's tangents to its slope or to a step.
+Curve CurveFrom(ObjectReader& c) {
+  const std::string interpolation =
+      c.Choice("interpolation", "smooth", {"smooth", "linear", "constant"});
+  const Entry list = c.Required("keys");
+  Curve curve = list.AsCurve();
+  if (curve.keys().empty()) list.Fail("a curve needs at least one key");
+  if (interpolation == "smooth") return curve;
+  std::vector<Keyframe> keys = curve.keys();
+  for (size_t i = 0; i + 1 < keys.size(); ++i) {
+    const float slope = interpolation == "linear" ? (keys[i + 1].value - keys[i].value) /
+                                                        (keys[i + 1].time - keys[i].time)
+                                                  : std::numeric_limits<float>::infinity();
+    keys[i].outTangent = slope;
+    keys[i + 1].inTangent = slope;
   }
-  const Json& v = object.at(key);
-  if (!v.is_string()) Fail(where, std::string("\"") + key + "\" must be a string");
-  return v.get<std::string>();
+  curve.SetKeys(std::move(keys));
+  return curve;
 }
 
-float Number(const Json& v, const std::string& where, const std::string& what) {
-  if (!v.is_number()) Fail(where, what + " must be a number");
-  const double d = v.get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > 1e30) Fail(where, what + " is out of range");
-  return static_cast<float>(d);
-}
-
-float Number(const Json& object, const char* key, const std::string& where, float fallback) {
-  if (!object.contains(key)) return fallback;
-  return Number(object.at(key), where, std::string("\"") + key + "\"");
-}
-
-bool Bool(const Json& object, const char* key, const std::string& where, bool fallback) {
-  if (!object.contains(key)) return fallback;
-  const Json& v = object.at(key);
-  if (!v.is_boolean()) Fail(where, std::string("\"") + key + "\" must be true or false");
-  return v.get<bool>();
-}
-
-const Json& Array(const Json& object, const char* key, const std::string& where) {
-  static const Json empty = Json::array();
-  if (!object.contains(key)) return empty;
-  const Json& v = object.at(key);
-  if (!v.is_array()) Fail(where, std::string("\"") + key + "\" must be a list");
-  return v;
-}
-
-Curve ParseCurve(const Json& c, const std::string& where) {
-  const std::string interpolation = String(c, "interpolation", where, "smooth");
-  if (interpolation != "smooth" && interpolation != "linear" && interpolation != "constant") {
-    Fail(where, "\"interpolation\" must be \"smooth\", \"linear\" or \"constant\"");
-  }
-  std::vector<Keyframe> keys;
-  const Json& list = Array(c, "keys", where);
-  for (size_t i = 0; i < list.size(); ++i) {
-    const std::string w = At(Join(where, "keys"), i);
-    const Json& k = list[i];
-    if (!k.is_array() || (k.size() != 2 && k.size() != 4)) {
-      Fail(w, "a key is [time, value] or [time, value, inTangent, outTangent]");
-    }
-    Keyframe key{Number(k[0], w, "the time"), Number(k[1], w, "the value")};
-    if (k.size() == 4) {
-      key.inTangent = Number(k[2], w, "the in-tangent");
-      key.outTangent = Number(k[3], w, "the out-tangent");
-    }
-    keys.push_back(key);
-  }
-  if (keys.empty()) Fail(where, "a curve needs at least one key");
-  std::sort(keys.begin(), keys.end(),
-            [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-  for (size_t i = 1; i < keys.size(); ++i) {
-    if (keys[i].time == keys[i - 1].time) Fail(where, "two keys at the same time");
-  }
-  if (interpolation != "smooth") {
-    for (size_t i = 0; i + 1 < keys.size(); ++i) {
-      const float slope = interpolation == "linear"
-                              ? (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time)
-                              : std::numeric_limits<float>::infinity();
-      keys[i].outTangent = slope;
-      keys[i + 1].inTangent = slope;
-    }
-  }
-  return Curve(std::move(keys));
-}
-
-OperationArg ParseArgument(const Json& e, const std::string& where) {
-  if (e.contains("int")) {
-    const Json& v = e.at("int");
-    if (!v.is_number_integer()) Fail(where, "\"int\" must be a whole number");
-    const int64_t n = v.get<int64_t>();
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
-      Fail(where, "\"int\" is out of range");
-    }
-    return OperationArg(static_cast<int>(n));
-  }
-  if (e.contains("float")) return OperationArg(Number(e, "float", where, 0.0f));
-  if (e.contains("bool")) return OperationArg(Bool(e, "bool", where, false));
-  if (e.contains("string")) return OperationArg(String(e, "string", where));
+// At most one of "int", "float", "bool" and "string".
+OperationArg ArgumentFrom(ObjectReader& event) {
+  const std::optional<Entry> given[] = {event.Optional("int"), event.Optional("float"),
+                                        event.Optional("bool"), event.Optional("string")};
+  int count = 0;
+  for (const std::optional<Entry>& g : given)
+    count += g.has_value();
+  if (count > 1) event.entry().Fail("an event takes at most one argument");
+  if (given[0]) return OperationArg(static_cast<int>(given[0]->Integer(INT_MIN, INT_MAX)));
+  if (given[1]) return OperationArg(given[1]->Float());
+  if (given[2]) return OperationArg(given[2]->Bool());
+  if (given[3]) return OperationArg(given[3]->String());
   return {};
 }
 
-std::shared_ptr<AnimationClip> ClipFromJson(const Json& c, const std::string& where) {
-  auto clip = std::make_shared<AnimationClip>(String(c, "name", where, ""));
-  if (c.contains("length")) {
-    const float length = Number(c, "length", where, 0.0f);
-    if (length < 0.0f) Fail(where, "\"length\" must not be negative");
-    clip->SetLength(length);
+std::shared_ptr<AnimationClip> ClipFrom(const Entry& entry) {
+  ObjectReader c(entry);
+  auto clip = std::make_shared<AnimationClip>(c.String("name"));
+  if (const std::optional<Entry> length = c.Optional("length")) {
+    const float seconds = length->Float();
+    if (seconds < 0.0f) length->Expected("a length of 0 or more");
+    clip->SetLength(seconds);
   }
-  clip->SetLoop(Bool(c, "loop", where, false));
-  const Json& curves = Array(c, "curves", where);
-  for (size_t i = 0; i < curves.size(); ++i) {
-    const std::string w = At(Join(where, "curves"), i);
-    clip->AddCurve(String(curves[i], "path", w, ""), String(curves[i], "type", w),
-                   String(curves[i], "property", w), ParseCurve(curves[i], w));
+  clip->SetLoop(c.Bool("loop", false));
+  if (const std::optional<Entry> curves = c.Optional("curves")) {
+    EachElement(*curves, [&](const Entry& e) {
+      ObjectReader r(e);
+      std::string path = r.String("path");
+      std::string type = r.Required("type").String();
+      std::string property = r.Required("property").String();
+      Curve curve = CurveFrom(r);
+      r.Finish();
+      clip->AddCurve(std::move(path), std::move(type), std::move(property), std::move(curve));
+    });
   }
-  const Json& events = Array(c, "events", where);
-  for (size_t i = 0; i < events.size(); ++i) {
-    const std::string w = At(Join(where, "events"), i);
-    AnimationEvent e;
-    e.time = Number(Need(events[i], "time", w), w, "\"time\"");
-    e.function = String(events[i], "function", w);
-    e.argument = ParseArgument(events[i], w);
-    clip->AddEvent(std::move(e));
+  if (const std::optional<Entry> events = c.Optional("events")) {
+    EachElement(*events, [&](const Entry& e) {
+      ObjectReader r(e);
+      AnimationEvent event;
+      event.time = r.Required("time").Float();
+      event.function = r.Required("function").String();
+      event.argument = ArgumentFrom(r);
+      r.Finish();
+      clip->AddEvent(std::move(event));
+    });
   }
+  c.Finish();
   return clip;
 }
 
-AnimatorCondition ConditionFromJson(const Json& c, const std::string& where) {
+// A clip file holds one clip; without a name of its own it takes the file's.
+std::shared_ptr<AnimationClip> ClipFileFrom(const content::Document& document) {
+  auto clip = ClipFrom(Entry(document));
+  if (clip->name().empty()) clip->SetName(std::filesystem::path(document.file).stem().string());
+  return clip;
+}
+
+AnimatorCondition ConditionFrom(const Entry& entry) {
+  using Mode = AnimatorCondition::Mode;
+  static constexpr std::string_view kModeNames[] = {"greater",  "less", "equals",
+                                                    "notEqual", "if",   "ifNot"};
+  static constexpr Mode kModes[] = {Mode::Greater,  Mode::Less, Mode::Equals,
+                                    Mode::NotEqual, Mode::If,   Mode::IfNot};
+  ObjectReader c(entry);
   AnimatorCondition out;
-  if (c.contains("if")) {
-    out.mode = AnimatorCondition::Mode::If;
-    out.parameter = String(c, "if", where);
-    return out;
+  if (const std::optional<Entry> on = c.Optional("if")) {
+    out.mode = Mode::If;
+    out.parameter = on->String();
+  } else if (const std::optional<Entry> off = c.Optional("ifNot")) {
+    out.mode = Mode::IfNot;
+    out.parameter = off->String();
+  } else {
+    out.mode = kModes[c.Required("mode").Choice(kModeNames)];
+    out.parameter = c.Required("parameter").String();
+    out.threshold = FloatOr(c, "threshold", 0.0f);
   }
-  if (c.contains("ifNot")) {
-    out.mode = AnimatorCondition::Mode::IfNot;
-    out.parameter = String(c, "ifNot", where);
-    return out;
-  }
-  static const std::map<std::string, AnimatorCondition::Mode> kModes = {
-      {"greater", AnimatorCondition::Mode::Greater}, {"less", AnimatorCondition::Mode::Less},
-      {"equals", AnimatorCondition::Mode::Equals}, {"notEqual", AnimatorCondition::Mode::NotEqual},
-      {"if", AnimatorCondition::Mode::If}, {"ifNot", AnimatorCondition::Mode::IfNot}};
-  const std::string mode = String(c, "mode", where);
-  auto it = kModes.find(mode);
-  if (it == kModes.end()) Fail(where, "unknown condition mode \"" + mode + "\"");
-  out.mode = it->second;
-  out.parameter = String(c, "parameter", where);
-  out.threshold = Number(c, "threshold", where, 0.0f);
+  c.Finish();
   return out;
 }
 
-AnimatorTransition TransitionFromJson(const Json& t, const std::string& where) {
+AnimatorTransition TransitionFrom(const Entry& entry) {
+  ObjectReader t(entry);
   AnimatorTransition out;
-  out.destination = String(t, "to", where);
-  const Json& conditions = Array(t, "conditions", where);
-  for (size_t i = 0; i < conditions.size(); ++i) {
-    out.conditions.push_back(ConditionFromJson(conditions[i], At(Join(where, "conditions"), i)));
+  out.destination = t.Required("to").String();
+  if (const std::optional<Entry> conditions = t.Optional("conditions")) {
+    EachElement(*conditions, [&](const Entry& c) { out.conditions.push_back(ConditionFrom(c)); });
   }
-  out.hasExitTime = t.contains("exitTime");
-  out.exitTime = Number(t, "exitTime", where, 1.0f);
-  out.duration = std::max(0.0f, Number(t, "duration", where, 0.0f));
-  out.offset = Number(t, "offset", where, 0.0f);
-  out.canTransitionToSelf = Bool(t, "canTransitionToSelf", where, false);
+  out.hasExitTime = t.Has("exitTime");
+  out.exitTime = FloatOr(t, "exitTime", 1.0f);
+  out.duration = std::max(0.0f, FloatOr(t, "duration", 0.0f));
+  out.offset = FloatOr(t, "offset", 0.0f);
+  out.canTransitionToSelf = t.Bool("canTransitionToSelf", false);
+  t.Finish();
   return out;
 }
 
-std::string ReadFile(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read";
-    return {};
+AnimatorParameter ParameterFrom(const Entry& entry) {
+  using Type = AnimatorParameterType;
+  static constexpr std::string_view kTypeNames[] = {"float", "int", "bool", "trigger"};
+  static constexpr Type kTypes[] = {Type::Float, Type::Int, Type::Bool, Type::Trigger};
+  ObjectReader r(entry);
+  AnimatorParameter p;
+  p.name = r.Required("name").String();
+  p.type = kTypes[r.Required("type").Choice(kTypeNames)];
+  if (const std::optional<Entry> value = r.Optional("default")) {
+    switch (p.type) {
+      case Type::Float:
+        p.defaultFloat = value->Float();
+        break;
+      case Type::Int:
+        p.defaultInt = static_cast<int>(value->Integer(INT_MIN, INT_MAX));
+        break;
+      case Type::Bool:
+        p.defaultBool = value->Bool();
+        break;
+      case Type::Trigger:
+        // A trigger starts unset: a default would be ignored.
+        value->Fail("a trigger has no default");
+    }
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  r.Finish();
+  return p;
 }
 
-std::shared_ptr<AnimatorController> ControllerFromJson(const Json& root, const std::string& file) {
-  if (!root.is_object()) Fail("", "the file must hold one object");
+// A state's clip: one of the file's own by name, or a clip file beside the controller. A clip
+// file that cannot be read is the controller's fault (the name is wrong); a damaged one names
+// itself and the place in it.
+std::shared_ptr<AnimationClip> StateClip(const Entry& entry, const ClipsByName& clips,
+                                         const std::string& folder) {
+  const std::string& name = entry.String();
+  if (name.empty()) return nullptr;
+  if (auto found = clips.find(name); found != clips.end()) return found->second;
+  if (name.size() <= 5 || !name.ends_with(".json"))
+    entry.Fail("no clip \"" + name + "\" in the file");
+  const std::string path = (std::filesystem::path(folder) / name).string();
+  std::string text;
+  try {
+    text = content::ReadFileText(path, path, kLimits.maxBytes);
+  } catch (const content::ContentError& e) {
+    entry.Fail("the clip file \"" + name + "\": " + e.problem());
+  }
+  return ClipFileFrom(content::Parse(text, path, kLimits));
+}
+
+AnimatorState StateFrom(const Entry& entry, const ClipsByName& clips, const std::string& folder) {
+  ObjectReader r(entry);
+  AnimatorState s;
+  s.name = r.Required("name").String();
+  s.speed = FloatOr(r, "speed", 1.0f);
+  if (const std::optional<Entry> clip = r.Optional("clip"))
+    s.clip = StateClip(*clip, clips, folder);
+  if (const std::optional<Entry> transitions = r.Optional("transitions")) {
+    EachElement(*transitions, [&](const Entry& t) { s.transitions.push_back(TransitionFrom(t)); });
+  }
+  r.Finish();
+  return s;
+}
+
+std::shared_ptr<AnimatorController> ControllerFrom(const content::Document& document) {
+  ObjectReader root{Entry(document)};
   auto controller = std::make_shared<AnimatorController>();
-  controller->name = String(root, "name", "", "");
-  controller->defaultState = String(root, "defaultState", "", "");
+  controller->name = root.String("name");
+  controller->defaultState = root.String("defaultState");
 
-  static const std::map<std::string, AnimatorParameterType> kTypes = {
-      {"float", AnimatorParameterType::Float}, {"int", AnimatorParameterType::Int},
-      {"bool", AnimatorParameterType::Bool}, {"trigger", AnimatorParameterType::Trigger}};
-  const Json& params = Array(root, "parameters", "");
-  for (size_t i = 0; i < params.size(); ++i) {
-    const std::string w = At("parameters", i);
-    AnimatorParameter p;
-    p.name = String(params[i], "name", w);
-    const std::string type = String(params[i], "type", w);
-    auto it = kTypes.find(type);
-    if (it == kTypes.end()) Fail(w, "unknown parameter type \"" + type + "\"");
-    p.type = it->second;
-    if (p.type == AnimatorParameterType::Bool) p.defaultBool = Bool(params[i], "default", w, false);
-    if (p.type == AnimatorParameterType::Float) p.defaultFloat = Number(params[i], "default", w, 0);
-    if (p.type == AnimatorParameterType::Int) {
-      p.defaultInt = static_cast<int>(std::lround(Number(params[i], "default", w, 0)));
-    }
-    if (controller->FindParameter(p.name) >= 0) Fail(w, "a second parameter \"" + p.name + "\"");
-    controller->parameters.push_back(std::move(p));
+  if (const std::optional<Entry> params = root.Optional("parameters")) {
+    EachElement(*params, [&](const Entry& e) {
+      AnimatorParameter p = ParameterFrom(e);
+      if (controller->FindParameter(p.name) >= 0) e.Fail("a second parameter \"" + p.name + "\"");
+      controller->parameters.push_back(std::move(p));
+    });
   }
 
-  std::map<std::string, std::shared_ptr<AnimationClip>> clips;
-  const Json& clipList = Array(root, "clips", "");
-  for (size_t i = 0; i < clipList.size(); ++i) {
-    auto clip = ClipFromJson(clipList[i], At("clips", i));
-    if (clip->name().empty()) Fail(At("clips", i), "a clip in a controller needs a \"name\"");
-    clips[clip->name()] = std::move(clip);
+  ClipsByName clips;
+  if (const std::optional<Entry> list = root.Optional("clips")) {
+    EachElement(*list, [&](const Entry& e) {
+      auto clip = ClipFrom(e);
+      if (clip->name().empty()) e.Fail("a clip in a controller needs a \"name\"");
+      if (clips.contains(clip->name())) e.Fail("a second clip \"" + clip->name() + "\"");
+      clips[clip->name()] = std::move(clip);
+    });
   }
 
-  const Json& states = Array(root, "states", "");
-  if (states.empty()) Fail("states", "a controller needs at least one state");
-  const std::string folder = std::filesystem::path(file).parent_path().string();
-  for (size_t i = 0; i < states.size(); ++i) {
-    const std::string w = At("states", i);
-    AnimatorState s;
-    s.name = String(states[i], "name", w);
-    s.speed = Number(states[i], "speed", w, 1.0f);
-    const std::string clipName = String(states[i], "clip", w, "");
-    if (!clipName.empty()) {
-      auto found = clips.find(clipName);
-      if (found != clips.end()) {
-        s.clip = found->second;
-      } else if (clipName.size() > 5 && clipName.substr(clipName.size() - 5) == ".json") {
-        std::string error;
-        const std::string path = (std::filesystem::path(folder) / clipName).string();
-        s.clip = LoadAnimationClip(path, error);
-        if (!s.clip) Fail(w, error);
-      } else {
-        Fail(w, "no clip \"" + clipName + "\" in the file");
-      }
-    }
-    const Json& transitions = Array(states[i], "transitions", w);
-    for (size_t k = 0; k < transitions.size(); ++k) {
-      s.transitions.push_back(TransitionFromJson(transitions[k], At(Join(w, "transitions"), k)));
-    }
-    if (controller->FindState(s.name) >= 0) Fail(w, "a second state \"" + s.name + "\"");
+  const Entry states = root.Required("states");
+  if (states.List().empty()) states.Fail("a controller needs at least one state");
+  const std::string folder = std::filesystem::path(document.file).parent_path().string();
+  EachElement(states, [&](const Entry& e) {
+    AnimatorState s = StateFrom(e, clips, folder);
+    if (controller->FindState(s.name) >= 0) e.Fail("a second state \"" + s.name + "\"");
     controller->states.push_back(std::move(s));
+  });
+  if (const std::optional<Entry> any = root.Optional("anyState")) {
+    EachElement(*any, [&](const Entry& t) {
+      controller->anyStateTransitions.push_back(TransitionFrom(t));
+    });
   }
-  const Json& any = Array(root, "anyState", "");
-  for (size_t i = 0; i < any.size(); ++i) {
-    controller->anyStateTransitions.push_back(TransitionFromJson(any[i], At("anyState", i)));
-  }
+  root.Finish();
   // Names must lead somewhere: a typo in a file is an error, not a silent dead end.
-  for (const std::string& problem : controller->Validate()) Fail("", problem);
+  for (const std::string& problem : controller->Validate()) {
+    throw content::ContentError(document.file, "", problem);
+  }
   return controller;
 }
 
-template <class Build>
-auto ParseWith(std::string_view text, const std::string& file, std::string& error, Build build)
-    -> decltype(build(Json(), file)) {
+// A problem ends the reading at once and is the one message: nothing half-read is returned.
+template <class Read>
+auto Loaded(std::string& error, Read read) -> decltype(read()) {
   try {
-    const Json root = Json::parse(text.begin(), text.end());
-    return build(root, file);
-  } catch (const FileError& e) {
-    error = file + ": " + (e.where.empty() ? "" : e.where + ": ") + e.what;
-  } catch (const Json::exception& e) {
-    error = file + ": not valid JSON (" + e.what() + ")";
+    return read();
+  } catch (const content::ContentError& e) {
+    error = e.message();
   }
   return nullptr;
 }
@@ -312,30 +286,24 @@ Library& Lib() {
 std::shared_ptr<AnimatorController> ParseAnimatorController(std::string_view json,
                                                             const std::string& file,
                                                             std::string& error) {
-  return ParseWith(json, file, error, ControllerFromJson);
+  return Loaded(error, [&] { return ControllerFrom(content::Parse(json, file, kLimits)); });
 }
 
 std::shared_ptr<AnimationClip> ParseAnimationClip(std::string_view json, const std::string& file,
                                                   std::string& error) {
-  return ParseWith(json, file, error, [](const Json& root, const std::string&) {
-    if (!root.is_object()) Fail("", "the file must hold one object");
-    return ClipFromJson(root, "");
+  return Loaded(error, [&] {
+    const content::Document document = content::Parse(json, file, kLimits);
+    return ClipFrom(Entry(document));
   });
 }
 
 std::shared_ptr<AnimatorController> LoadAnimatorController(const std::string& path,
                                                            std::string& error) {
-  const std::string text = ReadFile(path, error);
-  if (!error.empty()) return nullptr;
-  return ParseAnimatorController(text, path, error);
+  return Loaded(error, [&] { return ControllerFrom(content::ParseFile(path, path, kLimits)); });
 }
 
 std::shared_ptr<AnimationClip> LoadAnimationClip(const std::string& path, std::string& error) {
-  const std::string text = ReadFile(path, error);
-  if (!error.empty()) return nullptr;
-  auto clip = ParseAnimationClip(text, path, error);
-  if (clip && clip->name().empty()) clip->SetName(std::filesystem::path(path).stem().string());
-  return clip;
+  return Loaded(error, [&] { return ClipFileFrom(content::ParseFile(path, path, kLimits)); });
 }
 
 const std::string& AnimationContentRoot() { return Lib().root; }

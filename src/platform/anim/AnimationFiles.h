@@ -3,8 +3,9 @@
 // docs/animation.md. A controller file lists its parameters, states, transitions and usually
 // its clips; a state may also name a clip file beside it ("clips/Fade.json").
 //
-// Damaged files never crash: loading fails with one message that names the file and the
-// entry (`PauseMenu.json: states[1].transitions[0]: "to" must be a string`).
+// Damaged files never crash: loading fails with one message that names the file, the entry and
+// the place (`PauseMenu.json: states[1].transitions[0].to: expected a string, found the number 3
+// (line 13, column 29)`). Keys the format does not have are refused.
 
 #include <memory>
 #include <string>

@@ -69,7 +69,8 @@ struct InputAssetData {
 
 struct InputAssetLoad {
   std::shared_ptr<const InputAssetData> data;  ///< null on failure
-  std::string error;                           ///< "<file>: <entry>: <what is wrong>" on failure
+  /// On failure: "<file>: <entry>: <what is wrong> (line L, column C)".
+  std::string error;
 };
 
 /// Reads an asset from its JSON text; `source` names it in errors (the file name).

@@ -51,12 +51,13 @@ TEST(InputAssetFile, DamagedFilesNameTheFileAndTheEntry) {
   };
   const Case cases[] = {
       {kGood.substr(0, kGood.size() / 2), "", "not valid JSON"},
-      {"[1,2]", "the document", "not an object"},
-      {"{\"maps\": 3}", "the document", "\"maps\" is not a list"},
-      {"{}", "the document", "missing \"maps\""},
+      {"[1,2]", "", "broken.json: expected an object, found a list of 2"},
+      {"{\"maps\": 3}", "", "broken.json: maps: expected a list, found the number 3"},
+      {"{}", "", "broken.json: missing \"maps\""},
       {Replace(kGood, "<Keyboard>/space", "<Keyboard>/spacebar"), "maps[0] \"map\": bindings[0]",
        "unknown control 'spacebar'"},
-      {Replace(kGood, "\"Button\"", "\"Toggle\""), "actions[0] \"fire\"", "unknown action type"},
+      {Replace(kGood, "\"Button\"", "\"Toggle\""), "actions[0] \"fire\"",
+       "type: expected one of \"Value\", \"Button\", \"PassThrough\", found the string \"Toggle\""},
       {Replace(kGood, "\"Press\"", "\"DoubleTap\""), "bindings[0]", "unknown interaction"},
       {Replace(kGood, "\"Press\"", "\"Hold(duration=x)\""), "bindings[0]", "is not a number"},
       {Replace(kGood, "\"name\":\"positive\"", "\"name\":\"up\""), "bindings[3]",
@@ -70,10 +71,17 @@ TEST(InputAssetFile, DamagedFilesNameTheFileAndTheEntry) {
        "no composite before it"},
       {Replace(kGood, "\"name\":\"steer\"", "\"name\":\"FIRE\""), "actions[1]", "a second action"},
       {Replace(kGood, "\"isComposite\":false", "\"isComposite\":\"no\""), "bindings[0]",
-       "not true or false"},
+       "isComposite: expected true or false, found the string \"no\""},
       {Replace(kGood, "\"interactions\":\"Press\"",
                "\"interactions\":\"Press\",\"processors\":\"invert\""),
        "bindings[0]", "processors are not supported"},
+      // A misspelt key would otherwise do nothing.
+      {Replace(kGood, "\"groups\"", "\"group\""), "maps[0] \"map\": bindings[0]",
+       "unknown key \"group\""},
+      {Replace(kGood, "\"initialStateCheck\"", "\"initialStateChek\""), "actions[0] \"fire\"",
+       "unknown key \"initialStateChek\""},
+      {Replace(kGood, "\"controlSchemes\"", "\"controlSchemas\""), "",
+       "broken.json: unknown key \"controlSchemas\""},
   };
   for (const Case& c : cases) {
     InputAssetLoad load = ParseInputAsset(c.text, "content/input/broken.json");
@@ -84,10 +92,26 @@ TEST(InputAssetFile, DamagedFilesNameTheFileAndTheEntry) {
   }
 }
 
-TEST(InputAssetFile, MissingFilesSaySo) {
+TEST(InputAssetFile, MessagesPointAtTheLineAndColumn) {
+  const InputAssetLoad load = ParseInputAsset(
+      "{\"name\": \"t\",\n"
+      " \"maps\": [{\"name\": \"Car\", \"actions\": [],\n"
+      "           \"bindings\": [], \"colour\": 1}]}",
+      "t.json");
+  EXPECT_EQ(load.error, "t.json: maps[0] \"Car\": unknown key \"colour\" (line 3, column 38)");
+}
+
+TEST(InputAssetFile, FilesThatCannotBeReadSaySo) {
   InputAssetLoad load = LoadInputAssetFile("/nonexistent/carInputs.json");
   EXPECT_FALSE(load.data);
-  EXPECT_EQ(load.error, "/nonexistent/carInputs.json: cannot open the file");
+  EXPECT_EQ(load.error, "/nonexistent/carInputs.json: no such file");
+  // An asset is tens of KB: a file of megabytes is damage, refused before it is read.
+  const std::string big = testing::TempDir() + "big_asset.json";
+  std::ofstream(big) << std::string((1u << 20) + 1, ' ');
+  load = LoadInputAssetFile(big);
+  EXPECT_FALSE(load.data);
+  EXPECT_NE(load.error.find("larger than 1048576 bytes"), std::string::npos) << load.error;
+  std::remove(big.c_str());
 }
 
 TEST(InputAssetFile, LookupsFailWithAClearErrorWhenAsked) {
