@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"MissingId", WithStart(R"({"type": "road", "length": 5})"),
                  "levels/07.json: piece 2 (road): missing \"id\" (line 1, column 92)"},
         BadLevel{"EmptyId", WithStart(R"({"type": "road", "id": ""})"),
-                 "levels/07.json: piece 2 (road): \"id\": expected a name for the piece, found the "
+                 "levels/07.json: piece 2 (road): id: expected a name for the piece, found the "
                  "string \"\" (line 1, column 115)"},
         BadLevel{"TwiceTheSameId", WithStart(R"({"type": "road", "id": "start"})"),
                  "levels/07.json: piece 2 \"start\" (road): the id \"start\" is already used by "
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "levels/07.json: piece 2 \"wall\" (ramp): parameter \"height\": too steep for its "
                  "length (more than 60 degrees) (line 1, column 92)"},
         BadLevel{"BadPlace", WithStart(R"({"type": "road", "id": "r", "x": "far"})"),
-                 "levels/07.json: piece 2 \"r\" (road): \"x\": expected a number from -100000 to "
+                 "levels/07.json: piece 2 \"r\" (road): x: expected a number from -100000 to "
                  "100000, found the string \"far\" (line 1, column 125)"},
         BadLevel{"Overlap", WithStart(R"({"type": "road", "id": "a", "length": 50},
                                          {"type": "road", "id": "b", "x": 20, "length": 10})"),
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"NotAnObject", WithStart(R"(42)"),
                  "levels/07.json: piece 2: expected an object, found the number 42 (line 1, column 92)"},
         BadLevel{"BadSky", Level(std::string(kStart), R"({"sky": "noon"})"),
-                 "levels/07.json: settings: \"sky\": expected one of \"day\", \"sunset\", "
+                 "levels/07.json: settings: sky: expected one of \"day\", \"sunset\", "
                  "\"dusk\", \"night\", found the string \"noon\" (line 1, column 35)"},
         BadLevel{"CheckpointOffTheTrack",
                  Level(std::string(kStart) + R"(, {"type": "road", "id": "r", "length": 10})",

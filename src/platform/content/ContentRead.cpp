@@ -31,8 +31,7 @@ Entry Entry::Member(std::string_view key, const Node& value) const {
   if (path_.empty()) {
     path = std::string(key);
   } else {
-    // Under a name of its own, a key reads as a key: piece 2 (road): "id".
-    path = named_ ? path_ + ": \"" + std::string(key) + "\"" : path_ + "." + std::string(key);
+    path = path_ + (named_ ? ": " : ".") + std::string(key);
   }
   return Entry(*file_, value, std::move(path));
 }

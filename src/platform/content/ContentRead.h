@@ -13,7 +13,7 @@
 //
 // Paths: a member is "parent.key" and an element "parent[3]"; a loader may give an entry a
 // name of its own (Named: "piece 4 \"ramp1\" (ramp)"), and members of a named entry read
-// "piece 4 \"ramp1\" (ramp): \"height\"".
+// "piece 4 \"ramp1\" (ramp): height".
 
 #include <cstddef>
 #include <cstdint>
