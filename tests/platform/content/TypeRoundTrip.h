@@ -198,8 +198,7 @@ class Describer {
 
   std::string PathOf(const GameObject* object) const {
     std::string path;
-    for (const GameObject* o = object; o;
-         o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr) {
+    for (const GameObject* o = object; o; o = Parent(o)) {
       path = path.empty() ? o->name() : o->name() + "/" + path;
       if (o == root_) return path;
     }
@@ -207,6 +206,11 @@ class Describer {
   }
 
  private:
+  static const GameObject* Parent(const GameObject* o) {
+    const Transform* parent = o->transform()->parent();
+    return parent ? parent->gameObject() : nullptr;
+  }
+
   static std::string Floats(std::initializer_list<float> values) {
     std::string out = "(";
     for (float f : values) {
@@ -413,7 +417,7 @@ class Setter {
     return false;
   }
 
-  // A step that keeps a value from 0..1 inside 0..1, in sixteenths so it is exact everywhere.
+  // A step of a quarter or more (exact in floats) that keeps a value from 0..1 inside 0..1.
   template <class F>
   static F Step(F d, int k) {
     const F step = static_cast<F>(0.25 * k);
