@@ -70,8 +70,9 @@ void Toggle::Reflect(TypeBuilder<Toggle>& t) {
   t.Field("toggleTransition", &Toggle::toggleTransition);
   t.Field("onValueChanged", &Toggle::onValueChanged);
   t.Property("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify);
-  t.Property("group", [](const Toggle& x) { return Ref<ToggleGroup>(x.group()); },
-             [](Toggle& x, const Ref<ToggleGroup>& g) { x.SetGroup(g.get()); });
+  // The member itself, not SetGroup: a clone re-points it to the group of its own tree (a
+  // reference behind a setter keeps the original's), and the toggle joins it when enabled.
+  t.Field("group", &Toggle::group_);
   t.Operation("SetIsOn", &Toggle::SetIsOn);
 }
 
