@@ -3,7 +3,6 @@
 #include "audio/GameMusicList.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
-#include "level/ObjectsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -15,6 +14,7 @@
 #include "platform/math/Easing.h"
 #include "platform/prefs/Prefs.h"
 #include "vehicle/CarController.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {

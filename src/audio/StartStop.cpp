@@ -1,9 +1,9 @@
 #include "audio/StartStop.h"
 
 #include "audio/RandomMusic.h"
-#include "level/ObjectsManager.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/Rigidbody.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {

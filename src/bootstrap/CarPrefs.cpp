@@ -1,6 +1,6 @@
 #include "bootstrap/CarPrefs.h"
 
-#include "bootstrap/LaterParts.h"
+#include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 
 namespace fw::game {

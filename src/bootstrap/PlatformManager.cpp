@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "bootstrap/DeveloperKeys.h"
-#include "bootstrap/LaterParts.h"
+#include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "bootstrap/ProfileKeys.h"
 #include "bootstrap/SaveSnapshot.h"
-#include "level/ObjectsManager.h"
 #include "platform/content/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -23,6 +22,7 @@
 #include "platform/services/ScreenSleep.h"
 #include "platform/ui/Text.h"
 #include "settings/QualitySettingsMenu.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {

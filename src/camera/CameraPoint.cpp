@@ -1,11 +1,11 @@
 #include "camera/CameraPoint.h"
 
 #include "camera/SmoothFollow.h"
-#include "level/ObjectsManager.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "vehicle/CarController.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {

@@ -1,7 +1,7 @@
 #include "camera/CarSpeed.h"
 
-#include "level/ObjectsManager.h"
 #include "platform/physics/Rigidbody.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 

@@ -1,10 +1,10 @@
 #include "camera/FollowCar.h"
 
-#include "level/ObjectsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 

@@ -1,11 +1,11 @@
 #include "camera/FovVsSpeed.h"
 
 #include "camera/CarSpeed.h"
-#include "level/ObjectsManager.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/math/Easing.h"
 #include "platform/render/Camera.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 

@@ -1,7 +1,6 @@
 #include "camera/SmoothFollow.h"
 
 #include "camera/CarSpeed.h"
-#include "level/ObjectsManager.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -9,6 +8,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 

@@ -3,10 +3,10 @@
 #include "audio/RegisterGameAudioTypes.h"
 #include "bootstrap/RegisterBootstrapTypes.h"
 #include "camera/RegisterCameraTypes.h"
-#include "level/GameLayers.h"
 #include "level/RegisterLevelTypes.h"
 #include "platform/core/Reflection.h"
 #include "vehicle/RegisterVehicleTypes.h"
+#include "world/GameLayers.h"
 
 namespace fw::game {
 

@@ -2,8 +2,6 @@
 
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "camera/SmoothFollow.h"
-#include "level/ObjectsManager.h"
-#include "level/Visibility.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -11,6 +9,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
+#include "world/LevelState.h"
+#include "world/Visibility.h"
 
 namespace fw::game {
 

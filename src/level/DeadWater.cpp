@@ -2,9 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "camera/SmoothFollow.h"
-#include "level/ObjectsManager.h"
 #include "level/Splash.h"
-#include "level/Visibility.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -13,6 +11,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/CarController.h"
+#include "world/LevelState.h"
+#include "world/Visibility.h"
 
 namespace fw::game {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "level/ObjectsManager.h"
 #include "level/SlowMotion.h"
-#include "level/Visibility.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "world/LevelState.h"
+#include "world/Visibility.h"
 
 namespace fw::game {
 

@@ -1,8 +1,7 @@
 #include "level/FailedTrigger.h"
 
 #include "camera/SmoothFollow.h"
-#include "level/ObjectsManager.h"
-#include "level/Visibility.h"
+#include "level/CarExplosionManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
@@ -10,8 +9,9 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/CarController.h"
-#include "vehicle/CarExplosionManager.h"
 #include "vehicle/FlipBonus.h"
+#include "world/LevelState.h"
+#include "world/Visibility.h"
 
 namespace fw::game {
 

@@ -1,12 +1,12 @@
 #include "level/FinishPlane.h"
 
-#include "level/ObjectsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 

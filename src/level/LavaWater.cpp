@@ -1,7 +1,7 @@
 #include "level/LavaWater.h"
 
 #include "camera/SmoothFollow.h"
-#include "level/ObjectsManager.h"
+#include "level/CarExplosionManager.h"
 #include "level/Splash.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -9,7 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/CarController.h"
-#include "vehicle/CarExplosionManager.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {

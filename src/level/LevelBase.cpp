@@ -4,16 +4,15 @@
 
 #include "audio/GameMusicList.h"
 #include "audio/RandomMusic.h"
-#include "audio/SoundBank.h"
 #include "audio/SoundManager.h"
 #include "audio/StartStop.h"
 #include "camera/FovVsSpeed.h"
 #include "camera/SmoothFollow.h"
+#include "level/CarExplosionManager.h"
 #include "level/CoinCanvasText.h"
 #include "level/InGamePause.h"
 #include "level/LevelFile.h"
 #include "level/LevelInterface.h"
-#include "level/ObjectsManager.h"
 #include "level/SlowMotion.h"
 #include "level/Splash.h"
 #include "platform/audio/AudioListener.h"
@@ -24,8 +23,9 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
-#include "vehicle/CarExplosionManager.h"
+#include "soundgen/SoundBank.h"
 #include "vehicle/NitroSystem.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {

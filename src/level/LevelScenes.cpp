@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "level/LevelPlan.h"
-#include "level/LevelScene.h"
+#include "levelgen/LevelPlan.h"
+#include "levelgen/LevelScene.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

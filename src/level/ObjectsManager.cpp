@@ -1,14 +1,14 @@
-#include "level/ObjectsManager.h"
+#include "world/LevelState.h"
 
 #include <algorithm>
 
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "camera/SmoothFollow.h"
+#include "level/CarExplosionManager.h"
 #include "level/CheckPointManager.h"
 #include "level/CoinCanvasText.h"
 #include "level/InGamePause.h"
 #include "level/SlowMotion.h"
-#include "level/Visibility.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
@@ -23,13 +23,13 @@
 #include "platform/ui/Text.h"
 #include "settings/QualitySettingsMenu.h"
 #include "vehicle/CarController.h"
-#include "vehicle/CarExplosionManager.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/DriftSystem.h"
 #include "vehicle/FlipBonus.h"
 #include "vehicle/GravityCustom.h"
 #include "vehicle/MaxVelocity.h"
 #include "vehicle/NitroSystem.h"
+#include "world/Visibility.h"
 
 namespace fw::game {
 namespace {

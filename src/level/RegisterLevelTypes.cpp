@@ -10,13 +10,13 @@
 #include "level/FinishPlane.h"
 #include "level/InGamePause.h"
 #include "level/LavaWater.h"
-#include "level/ObjectsManager.h"
 #include "level/ScrollingTexture.h"
 #include "level/SlowMotion.h"
 #include "level/TrackSwitchZone.h"
 #include "level/WaterLavaParticle.h"
-#include "level/pieces/Piece.h"
+#include "levelgen/Piece.h"
 #include "platform/core/Reflection.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 

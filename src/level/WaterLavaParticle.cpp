@@ -1,11 +1,11 @@
 #include "level/WaterLavaParticle.h"
 
-#include "level/ObjectsManager.h"
 #include "level/Splash.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 

@@ -5,7 +5,6 @@
 #include "audio/RandomMusic.h"
 #include "audio/SoundManager.h"
 #include "input/CarInputs.h"
-#include "level/ObjectsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {

@@ -1,12 +1,12 @@
 #include "vehicle/FlipBonus.h"
 
-#include "level/ObjectsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "vehicle/CarController.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 

@@ -1,8 +1,8 @@
 #include "vehicle/MaxVelocity.h"
 
-#include "level/ObjectsManager.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/Rigidbody.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 

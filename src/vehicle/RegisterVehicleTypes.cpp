@@ -1,9 +1,9 @@
 #include "vehicle/RegisterVehicleTypes.h"
 
+#include "cargen/CarTemplate.h"
+#include "level/CarExplosionManager.h"
 #include "platform/core/Reflection.h"
 #include "vehicle/CarController.h"
-#include "vehicle/CarExplosionManager.h"
-#include "vehicle/CarTemplate.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/DriftSystem.h"
 #include "vehicle/FlipBonus.h"

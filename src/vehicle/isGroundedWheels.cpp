@@ -1,13 +1,13 @@
 #include "vehicle/isGroundedWheels.h"
 
-#include "level/GameLayers.h"
-#include "level/ObjectsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "vehicle/CarController.h"
+#include "world/GameLayers.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {

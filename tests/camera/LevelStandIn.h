@@ -7,7 +7,6 @@
 
 #include "bootstrap/PlatformManager.h"
 #include "camera/SmoothFollow.h"
-#include "level/ObjectsManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TestWorld.h"
@@ -19,6 +18,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "vehicle/CarController.h"
+#include "world/LevelState.h"
 
 namespace fw::game::testing {
 

@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "level/LevelPlan.h"
-#include "level/ObjectsManager.h"
+#include "level/CarExplosionManager.h"
+#include "levelgen/LevelPlan.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TestWorld.h"
@@ -22,7 +22,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/CarController.h"
-#include "vehicle/CarExplosionManager.h"
+#include "world/LevelState.h"
 
 namespace fw::game::testing {
 
