@@ -1,6 +1,6 @@
 #pragma once
-// Where the profile and the platform manager reach modules that are not written yet: the
-// car-selection menu and the language table. Each hook is empty until its module exists and
+// Where the profile and the platform manager reach menu modules that are not written yet: the
+// car-selection screen and the language table. Each hook is empty until its module exists and
 // fills it in at start; the code that calls a hook skips it when it is empty, just as it skips
 // an object that is absent from the scene. When a module lands, its owner replaces the hook
 // by a direct call and deletes it here.
@@ -13,9 +13,9 @@ class Behaviour;
 
 namespace fw::game {
 
-namespace LaterParts {
+namespace MenuHooks {
 
-// ---- menus: the car-selection manager MenuUiManager, held as PlayerPrefsHelper.managerUI ----
+// ---- the car-selection manager MenuUiManager, held as PlayerPrefsHelper.managerUI ----
 
 /// The shown car changed while the car-selection screen may be up: when it is, lay the
 /// screen out for the car's lock state again.
@@ -26,11 +26,11 @@ inline std::function<void(Behaviour& managerUI)> refreshCarGoldAndSettings;
 /// Shows the gold balance again (RefreshGold()).
 inline std::function<void(Behaviour& managerUI)> refreshGold;
 
-// ---- localization ----
+// ---- the language table ----
 
 /// When the language table has a live instance: its RefreshLanguage() and Language(), then
 /// UpdateLanguageOnLoad() of `language` (PlatformManager.language). Otherwise nothing.
 inline std::function<void(Behaviour& language)> reapplyLanguage;
 
-}  // namespace LaterParts
+}  // namespace MenuHooks
 }  // namespace fw::game

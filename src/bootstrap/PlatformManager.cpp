@@ -117,13 +117,13 @@ void PlatformManager::CheckAndSetSaves() {
 }
 
 void PlatformManager::UpdateIngameParamsAfterNewPlayerPrefs() {
-  if (language && LaterParts::reapplyLanguage) LaterParts::reapplyLanguage(*language);
+  if (language && MenuHooks::reapplyLanguage) MenuHooks::reapplyLanguage(*language);
 }
 
 void PlatformManager::UpdateCarGoldAndSettings() {
   PlayerPrefsHelper* helper = PlayerPrefsHelper::I.get();
-  if (!helper || !helper->managerUI || !LaterParts::refreshCarGoldAndSettings) return;
-  LaterParts::refreshCarGoldAndSettings(*helper->managerUI);
+  if (!helper || !helper->managerUI || !MenuHooks::refreshCarGoldAndSettings) return;
+  MenuHooks::refreshCarGoldAndSettings(*helper->managerUI);
 }
 
 void PlatformManager::ResetProfile(bool isUpdateCarGold) {
@@ -196,8 +196,8 @@ void PlatformManager::Update() {
              static_cast<int32_t>(std::min<int64_t>(gold, std::numeric_limits<int32_t>::max())));
     DebugLog("Add +" + std::to_string(kDeveloperGold) + " Coins");
     PlayerPrefsHelper* helper = PlayerPrefsHelper::I.get();
-    if (helper && helper->managerUI && LaterParts::refreshGold) {
-      LaterParts::refreshGold(*helper->managerUI);
+    if (helper && helper->managerUI && MenuHooks::refreshGold) {
+      MenuHooks::refreshGold(*helper->managerUI);
     }
   }
   if (Made(DeveloperCombinations::kUnlock) && ConsoleShown()) {

@@ -35,10 +35,10 @@ inline void ResetBootstrapState() {
   PlayerPrefsHelper::carOnTestDrive = false;
   PlayerPrefsHelper::testDriveCars.clear();
   Resources::Reset();
-  LaterParts::refreshLockState = nullptr;
-  LaterParts::refreshCarGoldAndSettings = nullptr;
-  LaterParts::refreshGold = nullptr;
-  LaterParts::reapplyLanguage = nullptr;
+  MenuHooks::refreshLockState = nullptr;
+  MenuHooks::refreshCarGoldAndSettings = nullptr;
+  MenuHooks::refreshGold = nullptr;
+  MenuHooks::reapplyLanguage = nullptr;
   QualitySettingsMenu::isShowFPS = false;
   InputSystem::Main().Reset();
 }
