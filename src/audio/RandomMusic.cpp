@@ -13,7 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/math/Easing.h"
 #include "platform/prefs/Prefs.h"
-#include "vehicle/CarController.h"
+#include "world/CarDrive.h"
 #include "world/LevelState.h"
 
 namespace fw::game {
@@ -22,18 +22,18 @@ namespace {
 constexpr float kSilentDb = -80.0f;
 
 AudioMixer& LevelMixer() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   return level && level->masterVolume ? *level->masterVolume : AudioMixer::Main();
 }
 
 bool LevelOver() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   return level && level->over();
 }
 
 bool PlayerGivesInput() {
-  ObjectsManager* level = ObjectsManager::I.get();
-  CarController* car = level ? level->carController.get() : nullptr;
+  LevelState* level = LevelState::I.get();
+  const CarDrive* car = level ? level->carDrive() : nullptr;
   return car && (car->centreizontal != 0.0f || car->speedInput != 0.0f);
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr uint32_t kHeldRotation = RigidbodyConstraints::FreezeRotationZ;
 
 Rigidbody* CarBody() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   return level ? level->playerRigidbody.get() : nullptr;
 }
 

@@ -160,7 +160,7 @@ void PlatformManager::CheckFPS() {
     }
   }
   GameObject* target = menuFps.get();
-  if (!target && ObjectsManager::I) target = ObjectsManager::I->fps.get();
+  if (!target && LevelState::I) target = LevelState::I->fps.get();
   if (target) target->SetActive(QualitySettingsMenu::isShowFPS);
 }
 

@@ -6,7 +6,7 @@
 namespace fw::game {
 
 float CarSpeed() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   return level && level->playerRigidbody ? level->playerRigidbody->velocity().magnitude() : 0.0f;
 }
 

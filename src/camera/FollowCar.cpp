@@ -9,7 +9,7 @@
 namespace fw::game {
 
 void FollowCar::OnStart() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (level && level->playerTransform) {
     player = level->playerTransform;
   } else if (GameObject* car = GameObject::FindWithTag("Player")) {

@@ -13,14 +13,14 @@
 namespace fw::game {
 
 void SmoothFollow::OnStart() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (!level) return;
   if (level->playerTransform) player = level->playerTransform;
   if (level->cameraPoint) target = level->cameraPoint;
 }
 
 void SmoothFollow::LateUpdate() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (level && level->over()) return;
   const float dt = Time::deltaTime();
   Transform* self = transform();

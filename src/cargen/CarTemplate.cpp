@@ -194,7 +194,7 @@ GameObject* BuildCarTemplate(const CarDefinition& d, Scene into) {
       Child(root, "frontSphere", {0, b.floor, w.offset + w.wheelbase * 0.25f})->transform();
   car->backSphere =
       Child(root, "backSphere", {0, b.floor, w.offset - w.wheelbase * 0.25f})->transform();
-  setup->cameraPoint = Child(root, "CameraPoint", ObjectsManager::kCameraPoint)->transform();
+  setup->cameraPoint = Child(root, "CameraPoint", LevelState::kCameraPoint)->transform();
   setup->flipBonus = flip;
   GameObject* engine = Child(root, "Engine");
   setup->engineSound = EngineSound(engine, "engine_rev");

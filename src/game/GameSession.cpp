@@ -6,6 +6,7 @@
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "level/CheckPointManager.h"
 #include "level/LevelScenes.h"
+#include "levelgen/LevelScene.h"
 #include "platform/core/AppInfo.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
@@ -128,8 +129,7 @@ bool GameSession::Start() {
 
   CheckPointManager::ResetState();
   if (options_.car >= 0) {
-    PlayerPrefsHelper::onTestDriveCar =
-        ObjectsManager::kCarNames[static_cast<size_t>(options_.car)];
+    PlayerPrefsHelper::onTestDriveCar = LevelState::kCarNames[static_cast<size_t>(options_.car)];
   }
 
   RegisterLevelScenes();
@@ -158,7 +158,7 @@ bool GameSession::Start() {
   // its first frame.
   if (options_.autodrive) {
     SceneManager::AddSceneLoadedListener([](Scene) {
-      if (ObjectsManager::I) ObjectsManager::I->TEST_RUN = true;
+      if (LevelState::I) LevelState::I->TEST_RUN = true;
     });
   }
   // The outcome is read in every logical frame, before a restart the test run clicks can load
@@ -177,7 +177,7 @@ bool GameSession::Start() {
 
 void GameSession::TrackOutcome() {
   if (reachedUntil_) return;
-  if (ObjectsManager* level = ObjectsManager::I.get()) {
+  if (LevelState* level = LevelState::I.get()) {
     if (level->won()) {
       outcome_ = "win";
     } else if (level->lost()) {
@@ -212,7 +212,7 @@ void GameSession::AddResult(ResultJson& result) const {
   int scene = SceneManager::GetActiveScene().buildIndex();
   result.Add("level", scene >= kFirstLevelScene && scene <= kLastLevelScene ? scene : 0);
   result.Add("outcome", outcome_);
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (level && level->playerTransform) {
     Vector3 p = level->playerTransform->position();
     result.AddRaw("carPosition",

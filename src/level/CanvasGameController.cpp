@@ -15,7 +15,7 @@
 namespace fw::game {
 
 void CanvasGameController::OnStart() {
-  if (ObjectsManager* level = ObjectsManager::I.get()) {
+  if (LevelState* level = LevelState::I.get()) {
     controls = level->controlsUI;
     win = level->winUI;
     player = level->playerRigidbody;
@@ -30,7 +30,7 @@ void CanvasGameController::OnStart() {
 
 void CanvasGameController::OnTriggerEnter(Collider& other) {
   if (!other.CompareTag("Player")) return;
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (level) {
     level->finished = true;
     if (level->masterVolume) level->masterVolume->SetFloat("other_volume", -80.0f);

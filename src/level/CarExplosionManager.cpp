@@ -16,7 +16,7 @@
 namespace fw::game {
 
 void CarExplosionManager::OnEnable() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (!level || level->finished) return;
   started_ = true;
   explo = true;
@@ -50,7 +50,7 @@ Routine CarExplosionManager::Sequence() {
 }
 
 void CarExplosionManager::Update() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (!started_ || !level) return;
   if (level->finished || Shown(level->pauseMenu) || Shown(level->training)) return;
   if (level->paused) {

@@ -13,6 +13,7 @@
 #include "level/InGamePause.h"
 #include "level/LevelFile.h"
 #include "level/LevelInterface.h"
+#include "level/ObjectsManager.h"
 #include "level/SlowMotion.h"
 #include "level/Splash.h"
 #include "platform/audio/AudioListener.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/Text.h"
 #include "soundgen/SoundBank.h"
 #include "vehicle/NitroSystem.h"
-#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {

@@ -120,7 +120,7 @@ std::string LevelLabel(int number, const std::string& name) {
 // Time goes back to normal before any scene change: a slow motion or a pause must not carry
 // over into the next attempt.
 void LeaveLevel() {
-  if (ObjectsManager::I) ObjectsManager::I->resetScene = true;
+  if (LevelState::I) LevelState::I->resetScene = true;
   NormalTime();
 }
 

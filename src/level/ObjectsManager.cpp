@@ -1,4 +1,4 @@
-#include "world/LevelState.h"
+#include "level/ObjectsManager.h"
 
 #include <algorithm>
 
@@ -90,10 +90,6 @@ void ObjectsManager::OnCreate() {
   if (QualitySettingsMenu::isShowFPS && fps) fps->SetActive(true);
 }
 
-void ObjectsManager::OnDestroy() {
-  if (I.get() == this) I = nullptr;
-}
-
 void ObjectsManager::InstantiatePlayer() {
   std::string name = PlayerPrefsHelper::onTestDriveCar;
   if (name.empty()) {
@@ -112,13 +108,6 @@ void ObjectsManager::InstantiatePlayer() {
 
 void ObjectsManager::LoadAddressableScene(int number) {
   SceneManager::LoadScene(number);
-}
-
-bool ObjectsManager::won() const {
-  return Shown(winUI);
-}
-bool ObjectsManager::lost() const {
-  return Shown(gameoverUI);
 }
 
 void ObjectsManager::Update() {

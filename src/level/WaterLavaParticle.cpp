@@ -11,7 +11,7 @@ namespace fw::game {
 
 void WaterLavaParticle::OnTriggerEnter(Collider& other) {
   if (!other.CompareTag("Player")) return;
-  const ObjectsManager* level = ObjectsManager::I.get();
+  const LevelState* level = LevelState::I.get();
   const Vector3 car = level && level->playerTransform ? level->playerTransform->position()
                                                       : other.transform()->position();
   PlaceSplash(particle, {car.x, positionY, car.z}, Quaternion::Euler(angle),

@@ -65,7 +65,7 @@ std::unique_ptr<Piece> MakeCameraZonePiece(PieceParams& params) {
       *v = params.Number(field.name, *v, -kLargest, kLargest);
     } else {
       auto* v = static_cast<Vector3*>(box->get());
-      const Vector3 usual = field.name == "newPos" ? ObjectsManager::kCameraPoint : *v;
+      const Vector3 usual = field.name == "newPos" ? LevelState::kCameraPoint : *v;
       *v = params.Vector(field.name, usual);
     }
     values.push_back({&field, std::move(box)});

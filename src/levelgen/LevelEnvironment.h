@@ -16,7 +16,7 @@ struct LevelSettings;
 
 struct LevelEnvironment {
   GameObject* sun = nullptr;
-  /// Carries the level's post-processing volume (ObjectsManager.PostProcessing).
+  /// Carries the level's post-processing volume (LevelState.PostProcessing).
   GameObject* postProcessing = nullptr;
 };
 

@@ -1,22 +1,26 @@
 #include "levelgen/LevelScene.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "level/LevelBase.h"
 #include "level/LevelFile.h"
+#include "level/LevelScenes.h"
+#include "level/ObjectsManager.h"
 #include "level/Splash.h"
 #include "levelgen/LevelBuild.h"
 #include "levelgen/LevelEnvironment.h"
 #include "levelgen/LevelPlan.h"
 #include "levelgen/TrackMesh.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/content/Resources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/StaticBatching.h"
 #include "world/GameLayers.h"
-#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {
@@ -83,6 +87,29 @@ bool BuildLevel(const LevelPlan& plan, int number) {
   CombineStatic(build.mergeable());
   StartLevelBase(base);
   return true;
+}
+
+bool BuildLevelFromFile(int number) {
+  const std::string path = LevelFilePath(number);
+  const std::optional<std::filesystem::path> file = ResolveContentPath(path, "level");
+  std::error_code error;
+  if (!file || !std::filesystem::is_regular_file(*file, error)) {
+    Log::Warning("level {} has no file {} yet: nothing to load", number, path);
+    return false;
+  }
+  LevelPlanResult plan = PlanContentLevel(path);
+  if (!plan) {
+    Log::Error("{}", plan.error);
+    return false;
+  }
+  return BuildLevel(*plan.plan, number);
+}
+
+void RegisterLevelScenes() {
+  for (int number = kFirstLevelScene; number <= kLastLevelScene; ++number) {
+    SceneManager::AddToBuild(number, LevelSceneName(number),
+                             [number] { return BuildLevelFromFile(number); });
+  }
 }
 
 }  // namespace fw::game

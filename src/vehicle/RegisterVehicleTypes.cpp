@@ -1,7 +1,5 @@
 #include "vehicle/RegisterVehicleTypes.h"
 
-#include "cargen/CarTemplate.h"
-#include "level/CarExplosionManager.h"
 #include "platform/core/Reflection.h"
 #include "vehicle/CarController.h"
 #include "vehicle/Car_Initialization.h"
@@ -16,7 +14,6 @@ namespace fw::game {
 
 void RegisterVehicleTypes() {
   RegisterType<CarController>();
-  RegisterType<CarExplosionManager>();
   RegisterType<Car_Initialization>();
   RegisterType<DriftSystem>();
   RegisterType<FlipBonus>();
@@ -24,8 +21,6 @@ void RegisterVehicleTypes() {
   RegisterType<MaxVelocity>();
   RegisterType<NitroSystem>();
   RegisterType<isGroundedWheels>();
-  // The level spawns its car with Resources::Load("CARS/" + name).
-  RegisterCarTemplates();
 }
 
 }  // namespace fw::game

@@ -1,9 +1,14 @@
 #pragma once
-// The shared state of one attempt at a level. It spawns the car at the pose of the current
-// checkpoint, publishes the car's components and the level's panels, derives a few values
-// from the car every frame, and carries the flags through which the car, camera, level,
-// input, rumble, audio and advertising code learn that the level is finished, failed, paused
-// or being left. Everything else reaches it through I; nothing keeps a reference of its own.
+// The shared state of one attempt at a level: the level's objects and panels, the spawned
+// car's components, a few values derived from the car every frame, and the flags through
+// which the car, camera, level, input, rumble, audio and advertising code learn that the level
+// is finished, failed, paused or being left. The level's ObjectsManager (level/) is this state
+// with the rules that fill it: it spawns the car at the pose of the current checkpoint and
+// derives the car's values. Everything else reaches the state through I and keeps no
+// reference of its own.
+//
+// This folder sits below every subsystem that reads the state, so the types of the components
+// it points to are only named here, never included.
 
 #include <memory>
 #include <string>
@@ -21,8 +26,6 @@ class Material;
 class Rigidbody;
 class Transform;
 class Animator;
-template <class T>
-class TypeBuilder;
 namespace ui {
 class Text;
 }
@@ -43,11 +46,12 @@ class GravityCustom;
 class FlipBonus;
 class DriftSystem;
 class SlowMotion;
+class CarDrive;
 
-class ObjectsManager : public Behaviour {
+class LevelState : public Behaviour {
  public:
-  /// The live manager of the current level.
-  static inline Ref<ObjectsManager> I;
+  /// The state of the current level (its ObjectsManager).
+  static inline Ref<LevelState> I;
 
   // ---- Scene references (set by the level) ----
   AudioMixer* masterVolume = nullptr;  ///< the game's one mixer
@@ -132,14 +136,11 @@ class ObjectsManager : public Behaviour {
   /// Where the camera aims, relative to the car, at spawn and at every checkpoint restart.
   static constexpr Vector3 kCameraPoint{10.24f, 3.0f, -3.81f};
 
-  void OnCreate() override;
   void OnDestroy() override;
-  void Update() override;
 
-  /// Spawns the car at playerHolder; called once on creation.
-  void InstantiatePlayer();
-  /// Opens a scene of the level catalogue (single mode).
-  void LoadAddressableScene(int number);
+  /// carController seen as its drive (a CarController is a CarDrive): what the folders below
+  /// the car's, which cannot name the controller, read of it. Null without a car.
+  CarDrive* carDrive() const;
 
   /// True while the win panel is shown (the won state).
   bool won() const;
@@ -147,8 +148,6 @@ class ObjectsManager : public Behaviour {
   bool lost() const;
   /// Either panel shown: the attempt is over.
   bool over() const { return won() || lost(); }
-
-  static void Reflect(TypeBuilder<ObjectsManager>& t);
 };
 
 }  // namespace fw::game

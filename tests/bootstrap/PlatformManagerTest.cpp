@@ -7,10 +7,10 @@
 #include "../platform/prefs/LogCapture.h"
 #include "../platform/prefs/TempFolder.h"
 #include "BootstrapWorld.h"
+#include "level/ObjectsManager.h"
 #include "platform/core/Time.h"
 #include "platform/services/ScreenSleep.h"
 #include "platform/ui/Text.h"
-#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "bootstrap/PlatformManager.h"
 #include "camera/SmoothFollow.h"
+#include "level/ObjectsManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TestWorld.h"
@@ -18,7 +19,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "vehicle/CarController.h"
-#include "world/LevelState.h"
 
 namespace fw::game::testing {
 

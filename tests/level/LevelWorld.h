@@ -45,7 +45,7 @@ class LevelWorld {
   /// Loads tests/fixtures/levels/<name>.json.
   bool LoadFixture(const std::string& name);
 
-  ObjectsManager* level() const { return ObjectsManager::I.get(); }
+  LevelState* level() const { return LevelState::I.get(); }
   CarController* car() const { return level()->carController.get(); }
   Rigidbody* body() const { return level()->playerRigidbody.get(); }
   Transform* carRoot() const { return level()->playerTransform.get(); }

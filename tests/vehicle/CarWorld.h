@@ -13,6 +13,7 @@
 #include "cargen/CarTemplate.h"
 #include "game/GameTypes.h"
 #include "level/CheckPointManager.h"
+#include "level/ObjectsManager.h"
 #include "platform/app/EngineTypes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -29,7 +30,6 @@
 #include "vehicle/CarController.h"
 #include "vehicle/FlipBonus.h"
 #include "world/GameLayers.h"
-#include "world/LevelState.h"
 
 namespace fw::game::testing {
 
