@@ -1,5 +1,5 @@
 #pragma once
-// The builders of every piece type, one per file of this folder; RegisterPieceTypes lists
+// The builders of every piece type, one per <Name>Piece.cpp file; RegisterPieceTypes lists
 // them under their type names.
 
 #include <memory>
