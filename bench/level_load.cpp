@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "level/LevelPlan.h"
+#include "levelgen/LevelPlan.h"
 #include "platform/core/Log.h"
 
 namespace fw::game {

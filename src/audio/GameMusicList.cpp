@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "audio/SoundBank.h"
 #include "platform/core/Reflection.h"
+#include "soundgen/SoundBank.h"
 
 namespace fw::game {
 namespace {

@@ -3,7 +3,6 @@
 #include "audio/GameMusicList.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
-#include "level/ObjectsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -14,7 +13,8 @@
 #include "platform/core/Time.h"
 #include "platform/math/Easing.h"
 #include "platform/prefs/Prefs.h"
-#include "vehicle/CarController.h"
+#include "world/CarDrive.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {
@@ -22,18 +22,18 @@ namespace {
 constexpr float kSilentDb = -80.0f;
 
 AudioMixer& LevelMixer() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   return level && level->masterVolume ? *level->masterVolume : AudioMixer::Main();
 }
 
 bool LevelOver() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   return level && level->over();
 }
 
 bool PlayerGivesInput() {
-  ObjectsManager* level = ObjectsManager::I.get();
-  CarController* car = level ? level->carController.get() : nullptr;
+  LevelState* level = LevelState::I.get();
+  const CarDrive* car = level ? level->carDrive() : nullptr;
   return car && (car->centreizontal != 0.0f || car->speedInput != 0.0f);
 }
 

@@ -1,9 +1,9 @@
 #include "audio/StartStop.h"
 
 #include "audio/RandomMusic.h"
-#include "level/ObjectsManager.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/Rigidbody.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 constexpr uint32_t kHeldRotation = RigidbodyConstraints::FreezeRotationZ;
 
 Rigidbody* CarBody() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   return level ? level->playerRigidbody.get() : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "bootstrap/CarPrefs.h"
 
-#include "bootstrap/LaterParts.h"
+#include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 
 namespace fw::game {
@@ -14,7 +14,7 @@ void CarPrefs::OnEnable() {
   if (carNumber >= 0 && carNumber < static_cast<int>(helper->carCost.size())) {
     carCost = helper->carCost[static_cast<size_t>(carNumber)];
   }
-  if (managerUI && LaterParts::refreshLockState) LaterParts::refreshLockState(*managerUI);
+  if (managerUI && MenuHooks::refreshLockState) MenuHooks::refreshLockState(*managerUI);
 }
 
 void CarPrefs::Reflect(TypeBuilder<CarPrefs>& t) {

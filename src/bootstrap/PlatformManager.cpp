@@ -1,6 +1,5 @@
 #include "bootstrap/PlatformManager.h"
 
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,11 +8,10 @@
 #include <vector>
 
 #include "bootstrap/DeveloperKeys.h"
-#include "bootstrap/LaterParts.h"
+#include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "bootstrap/ProfileKeys.h"
 #include "bootstrap/SaveSnapshot.h"
-#include "level/ObjectsManager.h"
 #include "platform/content/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -23,6 +21,7 @@
 #include "platform/services/ScreenSleep.h"
 #include "platform/ui/Text.h"
 #include "settings/QualitySettingsMenu.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {
@@ -117,13 +116,13 @@ void PlatformManager::CheckAndSetSaves() {
 }
 
 void PlatformManager::UpdateIngameParamsAfterNewPlayerPrefs() {
-  if (language && LaterParts::reapplyLanguage) LaterParts::reapplyLanguage(*language);
+  if (language && MenuHooks::reapplyLanguage) MenuHooks::reapplyLanguage(*language);
 }
 
 void PlatformManager::UpdateCarGoldAndSettings() {
   PlayerPrefsHelper* helper = PlayerPrefsHelper::I.get();
-  if (!helper || !helper->managerUI || !LaterParts::refreshCarGoldAndSettings) return;
-  LaterParts::refreshCarGoldAndSettings(*helper->managerUI);
+  if (!helper || !helper->managerUI || !MenuHooks::refreshCarGoldAndSettings) return;
+  MenuHooks::refreshCarGoldAndSettings(*helper->managerUI);
 }
 
 void PlatformManager::ResetProfile(bool isUpdateCarGold) {
@@ -160,7 +159,7 @@ void PlatformManager::CheckFPS() {
     }
   }
   GameObject* target = menuFps.get();
-  if (!target && ObjectsManager::I) target = ObjectsManager::I->fps.get();
+  if (!target && LevelState::I) target = LevelState::I->fps.get();
   if (target) target->SetActive(QualitySettingsMenu::isShowFPS);
 }
 
@@ -196,8 +195,8 @@ void PlatformManager::Update() {
              static_cast<int32_t>(std::min<int64_t>(gold, std::numeric_limits<int32_t>::max())));
     DebugLog("Add +" + std::to_string(kDeveloperGold) + " Coins");
     PlayerPrefsHelper* helper = PlayerPrefsHelper::I.get();
-    if (helper && helper->managerUI && LaterParts::refreshGold) {
-      LaterParts::refreshGold(*helper->managerUI);
+    if (helper && helper->managerUI && MenuHooks::refreshGold) {
+      MenuHooks::refreshGold(*helper->managerUI);
     }
   }
   if (Made(DeveloperCombinations::kUnlock) && ConsoleShown()) {

@@ -1,11 +1,11 @@
 #include "camera/BigCarCamera.h"
 
-#include "level/Visibility.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Easing.h"
+#include "world/Visibility.h"
 
 namespace fw::game {
 namespace {

@@ -1,11 +1,11 @@
 #include "camera/CameraPoint.h"
 
 #include "camera/SmoothFollow.h"
-#include "level/ObjectsManager.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "vehicle/CarController.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {
@@ -13,13 +13,13 @@ namespace {
 // Only the live car's body counts: a wreck or a drowning car must not move the camera.
 bool IsLiveCar(const Collider& other) {
   if (!other.CompareTag("Player")) return false;
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   CarController* car = level ? level->carController.get() : nullptr;
   return !(car && car->isDead);
 }
 
 void SetCameraPoint(const Vector3& local) {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (level && level->cameraPoint) level->cameraPoint->SetLocalPosition(local);
 }
 
@@ -27,7 +27,7 @@ void SetCameraPoint(const Vector3& local) {
 
 void CameraPoint::OnStart() {
   Camera();
-  startPos = ObjectsManager::kCameraPoint;
+  startPos = LevelState::kCameraPoint;
 }
 
 void CameraPoint::OnTriggerEnter(Collider& other) {
@@ -40,7 +40,7 @@ void CameraPoint::OnTriggerExit(Collider& other) {
 
 SmoothFollow* CameraPoint::Camera() {
   // A checkpoint restart may activate the zone before its own first frame.
-  if (!cameraM && ObjectsManager::I) cameraM = ObjectsManager::I->cameraFollow;
+  if (!cameraM && LevelState::I) cameraM = LevelState::I->cameraFollow;
   return cameraM.get();
 }
 

@@ -1,12 +1,12 @@
 #include "camera/CarSpeed.h"
 
-#include "level/ObjectsManager.h"
 #include "platform/physics/Rigidbody.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 
 float CarSpeed() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   return level && level->playerRigidbody ? level->playerRigidbody->velocity().magnitude() : 0.0f;
 }
 

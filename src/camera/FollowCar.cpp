@@ -1,15 +1,15 @@
 #include "camera/FollowCar.h"
 
-#include "level/ObjectsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 
 void FollowCar::OnStart() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (level && level->playerTransform) {
     player = level->playerTransform;
   } else if (GameObject* car = GameObject::FindWithTag("Player")) {

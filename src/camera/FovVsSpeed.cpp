@@ -1,11 +1,11 @@
 #include "camera/FovVsSpeed.h"
 
 #include "camera/CarSpeed.h"
-#include "level/ObjectsManager.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/math/Easing.h"
 #include "platform/render/Camera.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 
@@ -14,7 +14,7 @@ Curve FovVsSpeed::SpeedCurve() {
 }
 
 void FovVsSpeed::OnStart() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (level && level->mainCamera) mainCam = level->mainCamera;
   if (!mainCam) mainCam = GetComponent<Camera>();
   speedCurve = SpeedCurve();
@@ -23,7 +23,7 @@ void FovVsSpeed::OnStart() {
 void FovVsSpeed::Update() {
   fieldOfView = speedCurve.Evaluate(CarSpeed());
   if (!mainCam) return;
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   const float goal = level && level->nitro ? kNitroFov : fieldOfView;
   mainCam->fieldOfView = Easing::Ease(mainCam->fieldOfView, goal, Time::deltaTime());
 }

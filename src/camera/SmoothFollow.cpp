@@ -1,7 +1,6 @@
 #include "camera/SmoothFollow.h"
 
 #include "camera/CarSpeed.h"
-#include "level/ObjectsManager.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -9,18 +8,19 @@
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 
 void SmoothFollow::OnStart() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (!level) return;
   if (level->playerTransform) player = level->playerTransform;
   if (level->cameraPoint) target = level->cameraPoint;
 }
 
 void SmoothFollow::LateUpdate() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (level && level->over()) return;
   const float dt = Time::deltaTime();
   Transform* self = transform();

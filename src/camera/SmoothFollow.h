@@ -6,12 +6,12 @@
 // It sits on the rig node that moves and aims; cameraOffSet, a node below it, takes the
 // low-speed yaw swing, and the camera itself hangs below that.
 
-#include "level/GameLayers.h"
 #include "platform/core/Component.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Physics.h"
+#include "world/GameLayers.h"
 
 namespace fw {
 class Collider;

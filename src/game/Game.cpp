@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "audio/SoundBank.h"
 #include "game/GameSession.h"
 #include "game/GameTypes.h"
 #include "game/SaveCommands.h"
+#include "soundgen/SoundBank.h"
 
 namespace fw::game {
 

@@ -6,7 +6,7 @@
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "level/CheckPointManager.h"
 #include "level/LevelScenes.h"
-#include "level/ObjectsManager.h"
+#include "levelgen/LevelScene.h"
 #include "platform/core/AppInfo.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +19,7 @@
 #include "platform/input/InputRecording.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/Prefs.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {
@@ -43,10 +44,9 @@ std::string FloatText(double value) {
 }  // namespace
 
 void GameSession::AddOptions(CommandLine& cl) {
-  cl.AddValue("level", "N", "start level N (1 to 50) directly",
-              [this](std::string_view v) {
-                return ParseRange(v, kFirstLevelScene, kLastLevelScene, options_.level);
-              });
+  cl.AddValue("level", "N", "start level N (1 to 50) directly", [this](std::string_view v) {
+    return ParseRange(v, kFirstLevelScene, kLastLevelScene, options_.level);
+  });
   cl.AddValue("car", "N", "drive car N (0 to 19) as a test drive; your selected car stays",
               [this](std::string_view v) {
                 return ParseRange(v, 0, PlayerPrefsHelper::kCarCount - 1, options_.car);
@@ -71,7 +71,8 @@ void GameSession::AddOptions(CommandLine& cl) {
                 options_.replay = std::string(v);
                 return std::nullopt;
               });
-  cl.AddValue("seed", "N", "seed of the game's random numbers (default: 1 headless, new each windowed run)",
+  cl.AddValue("seed", "N",
+              "seed of the game's random numbers (default: 1 headless, new each windowed run)",
               [this](std::string_view v) -> std::optional<std::string> {
                 auto n = ParseInteger(v);
                 if (!n || *n < 0 || *n > 0x7fffffff) return "expected a whole number from 0";
@@ -103,7 +104,8 @@ std::optional<int> GameSession::Prepare(const AppOptions& app) {
     Prefs::UseMemory();
     for (const auto& [key, value] : loaded->headers()) {
       if (key.rfind(kPrefPrefix, 0) != 0) continue;
-      if (auto n = ParseInteger(value)) Prefs::SetInt(key.substr(kPrefPrefix.size()), static_cast<int32_t>(*n));
+      if (auto n = ParseInteger(value))
+        Prefs::SetInt(key.substr(kPrefPrefix.size()), static_cast<int32_t>(*n));
     }
     replay_ = std::make_shared<const InputRecording>(std::move(*loaded));
   }
@@ -127,7 +129,7 @@ bool GameSession::Start() {
 
   CheckPointManager::ResetState();
   if (options_.car >= 0) {
-    PlayerPrefsHelper::onTestDriveCar = ObjectsManager::kCarNames[static_cast<size_t>(options_.car)];
+    PlayerPrefsHelper::onTestDriveCar = LevelState::kCarNames[static_cast<size_t>(options_.car)];
   }
 
   RegisterLevelScenes();
@@ -156,7 +158,7 @@ bool GameSession::Start() {
   // its first frame.
   if (options_.autodrive) {
     SceneManager::AddSceneLoadedListener([](Scene) {
-      if (ObjectsManager::I) ObjectsManager::I->TEST_RUN = true;
+      if (LevelState::I) LevelState::I->TEST_RUN = true;
     });
   }
   // The outcome is read in every logical frame, before a restart the test run clicks can load
@@ -175,7 +177,7 @@ bool GameSession::Start() {
 
 void GameSession::TrackOutcome() {
   if (reachedUntil_) return;
-  if (ObjectsManager* level = ObjectsManager::I.get()) {
+  if (LevelState* level = LevelState::I.get()) {
     if (level->won()) {
       outcome_ = "win";
     } else if (level->lost()) {
@@ -202,16 +204,19 @@ std::optional<double> GameSession::NextFrameTime() const {
   return replay_->frames[next].dt;
 }
 
-std::string GameSession::Outcome() const { return outcome_; }
+std::string GameSession::Outcome() const {
+  return outcome_;
+}
 
 void GameSession::AddResult(ResultJson& result) const {
   int scene = SceneManager::GetActiveScene().buildIndex();
   result.Add("level", scene >= kFirstLevelScene && scene <= kLastLevelScene ? scene : 0);
   result.Add("outcome", outcome_);
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (level && level->playerTransform) {
     Vector3 p = level->playerTransform->position();
-    result.AddRaw("carPosition", "[" + FloatText(p.x) + "," + FloatText(p.y) + "," + FloatText(p.z) + "]");
+    result.AddRaw("carPosition",
+                  "[" + FloatText(p.x) + "," + FloatText(p.y) + "," + FloatText(p.z) + "]");
   } else {
     result.AddRaw("carPosition", "null");
   }

@@ -3,10 +3,12 @@
 #include "audio/RegisterGameAudioTypes.h"
 #include "bootstrap/RegisterBootstrapTypes.h"
 #include "camera/RegisterCameraTypes.h"
-#include "level/GameLayers.h"
+#include "cargen/CarTemplate.h"
 #include "level/RegisterLevelTypes.h"
+#include "levelgen/Piece.h"
 #include "platform/core/Reflection.h"
 #include "vehicle/RegisterVehicleTypes.h"
+#include "world/GameLayers.h"
 
 namespace fw::game {
 
@@ -18,8 +20,11 @@ void RegisterGameTypes() {
   GameLayers::RegisterGameLayers();
   RegisterBootstrapTypes();
   RegisterVehicleTypes();
+  // The level spawns its car with Resources::Load("CARS/" + name).
+  RegisterCarTemplates();
   RegisterCameraTypes();
   RegisterLevelTypes();
+  RegisterPieceTypes();
   RegisterGameAudioTypes();
 }
 

@@ -2,8 +2,6 @@
 
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "camera/SmoothFollow.h"
-#include "level/ObjectsManager.h"
-#include "level/Visibility.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -11,11 +9,13 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
+#include "world/LevelState.h"
+#include "world/Visibility.h"
 
 namespace fw::game {
 
 void CanvasGameController::OnStart() {
-  if (ObjectsManager* level = ObjectsManager::I.get()) {
+  if (LevelState* level = LevelState::I.get()) {
     controls = level->controlsUI;
     win = level->winUI;
     player = level->playerRigidbody;
@@ -30,7 +30,7 @@ void CanvasGameController::OnStart() {
 
 void CanvasGameController::OnTriggerEnter(Collider& other) {
   if (!other.CompareTag("Player")) return;
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (level) {
     level->finished = true;
     if (level->masterVolume) level->masterVolume->SetFloat("other_volume", -80.0f);

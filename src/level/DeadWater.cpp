@@ -2,9 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "camera/SmoothFollow.h"
-#include "level/ObjectsManager.h"
 #include "level/Splash.h"
-#include "level/Visibility.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -13,6 +11,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/CarController.h"
+#include "world/LevelState.h"
+#include "world/Visibility.h"
 
 namespace fw::game {
 namespace {
@@ -20,13 +20,13 @@ namespace {
 const Quaternion kSplashTurn = Quaternion::Euler(90, 0, 0);
 
 CarController* Car() {
-  return ObjectsManager::I ? ObjectsManager::I->carController.get() : nullptr;
+  return LevelState::I ? LevelState::I->carController.get() : nullptr;
 }
 
 }  // namespace
 
 void DeadWater::OnStart() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (!level) return;
   cameraScript = level->cameraFollow;
   player = level->playerRigidbody;
@@ -38,7 +38,7 @@ void DeadWater::OnStart() {
 }
 
 bool DeadWater::Ignoring() const {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (!level) return true;
   return Shown(gameOverUI) || level->won() || level->resetScene || level->finished;
 }
@@ -85,8 +85,7 @@ void DeadWater::OnTriggerEnter(Collider& other) {
 
 Routine DeadWater::WheelsInWaterLogic() {
   for (;;) {
-    if (!fl_inWater || !rl_inWater || smallWater ||
-        (ObjectsManager::I && ObjectsManager::I->won())) {
+    if (!fl_inWater || !rl_inWater || smallWater || (LevelState::I && LevelState::I->won())) {
       co_return;
     }
     isDead = true;
@@ -100,7 +99,7 @@ Routine DeadWater::WheelsInWaterLogic() {
       if (carEngineSound) carEngineSound->SetEnabled(false);
       co_return;
     }
-    if (ObjectsManager::I) ObjectsManager::I->inWater = true;
+    if (LevelState::I) LevelState::I->inWater = true;
     if (player) {
       player->SetDrag(power);
       player->SetAngularDrag(power);
@@ -112,7 +111,7 @@ Routine DeadWater::WheelsInWaterLogic() {
 
 void DeadWater::OnTriggerExit(Collider& other) {
   if (!other.CompareTag("Player") && !other.CompareTag("Wheel")) return;
-  if (ObjectsManager::I) ObjectsManager::I->inWater = false;
+  if (LevelState::I) LevelState::I->inWater = false;
   if (player) {
     player->SetAngularDrag(kDryAngularDrag);
     player->SetDrag(kDryDrag);

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "level/ObjectsManager.h"
 #include "level/SlowMotion.h"
-#include "level/Visibility.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "world/LevelState.h"
+#include "world/Visibility.h"
 
 namespace fw::game {
 
 Ref<GameObject> EpicFinish::winUI() const {
-  return ObjectsManager::I ? ObjectsManager::I->winUI : Ref<GameObject>();
+  return LevelState::I ? LevelState::I->winUI : Ref<GameObject>();
 }
 
 void EpicFinish::OnCreate() {
@@ -29,7 +29,7 @@ void EpicFinish::OnTriggerEnter(Collider& other) {
 }
 
 void EpicFinish::HandlePlayerTrigger() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (!level) return;
   const float speed =
       level->playerRigidbody ? level->playerRigidbody->velocity().magnitude() : 0.0f;
@@ -41,8 +41,8 @@ void EpicFinish::HandlePlayerTrigger() {
 
 void EpicFinish::SwitchToFinishCamera() {
   SetShown(finishCamera, true);
-  if (ObjectsManager::I && ObjectsManager::I->mainCamera) {
-    ObjectsManager::I->mainCamera->gameObject()->SetActive(false);
+  if (LevelState::I && LevelState::I->mainCamera) {
+    LevelState::I->mainCamera->gameObject()->SetActive(false);
   }
 }
 

@@ -1,8 +1,7 @@
 #include "level/FailedTrigger.h"
 
 #include "camera/SmoothFollow.h"
-#include "level/ObjectsManager.h"
-#include "level/Visibility.h"
+#include "level/CarExplosionManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
@@ -10,13 +9,14 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/CarController.h"
-#include "vehicle/CarExplosionManager.h"
 #include "vehicle/FlipBonus.h"
+#include "world/LevelState.h"
+#include "world/Visibility.h"
 
 namespace fw::game {
 
 void FailedTrigger::OnStart() {
-  if (ObjectsManager::I) cameraScript = ObjectsManager::I->cameraFollow;
+  if (LevelState::I) cameraScript = LevelState::I->cameraFollow;
 }
 
 void FailedTrigger::OnTriggerEnter(Collider& other) {
@@ -31,7 +31,7 @@ void FailedTrigger::OnCollisionEnter(const Collision& collision) {
 
 void FailedTrigger::Fire(bool fromZone) {
   SetShown(way, false);
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (level) level->failed = true;
   if (cameraScript) cameraScript->cameraLock = true;
   if ((saw || container) && level && level->playerRigidbody) {
@@ -44,14 +44,14 @@ void FailedTrigger::Fire(bool fromZone) {
 Routine FailedTrigger::Failed() {
   // A car caught in the air goes on flying; the countdown starts where it comes down.
   for (;;) {
-    ObjectsManager* level = ObjectsManager::I.get();
+    LevelState* level = LevelState::I.get();
     const bool onRoof = level && level->flipBonus && level->flipBonus->isOnRoof;
     const bool grounded = level && level->carController && level->carController->grounded;
     if (onRoof || grounded) break;
     co_await NextFrame{};
   }
   co_await WaitForSeconds{saw || container ? 3.0f : 1.0f};
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (level && !level->finished && level->carExplosionManager) {
     level->carExplosionManager->SetEnabled(true);
   }

@@ -1,12 +1,12 @@
 #include "level/FinishPlane.h"
 
-#include "level/ObjectsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 
@@ -18,13 +18,13 @@ void FinishPlane::OnTriggerEnter(Collider& other) {
 
 Routine FinishPlane::TurnOff() {
   co_await WaitForSeconds{1.5f};
-  if (ObjectsManager* level = ObjectsManager::I.get()) {
+  if (LevelState* level = LevelState::I.get()) {
     if (level->player) level->player->SetActive(false);
   }
 }
 
 void FinishPlane::PhysicsUpdate() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (!finish || !level || !level->player || !end) return;
   Transform* car = level->player->transform();
   const float step = Mathf::Clamp01(Time::fixedDeltaTime() * offset);

@@ -1,7 +1,7 @@
 #include "level/LavaWater.h"
 
 #include "camera/SmoothFollow.h"
-#include "level/ObjectsManager.h"
+#include "level/CarExplosionManager.h"
 #include "level/Splash.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -9,7 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/CarController.h"
-#include "vehicle/CarExplosionManager.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {
@@ -26,7 +26,7 @@ void Hold(Rigidbody* body) {
 }  // namespace
 
 void LavaWater::OnTriggerEnter(Collider& other) {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if (!level || level->over() || level->resetScene) return;
   const float surface = lavaY ? lavaY->transform()->position().y : other.transform()->position().y;
 
@@ -53,8 +53,8 @@ void LavaWater::OnTriggerEnter(Collider& other) {
 }
 
 void LavaWater::Explode() {
-  if (ObjectsManager::I && ObjectsManager::I->carExplosionManager) {
-    ObjectsManager::I->carExplosionManager->SetEnabled(true);
+  if (LevelState::I && LevelState::I->carExplosionManager) {
+    LevelState::I->carExplosionManager->SetEnabled(true);
   }
 }
 

@@ -4,11 +4,11 @@
 
 #include "audio/GameMusicList.h"
 #include "audio/RandomMusic.h"
-#include "audio/SoundBank.h"
 #include "audio/SoundManager.h"
 #include "audio/StartStop.h"
 #include "camera/FovVsSpeed.h"
 #include "camera/SmoothFollow.h"
+#include "level/CarExplosionManager.h"
 #include "level/CoinCanvasText.h"
 #include "level/InGamePause.h"
 #include "level/LevelFile.h"
@@ -24,7 +24,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
-#include "vehicle/CarExplosionManager.h"
+#include "soundgen/SoundBank.h"
 #include "vehicle/NitroSystem.h"
 
 namespace fw::game {

@@ -1,9 +1,7 @@
 #include "level/LevelInterface.h"
 
 #include "level/CoinCanvasText.h"
-#include "level/GameLayers.h"
 #include "level/LevelScenes.h"
-#include "level/ObjectsManager.h"
 #include "level/SlowMotion.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -16,6 +14,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "world/GameLayers.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {
@@ -120,7 +120,7 @@ std::string LevelLabel(int number, const std::string& name) {
 // Time goes back to normal before any scene change: a slow motion or a pause must not carry
 // over into the next attempt.
 void LeaveLevel() {
-  if (ObjectsManager::I) ObjectsManager::I->resetScene = true;
+  if (LevelState::I) LevelState::I->resetScene = true;
   NormalTime();
 }
 

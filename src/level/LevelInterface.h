@@ -21,7 +21,7 @@ class CoinCanvasText;
 
 struct LevelInterface {
   GameObject* canvas = nullptr;
-  GameObject* controls = nullptr;  ///< ObjectsManager.controlsUI
+  GameObject* controls = nullptr;  ///< LevelState.controlsUI
   GameObject* win = nullptr;       ///< winUI
   GameObject* gameOver = nullptr;  ///< gameoverUI
   GameObject* restartWin = nullptr;

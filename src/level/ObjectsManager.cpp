@@ -4,11 +4,11 @@
 
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "camera/SmoothFollow.h"
+#include "level/CarExplosionManager.h"
 #include "level/CheckPointManager.h"
 #include "level/CoinCanvasText.h"
 #include "level/InGamePause.h"
 #include "level/SlowMotion.h"
-#include "level/Visibility.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
@@ -23,13 +23,13 @@
 #include "platform/ui/Text.h"
 #include "settings/QualitySettingsMenu.h"
 #include "vehicle/CarController.h"
-#include "vehicle/CarExplosionManager.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/DriftSystem.h"
 #include "vehicle/FlipBonus.h"
 #include "vehicle/GravityCustom.h"
 #include "vehicle/MaxVelocity.h"
 #include "vehicle/NitroSystem.h"
+#include "world/Visibility.h"
 
 namespace fw::game {
 namespace {
@@ -90,10 +90,6 @@ void ObjectsManager::OnCreate() {
   if (QualitySettingsMenu::isShowFPS && fps) fps->SetActive(true);
 }
 
-void ObjectsManager::OnDestroy() {
-  if (I.get() == this) I = nullptr;
-}
-
 void ObjectsManager::InstantiatePlayer() {
   std::string name = PlayerPrefsHelper::onTestDriveCar;
   if (name.empty()) {
@@ -112,13 +108,6 @@ void ObjectsManager::InstantiatePlayer() {
 
 void ObjectsManager::LoadAddressableScene(int number) {
   SceneManager::LoadScene(number);
-}
-
-bool ObjectsManager::won() const {
-  return Shown(winUI);
-}
-bool ObjectsManager::lost() const {
-  return Shown(gameoverUI);
 }
 
 void ObjectsManager::Update() {

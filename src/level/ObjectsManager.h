@@ -1,152 +1,28 @@
 #pragma once
-// The shared state of one attempt at a level. It spawns the car at the pose of the current
-// checkpoint, publishes the car's components and the level's panels, derives a few values
-// from the car every frame, and carries the flags through which the car, camera, level,
-// input, rumble, audio and advertising code learn that the level is finished, failed, paused
-// or being left. Everything else reaches it through I; nothing keeps a reference of its own.
+// The level's manager: the level state (world/LevelState.h) with the rules that fill it. When
+// it is switched on it spawns the car at the pose of the current checkpoint, publishes the
+// car's components and applies the profile's display settings; every frame it derives a few
+// values from the car. Those rules need the car's, the interface's and the profile's types,
+// which is why they live here, above the folders that only read the state.
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/math/Vector3.h"
+#include "world/LevelState.h"
 
 namespace fw {
-class AudioMixer;
-class Camera;
-class GameObject;
-class Material;
-class Rigidbody;
-class Transform;
-class Animator;
 template <class T>
 class TypeBuilder;
-namespace ui {
-class Text;
-}
 }  // namespace fw
 
 namespace fw::game {
 
-class SmoothFollow;
-class CoinCanvasText;
-class CarExplosionManager;
-class NitroSystem;
-class InGamePause;
-class WebAdMidgameMain;
-class CarController;
-class Car_Initialization;
-class MaxVelocity;
-class GravityCustom;
-class FlipBonus;
-class DriftSystem;
-class SlowMotion;
-
-class ObjectsManager : public Behaviour {
+class ObjectsManager : public LevelState {
  public:
-  /// The live manager of the current level.
-  static inline Ref<ObjectsManager> I;
-
-  // ---- Scene references (set by the level) ----
-  AudioMixer* masterVolume = nullptr;  ///< the game's one mixer
-  Ref<Transform> cameraHolder;
-  Ref<GameObject> controlsUI;
-  Ref<GameObject> gameoverUI;
-  Ref<GameObject> winUI;
-  Ref<GameObject> sparcles;
-  Ref<SmoothFollow> cameraFollow;
-  Ref<Camera> mainCamera;
-  Ref<CoinCanvasText> coinCanvasText;
-  Ref<CarExplosionManager> carExplosionManager;
-  Ref<ui::Text> GameText;
-  Ref<NitroSystem> nitroSystem;
-  Ref<GameObject> PostProcessing;
-  Ref<GameObject> fadeOut;
-  std::vector<std::shared_ptr<Material>> carTextures;
-  Ref<ui::Text> flipText;
-  Ref<Animator> flipAnimator;
-  Ref<GameObject> training;
-  Ref<GameObject> pause;
-  Ref<GameObject> pauseMenu;
-  Ref<GameObject> starCoin;
-  Ref<GameObject> gamePadTraining;
-  Ref<GameObject> fps;
-  Ref<GameObject> waterParticle;
-  Ref<InGamePause> inGamePause;
-  Ref<WebAdMidgameMain> webAdMidgame;
-  Ref<GameObject> RestartLose;
-  Ref<GameObject> RestartWin;
-  /// Spawn poses: index 0 is the level start, index n the checkpoint numbered n.
-  std::vector<Ref<Transform>> checkpoints;
-  bool TEST_RUN = false;
-  bool isMagnet = false;
-  /// The car template names, in the order of the selected-car preference.
-  static inline const std::vector<std::string> kCarNames = {
-      "Diziveru",  "Leafe",  "Stargazer", "Phoenix",   "Pathfinder", "Kingslayer",  "Sunset",
-      "Destroyer", "Fate",   "Stalker",   "Guardian",  "Lightning",  "Devastation", "Destiny",
-      "Crusader",  "Bullet", "Oblivion",  "Vengeance", "Horizon",    "Zuzad"};
-  std::vector<std::string> carList = kCarNames;
-
-  // ---- The spawned car ----
-  Ref<Transform> playerHolder;
-  Ref<GameObject> player;
-  Ref<Transform> playerTransform;
-  Ref<Rigidbody> playerRigidbody;
-  Ref<CarController> carController;
-  Ref<Car_Initialization> carComponents;
-  Ref<Transform> cameraPoint;
-  Ref<MaxVelocity> maxVelocity;
-  Ref<GravityCustom> gravityCustom;
-  Ref<FlipBonus> flipBonus;
-  Ref<DriftSystem> driftSystem;
-  Ref<SlowMotion> slowMotion;
-
-  // ---- Derived every frame ----
-  float magnitude = 0.0f;             ///< the car's speed, m/s
-  float frontWheelSteerAngle = 0.0f;  ///< degrees, kept within -45..45
-  bool backWheelsGrounded = false;
-
-  // ---- Flags owned by other components ----
-  bool finished = false;
-  bool finishLine = false;
-  int finishDirection = 0;
-  bool finishT = false;
-  bool failed = false;
-  bool inWater = false;
-  bool paused = false;
-  bool resetScene = false;
-  bool starReward = false;
-  bool noEngineBoost = false;
-  bool nitro = false;
-  float enginePower = 0.0f;
-  bool brake = false;
-  bool burnOut = false;
-  bool isDrift = false;
-  float realDrift = 0.0f;
-  float angleCarEulerY = 0.0f;
-  bool isJumper = false;
-  float wheelsDirection = 1.0f;
-
-  /// Where the camera aims, relative to the car, at spawn and at every checkpoint restart.
-  static constexpr Vector3 kCameraPoint{10.24f, 3.0f, -3.81f};
-
   void OnCreate() override;
-  void OnDestroy() override;
   void Update() override;
 
   /// Spawns the car at playerHolder; called once on creation.
   void InstantiatePlayer();
   /// Opens a scene of the level catalogue (single mode).
   void LoadAddressableScene(int number);
-
-  /// True while the win panel is shown (the won state).
-  bool won() const;
-  /// True while the game-over panel is shown (the lost state).
-  bool lost() const;
-  /// Either panel shown: the attempt is over.
-  bool over() const { return won() || lost(); }
 
   static void Reflect(TypeBuilder<ObjectsManager>& t);
 };

@@ -1,6 +1,7 @@
 #include "level/RegisterLevelTypes.h"
 
 #include "level/CanvasGameController.h"
+#include "level/CarExplosionManager.h"
 #include "level/CheckPointManager.h"
 #include "level/CoinCanvasText.h"
 #include "level/DeadWater.h"
@@ -15,13 +16,13 @@
 #include "level/SlowMotion.h"
 #include "level/TrackSwitchZone.h"
 #include "level/WaterLavaParticle.h"
-#include "level/pieces/Piece.h"
 #include "platform/core/Reflection.h"
 
 namespace fw::game {
 
 void RegisterLevelTypes() {
   RegisterType<CanvasGameController>();
+  RegisterType<CarExplosionManager>();
   RegisterType<CheckPointManager>();
   RegisterType<CoinCanvasText>();
   RegisterType<DeadWater>();
@@ -36,7 +37,6 @@ void RegisterLevelTypes() {
   RegisterType<SlowMotion>();
   RegisterType<TrackSwitchZone>();
   RegisterType<WaterLavaParticle>();
-  RegisterPieceTypes();
 }
 
 }  // namespace fw::game

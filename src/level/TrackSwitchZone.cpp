@@ -1,8 +1,8 @@
 #include "level/TrackSwitchZone.h"
 
-#include "level/Visibility.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
+#include "world/Visibility.h"
 
 namespace fw::game {
 

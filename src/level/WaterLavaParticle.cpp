@@ -1,17 +1,17 @@
 #include "level/WaterLavaParticle.h"
 
-#include "level/ObjectsManager.h"
 #include "level/Splash.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 
 void WaterLavaParticle::OnTriggerEnter(Collider& other) {
   if (!other.CompareTag("Player")) return;
-  const ObjectsManager* level = ObjectsManager::I.get();
+  const LevelState* level = LevelState::I.get();
   const Vector3 car = level && level->playerTransform ? level->playerTransform->position()
                                                       : other.transform()->position();
   PlaceSplash(particle, {car.x, positionY, car.z}, Quaternion::Euler(angle),

@@ -5,7 +5,6 @@
 #include "audio/RandomMusic.h"
 #include "audio/SoundManager.h"
 #include "input/CarInputs.h"
-#include "level/ObjectsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {
@@ -25,17 +25,17 @@ constexpr float kBothTriggers = 0.1f;
 constexpr float kStickDeadZone = 0.1f;
 constexpr float kRayRepeat = 0.2f;
 
-ObjectsManager* Level() {
-  return ObjectsManager::I.get();
+LevelState* Level() {
+  return LevelState::I.get();
 }
 
 bool LevelOver() {
-  const ObjectsManager* level = Level();
+  const LevelState* level = Level();
   return level && level->over();
 }
 
 float Pitch() {
-  const ObjectsManager* level = Level();
+  const LevelState* level = Level();
   return level ? level->angleCarEulerY : 0.0f;
 }
 
@@ -90,7 +90,7 @@ void CarController::PhysicsUpdate() {
   TiltTorque(pitch, dt);
 
   const float c = speedCurve.Evaluate(std::fabs(carVelocity.z) / 100.0f);
-  const ObjectsManager* level = Level();
+  const LevelState* level = Level();
   if (level && level->magnitude < 20.0f && level->enginePower > 1.0f) {
     speedValue = speedInput * level->enginePower * carPowerCoefficient * c;
   } else {
@@ -115,7 +115,7 @@ void CarController::PhysicsUpdate() {
 }
 
 void CarController::ReadInput(float dt) {
-  const ObjectsManager* level = Level();
+  const LevelState* level = Level();
   if (level && level->finishLine) {
     // Past the finish the car drives itself; the tilt keeps what it last was.
     lastInput = static_cast<float>(level->finishDirection);
@@ -156,7 +156,7 @@ void CarController::CalculateFriction(float pitch) {
   if (!grounded) return;
   angle = pitch;
   frictionCoeff = gravityVsAngle.Evaluate(angle);
-  const ObjectsManager* level = Level();
+  const LevelState* level = Level();
   const Vector3 up =
       level && level->playerTransform ? level->playerTransform->up() : transform()->up();
   auto lift = [&](const Ref<GameObject>& wheel, float amount) {
@@ -173,7 +173,7 @@ void CarController::CalculateFriction(float pitch) {
 }
 
 void CarController::TiltTorque(float pitch, float dt) {
-  const ObjectsManager* level = Level();
+  const LevelState* level = Level();
   // A drifting car tilts less while it is near level.
   const bool drifting = level && level->frontWheelSteerAngle != 0.0f;
   const float k = drifting && (pitch > 300.0f || pitch < 60.0f) ? 0.3f : 1.0f;

@@ -4,7 +4,7 @@
 // forward axis, a tilt torque about its right axis, a down-press near the rear (front when
 // reversing), a pitch-dependent lift at one wheel pair, a friction term, and managed drag so
 // that a car without throttle comes to rest and stays there. The wheels report their own
-// contacts (isGroundedWheels); the pitch comes from the flip tracker through ObjectsManager.
+// contacts (isGroundedWheels); the pitch comes from the flip tracker through LevelState.
 //
 // Several terms are multiples of the physics step (the throttle is speed x 20 at the normal
 // 0.01 s step), so they change with slow motion exactly as the tuning expects.
@@ -20,6 +20,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/physics/Physics.h"
 #include "vehicle/DrivingKeys.h"
+#include "world/CarDrive.h"
 
 namespace fw {
 class Collider;
@@ -33,10 +34,9 @@ class TypeBuilder;
 namespace fw::game {
 
 class CarInputs;
-class ObjectsManager;
 class RandomMusic;
 
-class CarController : public Behaviour {
+class CarController : public CarDrive {
  public:
   CarController();
   ~CarController() override;
@@ -88,8 +88,7 @@ class CarController : public Behaviour {
   /// Tilt request in [-1, 1] from touch and the driving keys.
   float turnInput = 0.0f;
   float lastInput = 0.0f;
-  float speedInput = 0.0f;
-  float centreizontal = 0.0f;
+  // speedInput and centreizontal, the drive terms, are the CarDrive part.
   float speedValue = 0.0f;
   float fricValue = 0.0f;
   float frictionAngle = 0.0f;

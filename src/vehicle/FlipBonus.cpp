@@ -1,17 +1,17 @@
 #include "vehicle/FlipBonus.h"
 
-#include "level/ObjectsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "vehicle/CarController.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 
 void FlipBonus::OnStart() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   controller_ = level && level->carController
                     ? level->carController
                     : Ref<CarController>(GetComponentInParent<CarController>());
@@ -23,7 +23,7 @@ void FlipBonus::OnStart() {
 }
 
 void FlipBonus::Update() {
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   if ((controller_ && controller_->isDead) || (level && level->finished)) return;
   MeasurePitch();
 }
@@ -33,7 +33,7 @@ void FlipBonus::MeasurePitch() {
   // Going through Euler angles on purpose: the pitch is the Z angle of that decomposition.
   transform()->SetRotation(Quaternion::Euler(parent->eulerAngles()));
   angle = transform()->eulerAngles().z;
-  if (ObjectsManager* level = ObjectsManager::I.get()) level->angleCarEulerY = angle;
+  if (LevelState* level = LevelState::I.get()) level->angleCarEulerY = angle;
 }
 
 void FlipBonus::Reflect(TypeBuilder<FlipBonus>& t) {

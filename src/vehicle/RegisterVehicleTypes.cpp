@@ -2,8 +2,6 @@
 
 #include "platform/core/Reflection.h"
 #include "vehicle/CarController.h"
-#include "vehicle/CarExplosionManager.h"
-#include "vehicle/CarTemplate.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/DriftSystem.h"
 #include "vehicle/FlipBonus.h"
@@ -16,7 +14,6 @@ namespace fw::game {
 
 void RegisterVehicleTypes() {
   RegisterType<CarController>();
-  RegisterType<CarExplosionManager>();
   RegisterType<Car_Initialization>();
   RegisterType<DriftSystem>();
   RegisterType<FlipBonus>();
@@ -24,8 +21,6 @@ void RegisterVehicleTypes() {
   RegisterType<MaxVelocity>();
   RegisterType<NitroSystem>();
   RegisterType<isGroundedWheels>();
-  // The level spawns its car with Resources::Load("CARS/" + name).
-  RegisterCarTemplates();
 }
 
 }  // namespace fw::game

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the vehicle folder's component types with the type registry, and the car
-// templates with Resources ("CARS/<name>").
+// Registers the vehicle folder's component types with the type registry (the car templates
+// that use them are cargen's, RegisterCarTemplates).
 
 namespace fw::game {
 

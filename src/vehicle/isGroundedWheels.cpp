@@ -1,13 +1,13 @@
 #include "vehicle/isGroundedWheels.h"
 
-#include "level/GameLayers.h"
-#include "level/ObjectsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "vehicle/CarController.h"
+#include "world/GameLayers.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 namespace {
@@ -19,7 +19,7 @@ bool Ignored(const Collision& collision) {
 
 // A jump pad whose wheels the level has switched does not hold a wheel up.
 bool SwitchedJumper(const Collision& collision) {
-  const ObjectsManager* level = ObjectsManager::I.get();
+  const LevelState* level = LevelState::I.get();
   return level && level->isJumper && collision.gameObject()->CompareTag("Jumper");
 }
 
@@ -30,7 +30,7 @@ void isGroundedWheels::OnStart() {
   rb = GetComponent<Rigidbody>();
   // In a level the flags belong to the player's controller; a car outside a level (the menu,
   // a test) reports to its own.
-  ObjectsManager* level = ObjectsManager::I.get();
+  LevelState* level = LevelState::I.get();
   carController = level && level->carController
                       ? level->carController
                       : Ref<CarController>(GetComponentInParent<CarController>());

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bootstrap/DeveloperKeys.h"
-#include "bootstrap/LaterParts.h"
+#include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "bootstrap/RegisterBootstrapTypes.h"
@@ -35,10 +35,10 @@ inline void ResetBootstrapState() {
   PlayerPrefsHelper::carOnTestDrive = false;
   PlayerPrefsHelper::testDriveCars.clear();
   Resources::Reset();
-  LaterParts::refreshLockState = nullptr;
-  LaterParts::refreshCarGoldAndSettings = nullptr;
-  LaterParts::refreshGold = nullptr;
-  LaterParts::reapplyLanguage = nullptr;
+  MenuHooks::refreshLockState = nullptr;
+  MenuHooks::refreshCarGoldAndSettings = nullptr;
+  MenuHooks::refreshGold = nullptr;
+  MenuHooks::reapplyLanguage = nullptr;
   QualitySettingsMenu::isShowFPS = false;
   InputSystem::Main().Reset();
 }

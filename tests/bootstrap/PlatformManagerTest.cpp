@@ -185,12 +185,12 @@ TEST(PlatformManager, ResetDeletesTheProfileKeepsTheSettingsAndSaves) {
   PlayerPrefsHelper::I->managerUI =
       GameObject::Create("MenuUiManager")->AddComponent<FakeMenuPart>();
   std::vector<std::string> calls;
-  LaterParts::reapplyLanguage = [&](Behaviour& language) {
+  MenuHooks::reapplyLanguage = [&](Behaviour& language) {
     EXPECT_EQ(&language, manager->language.get());
     EXPECT_EQ(Prefs::GetInt("lan"), 7) << "the settings are back before the language is applied";
     calls.push_back("language");
   };
-  LaterParts::refreshCarGoldAndSettings = [&](Behaviour&) {
+  MenuHooks::refreshCarGoldAndSettings = [&](Behaviour&) {
     EXPECT_FALSE(Prefs::HasKey("g"));
     calls.push_back("menu");
   };
@@ -223,7 +223,7 @@ TEST(PlatformManager, CheckAndSetSavesImportsTheWaitingTextAndReappliesTheLangua
   world.Tick();
   manager->language = GameObject::Create("Language")->AddComponent<FakeMenuPart>();
   int reapplied = 0;
-  LaterParts::reapplyLanguage = [&](Behaviour&) { ++reapplied; };
+  MenuHooks::reapplyLanguage = [&](Behaviour&) { ++reapplied; };
   Prefs::SetInt("rm", 1);
 
   struct Case {
@@ -309,7 +309,7 @@ TEST(PlatformManager, DeveloperCombinationsDoTheirWorkOnTheFrameTheyAreMade) {
     PlayerPrefsHelper::I->managerUI =
         GameObject::Create("MenuUiManager")->AddComponent<FakeMenuPart>();
     int goldRefreshed = 0;
-    LaterParts::refreshGold = [&](Behaviour&) { ++goldRefreshed; };
+    MenuHooks::refreshGold = [&](Behaviour&) { ++goldRefreshed; };
     world.Tick();
     manager->windowLogs->SetActive(c.consoleShown);
     Prefs::SetInt("g", 100);

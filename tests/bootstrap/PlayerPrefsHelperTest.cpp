@@ -119,7 +119,7 @@ TEST(PlayerPrefsHelper, LoadCarReplacesTheMenuCarOnItsStand) {
   helper->managerUI = manager;
   // What the car on the stand carries when it asks for the lock state (during its enable).
   std::vector<std::pair<int, int>> numberAndPriceOnEnable;
-  LaterParts::refreshLockState = [&](Behaviour& managerUI) {
+  MenuHooks::refreshLockState = [&](Behaviour& managerUI) {
     EXPECT_EQ(&managerUI, manager);
     Transform* stand = helper->spawnPoint.get();
     const auto* enabling =

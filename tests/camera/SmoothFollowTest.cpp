@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "LevelStandIn.h"
-#include "level/GameLayers.h"
 #include "platform/math/Quaternion.h"
+#include "world/GameLayers.h"
 
 namespace fw::game {
 namespace {

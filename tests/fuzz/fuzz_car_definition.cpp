@@ -12,7 +12,7 @@
 
 #include "game/GameTypes.h"
 #include "platform/core/Log.h"
-#include "vehicle/CarDefinition.h"
+#include "cargen/CarDefinition.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "level/LevelPlan.h"
+#include "levelgen/LevelPlan.h"
 #include "platform/core/Log.h"
 
 namespace {

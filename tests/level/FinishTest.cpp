@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, FinishArrival,
 TEST(Finish, CrossingFinishesTheLevelForEveryone) {
   LevelWorld w;
   ASSERT_TRUE(w.Load(FinishLevel("")));
-  ObjectsManager* level = w.level();
+  LevelState* level = w.level();
   w.Frames(1);
   EXPECT_EQ(Prefs::GetInt("ls"), kFixtureScene - 1) << "the level menu opens at this level";
   Fly(w, 20);

@@ -9,8 +9,8 @@
 
 #include "LevelWorld.h"
 #include "camera/SmoothFollow.h"
-#include "level/LevelScenes.h"
 #include "level/SlowMotion.h"
+#include "levelgen/LevelScene.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Camera.h"
@@ -24,7 +24,7 @@ TEST(LevelBase, PublishesTheLevelStateTheRestOfTheGameReads) {
   ASSERT_TRUE(w.Load(LevelText(R"({"type": "road", "id": "road", "x": -10, "length": 80},
       {"type": "finish", "id": "finish", "x": 50})",
                                R"({"checkpoints": [30]})")));
-  ObjectsManager* level = w.level();
+  LevelState* level = w.level();
 
   // The car spawns at the start pose, which marks the road surface.
   ASSERT_EQ(level->checkpoints.size(), 2u);
@@ -78,7 +78,7 @@ TEST(LevelBase, RestartButtonsReloadTheLevel) {
   ASSERT_TRUE(w.Load(LevelText(R"({"type": "road", "id": "road", "x": -10, "length": 80})")));
   for (const char* which : {"RestartWin", "RestartLose"}) {
     SCOPED_TRACE(which);
-    ObjectsManager* before = w.level();
+    LevelState* before = w.level();
     Ref<GameObject> button =
         std::string(which) == "RestartWin" ? before->RestartWin : before->RestartLose;
     ASSERT_TRUE(button);

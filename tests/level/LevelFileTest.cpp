@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "level/LevelPlan.h"
 #include "level/LevelScenes.h"
+#include "levelgen/LevelPlan.h"
 
 namespace fw::game {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelWorld.h"
-#include "level/LevelScenes.h"
+#include "levelgen/LevelScene.h"
 
 namespace fw::game::testing {
 namespace {

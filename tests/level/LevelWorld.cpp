@@ -8,8 +8,7 @@
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "game/GameTypes.h"
 #include "level/CheckPointManager.h"
-#include "level/GameLayers.h"
-#include "level/LevelScene.h"
+#include "levelgen/LevelScene.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/EngineTypes.h"
 #include "platform/content/Resources.h"
@@ -20,6 +19,7 @@
 #include "platform/prefs/Prefs.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/FlipBonus.h"
+#include "world/GameLayers.h"
 
 namespace fw::game::testing {
 

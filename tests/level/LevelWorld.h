@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "level/LevelPlan.h"
-#include "level/ObjectsManager.h"
+#include "level/CarExplosionManager.h"
+#include "levelgen/LevelPlan.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TestWorld.h"
@@ -22,7 +22,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/CarController.h"
-#include "vehicle/CarExplosionManager.h"
+#include "world/LevelState.h"
 
 namespace fw::game::testing {
 
@@ -45,7 +45,7 @@ class LevelWorld {
   /// Loads tests/fixtures/levels/<name>.json.
   bool LoadFixture(const std::string& name);
 
-  ObjectsManager* level() const { return ObjectsManager::I.get(); }
+  LevelState* level() const { return LevelState::I.get(); }
   CarController* car() const { return level()->carController.get(); }
   Rigidbody* body() const { return level()->playerRigidbody.get(); }
   Transform* carRoot() const { return level()->playerTransform.get(); }

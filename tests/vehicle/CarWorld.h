@@ -10,9 +10,9 @@
 #include "audio/RandomMusic.h"
 #include "audio/SoundManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "cargen/CarTemplate.h"
 #include "game/GameTypes.h"
 #include "level/CheckPointManager.h"
-#include "level/GameLayers.h"
 #include "level/ObjectsManager.h"
 #include "platform/app/EngineTypes.h"
 #include "platform/audio/AudioSource.h"
@@ -28,8 +28,8 @@
 #include "platform/physics/StaticMesh.h"
 #include "platform/prefs/Prefs.h"
 #include "vehicle/CarController.h"
-#include "vehicle/CarTemplate.h"
 #include "vehicle/FlipBonus.h"
+#include "world/GameLayers.h"
 
 namespace fw::game::testing {
 

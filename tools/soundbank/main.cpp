@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "audio/SoundBank.h"
+#include "soundgen/SoundBank.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 || std::string(argv[1]) == "--help" || argv[1][0] == '\0') {

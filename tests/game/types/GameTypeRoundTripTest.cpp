@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "../../platform/app/EngineRoundTrip.h"
-#include "audio/SoundBank.h"
+#include "soundgen/SoundBank.h"
 #include "game/GameTypes.h"
 #include "platform/app/EngineTypes.h"
 

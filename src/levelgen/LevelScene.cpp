@@ -1,0 +1,115 @@
+#include "levelgen/LevelScene.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "level/LevelBase.h"
+#include "level/LevelFile.h"
+#include "level/LevelScenes.h"
+#include "level/ObjectsManager.h"
+#include "level/Splash.h"
+#include "levelgen/LevelBuild.h"
+#include "levelgen/LevelEnvironment.h"
+#include "levelgen/LevelPlan.h"
+#include "levelgen/TrackMesh.h"
+#include "platform/content/ContentRoot.h"
+#include "platform/content/Resources.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/StaticBatching.h"
+#include "world/GameLayers.h"
+
+namespace fw::game {
+namespace {
+
+struct Extent {
+  float x0 = 0, x1 = 0;
+};
+
+Extent TrackExtent(const LevelPlan& plan) {
+  Extent e;
+  bool any = false;
+  auto take = [&](float x) {
+    e.x0 = any ? std::min(e.x0, x) : x;
+    e.x1 = any ? std::max(e.x1, x) : x;
+    any = true;
+  };
+  for (const TrackRun& run : plan.track.runs()) {
+    take(run.points.front().x);
+    take(run.points.back().x);
+  }
+  for (const auto& piece : plan.pieces)
+    take(piece->start.x);
+  return e;
+}
+
+}  // namespace
+
+bool BuildLevel(const LevelPlan& plan, int number) {
+  const LevelSettings& settings = plan.file.settings;
+  // The level state is the first object of the scene, so it starts (and spawns the car)
+  // before anything that looks for it.
+  LevelBase base = BuildLevelBase(number, settings);
+  const Extent extent = TrackExtent(plan);
+  const LevelEnvironment world =
+      BuildEnvironment(settings, extent.x0, extent.x1, static_cast<uint32_t>(number));
+  base.manager->PostProcessing = world.postProcessing;
+
+  LevelBuild build(settings, plan.track, GameObject::Create("Track")->transform());
+  build.finishCamera = base.finishCamera;
+  build.waterSplash = base.manager->waterParticle;
+  build.lavaSplash = Resources::Load(kLavaSplashPath);
+  int deck = 0;
+  for (const TrackRun& run : plan.track.runs()) {
+    BuildDeck(run, build, "Deck " + std::to_string(++deck));
+  }
+  for (const auto& piece : plan.pieces)
+    piece->Build(build);
+  if (!build.startPoint) {
+    Log::Error("{}: the level has no start", plan.file.source);
+    return false;
+  }
+
+  // Every static solid as one mesh, so wheels roll over the joins between pieces.
+  GameObject* solids = GameObject::Create("Track Collider");
+  solids->SetLayer(GameLayers::kTrack);
+  solids->AddComponent<MeshCollider>()->SetMesh(build.solids.Build());
+
+  AddSpawnPose(base, *build.startPoint);
+  for (float x : settings.checkpoints) {
+    // On the road: a car lifts itself by its own ride height.
+    AddSpawnPose(base, {x, plan.track.HeightAt(x).value_or(0.0f), 0.0f});
+  }
+  PlaceCamera(base, *build.startPoint);
+  CombineStatic(build.mergeable());
+  StartLevelBase(base);
+  return true;
+}
+
+bool BuildLevelFromFile(int number) {
+  const std::string path = LevelFilePath(number);
+  const std::optional<std::filesystem::path> file = ResolveContentPath(path, "level");
+  std::error_code error;
+  if (!file || !std::filesystem::is_regular_file(*file, error)) {
+    Log::Warning("level {} has no file {} yet: nothing to load", number, path);
+    return false;
+  }
+  LevelPlanResult plan = PlanContentLevel(path);
+  if (!plan) {
+    Log::Error("{}", plan.error);
+    return false;
+  }
+  return BuildLevel(*plan.plan, number);
+}
+
+void RegisterLevelScenes() {
+  for (int number = kFirstLevelScene; number <= kLastLevelScene; ++number) {
+    SceneManager::AddToBuild(number, LevelSceneName(number),
+                             [number] { return BuildLevelFromFile(number); });
+  }
+}
+
+}  // namespace fw::game

@@ -1,0 +1,24 @@
+#pragma once
+// The builders of every piece type, one per <Name>Piece.cpp file; RegisterPieceTypes lists
+// them under their type names.
+
+#include <memory>
+
+#include "levelgen/Piece.h"
+
+namespace fw::game {
+
+std::unique_ptr<Piece> MakeStartPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeRoadPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeRampPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeKickerPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeBumpsPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeGapPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeLoopPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeWaterPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeLavaPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeTrapPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeFinishPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeCameraZonePiece(PieceParams& params);
+
+}  // namespace fw::game
