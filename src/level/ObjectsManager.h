@@ -48,6 +48,8 @@ class ObjectsManager : public Behaviour {
  public:
   /// The live manager of the current level.
   static inline Ref<ObjectsManager> I;
+  /// Puts the statics above back to their start values (ResetGameStatics, for test worlds).
+  static void ResetStatics() { I = nullptr; }
 
   // ---- Scene references (set by the level) ----
   AudioMixer* masterVolume = nullptr;  ///< the game's one mixer

@@ -11,6 +11,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticResets.h"
 
 namespace fw {
 namespace {
@@ -306,6 +307,9 @@ Library& Lib() {
   static Library library;
   return library;
 }
+
+// The folder back to the sources' content, and the controllers read from another folder gone.
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] { Lib() = Library{}; });
 
 }  // namespace
 

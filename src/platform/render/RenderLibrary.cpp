@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/core/StaticResets.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFile.h"
 #include "platform/render/ProceduralTextures.h"
@@ -39,6 +40,14 @@ Table<Texture>& MadeTextures() {
   static Table<Texture> table;
   return table;
 }
+
+// Names a test added, and the shared meshes and materials made from text, which components
+// may write into (a scrolling texture moves its material's offset). The procedural textures
+// are kept: each is a pure function of its text and nothing writes into one.
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] {
+  MeshLibrary::Clear();
+  MaterialLibrary::Clear();
+});
 
 std::vector<std::string_view> Split(std::string_view text, char separator = ' ') {
   std::vector<std::string_view> out;
