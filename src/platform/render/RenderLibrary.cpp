@@ -41,12 +41,13 @@ Table<Texture>& MadeTextures() {
   return table;
 }
 
-// Names a test added, and the shared meshes and materials made from text, which components
-// may write into (a scrolling texture moves its material's offset). The procedural textures
-// are kept: each is a pure function of its text and nothing writes into one.
+// The shared meshes and materials made from text, which components may write into (a
+// scrolling texture moves its material's offset). Names added to the libraries are
+// registrations and stay; the procedural textures stay too: each is what its text makes, and
+// nothing writes into one.
 [[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] {
-  MeshLibrary::Clear();
-  MaterialLibrary::Clear();
+  MadeMeshes().clear();
+  MadeMaterials().clear();
 });
 
 std::vector<std::string_view> Split(std::string_view text, char separator = ' ') {
