@@ -19,6 +19,8 @@ class SoundManager : public Behaviour {
  public:
   /// The live sound manager of the current level; absent when there is none.
   static inline Ref<SoundManager> Instance;
+  /// Puts the statics above back to their start values (ResetGameStatics, for test worlds).
+  static void ResetStatics() { Instance = nullptr; }
 
   Ref<AudioSource> engine;       ///< revving engine (the car's)
   Ref<AudioSource> maxRPM;       ///< the rev limiter (the car's)

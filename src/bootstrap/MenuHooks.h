@@ -32,5 +32,13 @@ inline std::function<void(Behaviour& managerUI)> refreshGold;
 /// UpdateLanguageOnLoad() of `language` (PlatformManager.language). Otherwise nothing.
 inline std::function<void(Behaviour& language)> reapplyLanguage;
 
+/// Empties every hook (ResetGameStatics, for test worlds).
+inline void ResetStatics() {
+  refreshLockState = nullptr;
+  refreshCarGoldAndSettings = nullptr;
+  refreshGold = nullptr;
+  reapplyLanguage = nullptr;
+}
+
 }  // namespace MenuHooks
 }  // namespace fw::game

@@ -31,6 +31,16 @@ constexpr int32_t kAbsentSetting = -666;
 
 }  // namespace
 
+void PlatformManager::ResetStatics() {
+  I = nullptr;
+  save_json.clear();
+  save_keys_and_values.clear();
+  totalCars = 0;
+  totalLevels = 0;
+  musicNumber = -1;
+  isPlayStationDefaultMapping = true;
+}
+
 bool PlatformManager::IsRunningOnMobile() {
   // The phone mode of the input layer is the one switch that runs the phone paths on the
   // desktop (off in the shipped build).

@@ -56,6 +56,9 @@ class PlatformManager : public Behaviour {
   Ref<GameObject> menuFps;
   /// The PlayStation confirm button is the cross (false: the circle).
   static inline bool isPlayStationDefaultMapping = true;
+  /// Puts every static of the class back to its start value (ResetGameStatics, for test
+  /// worlds).
+  static void ResetStatics();
 
   /// True when the game runs its phone and tablet paths.
   static bool IsRunningOnMobile();

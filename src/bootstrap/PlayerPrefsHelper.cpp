@@ -33,6 +33,13 @@ PrefsStore& Store() {
 
 }  // namespace
 
+void PlayerPrefsHelper::ResetStatics() {
+  I = nullptr;
+  onTestDriveCar.clear();
+  carOnTestDrive = false;
+  testDriveCars.clear();
+}
+
 PlayerPrefsHelper::PlayerPrefsHelper() {
   for (const CarEntry& entry : kCars) {
     carList.emplace_back(entry.menuTemplate);

@@ -58,6 +58,9 @@ class PlayerPrefsHelper : public Behaviour {
   bool comingSoon = false;
   /// Entry n is 1 when car n may go on a test drive; a fresh array of zeros per menu visit.
   static inline std::vector<int> testDriveCars;
+  /// Puts every static of the class back to its start value (ResetGameStatics, for test
+  /// worlds).
+  static void ResetStatics();
   /// Where the menu car is placed.
   Ref<Transform> spawnPoint;
   /// The level buttons of the level selection, entry k for level index k.

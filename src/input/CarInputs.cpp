@@ -68,16 +68,25 @@ struct DefaultLoad {
   bool freshlyRead;  ///< read for this wrapper: the first to see a broken file reports it
 };
 
+struct DefaultReading {
+  std::string path;
+  InputAssetLoad load;
+};
+
+DefaultReading& Reading() {
+  static DefaultReading reading;
+  return reading;
+}
+
 DefaultLoad DefaultAsset() {
-  static std::string path;
-  static InputAssetLoad load;
+  DefaultReading& r = Reading();
   std::string now = CarInputs::AssetPath();
-  const bool fresh = now != path;
+  const bool fresh = now != r.path;
   if (fresh) {
-    path = std::move(now);
-    load = LoadInputAssetFile(path);
+    r.path = std::move(now);
+    r.load = LoadInputAssetFile(r.path);
   }
-  return {path, load, fresh};
+  return {r.path, r.load, fresh};
 }
 
 std::shared_ptr<const InputAssetData> EmptyMaps() {
@@ -89,6 +98,10 @@ std::shared_ptr<const InputAssetData> EmptyMaps() {
 }
 
 }  // namespace
+
+void CarInputs::ResetStatics() {
+  Reading() = DefaultReading{};
+}
 
 std::string CarInputs::AssetPath() {
   // The content folder in use, so an install that names its own finds the asset there too.

@@ -136,6 +136,9 @@ class CarInputs {
 
   /// Where the asset file lives: input/carInputs.json in the content folder in use.
   static std::string AssetPath();
+  /// Forgets the reading of the asset the default wrappers share, so the next one reads (and
+  /// reports) it afresh (ResetGameStatics, for test worlds).
+  static void ResetStatics();
 
   InputActionAsset& asset() const { return *asset_; }
   void Enable();

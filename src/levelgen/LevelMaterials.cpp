@@ -133,11 +133,19 @@ Recipe RecipeOf(LevelMaterial which) {
   return {"Level"};
 }
 
+std::map<LevelMaterial, std::shared_ptr<Material>>& Made() {
+  static std::map<LevelMaterial, std::shared_ptr<Material>> made;
+  return made;
+}
+
 }  // namespace
 
+void ResetLevelMaterials() {
+  Made().clear();
+}
+
 std::shared_ptr<Material> LevelMaterialOf(LevelMaterial which) {
-  static std::map<LevelMaterial, std::shared_ptr<Material>> made;
-  auto& slot = made[which];
+  auto& slot = Made()[which];
   if (slot) return slot;
   const Recipe r = RecipeOf(which);
   slot = Material::Create(r.name, r.shader);

@@ -36,5 +36,8 @@ enum class LevelMaterial {
 };
 
 std::shared_ptr<Material> LevelMaterialOf(LevelMaterial which);
+/// Drops the shared materials, so the next level makes them afresh: components write into
+/// them (the water's scrolling offset). ResetGameStatics, for test worlds.
+void ResetLevelMaterials();
 
 }  // namespace fw::game

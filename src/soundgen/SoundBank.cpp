@@ -198,6 +198,11 @@ void SoundBank::ClearMemory() {
   State().clips.clear();
 }
 
+void SoundBank::ResetStatics() {
+  State().cacheDir.reset();
+  State().prunedBeside.clear();
+}
+
 void SoundBank::InstallAsClipResolver() {
   SetAudioClipResolver([](std::string_view name) { return Has(name) ? Get(name) : nullptr; });
 }

@@ -57,6 +57,9 @@ class SoundBank {
   static void SetCacheDir(std::string dir);
   /// Forgets the clips held in memory (tests).
   static void ClearMemory();
+  /// The cache folder back to the data folder's (ResetGameStatics, for test worlds). The clips
+  /// in memory stay: each is what its recipe makes, whoever asked first.
+  static void ResetStatics();
 
   /// Makes scene and template files find their clips here, by name (AudioSource "clip").
   static void InstallAsClipResolver();

@@ -52,6 +52,8 @@ class LevelState : public Behaviour {
  public:
   /// The state of the current level (its ObjectsManager).
   static inline Ref<LevelState> I;
+  /// Puts the statics above back to their start values (ResetGameStatics, for test worlds).
+  static void ResetStatics() { I = nullptr; }
 
   // ---- Scene references (set by the level) ----
   AudioMixer* masterVolume = nullptr;  ///< the game's one mixer

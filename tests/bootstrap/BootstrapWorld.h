@@ -1,8 +1,8 @@
 #pragma once
-// A fresh world for the bootstrap components: an empty scene, the preference store in memory,
-// no templates, the input system untouched and read every frame, the static state of the
-// profile and the platform manager back at its start values, and no hooks into later modules.
-// Everything is put back when the test ends.
+// A fresh world for the bootstrap components: an empty scene, the input system read every
+// frame, and every static back at its start value (GameTestWorld: the preference store in
+// memory, the input system untouched, the profile helper and the platform manager as at start,
+// no hooks into later modules). Everything is put back when the test ends.
 
 #include <map>
 #include <string>
@@ -12,8 +12,8 @@
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "bootstrap/RegisterBootstrapTypes.h"
+#include "game/GameTestWorld.h"
 #include "platform/content/Resources.h"
-#include "platform/core/TestWorld.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/UiTypes.h"
@@ -21,37 +21,13 @@
 
 namespace fw::game::testing {
 
-inline void ResetBootstrapState() {
-  Prefs::UseMemory();
-  PlatformManager::I.Reset();
-  PlatformManager::save_json.clear();
-  PlatformManager::save_keys_and_values.clear();
-  PlatformManager::totalCars = 0;
-  PlatformManager::totalLevels = 0;
-  PlatformManager::musicNumber = -1;
-  PlatformManager::isPlayStationDefaultMapping = true;
-  PlayerPrefsHelper::I.Reset();
-  PlayerPrefsHelper::onTestDriveCar.clear();
-  PlayerPrefsHelper::carOnTestDrive = false;
-  PlayerPrefsHelper::testDriveCars.clear();
-  Resources::Reset();
-  MenuHooks::refreshLockState = nullptr;
-  MenuHooks::refreshCarGoldAndSettings = nullptr;
-  MenuHooks::refreshGold = nullptr;
-  MenuHooks::reapplyLanguage = nullptr;
-  QualitySettingsMenu::isShowFPS = false;
-  InputSystem::Main().Reset();
-}
-
-class BootstrapWorld : public TestWorld {
+class BootstrapWorld : public GameTestWorld {
  public:
   BootstrapWorld() {
     ui::RegisterUiTypes();
     RegisterBootstrapTypes();
-    ResetBootstrapState();
     InputSystem::Main().AddToFrameLoop(loop());
   }
-  ~BootstrapWorld() { ResetBootstrapState(); }
 };
 
 /// Keyboard and gamepad state for one frame, set by the test.

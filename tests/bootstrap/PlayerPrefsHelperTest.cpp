@@ -106,6 +106,7 @@ class FakeCarTemplates {
       return t;
     });
   }
+  ~FakeCarTemplates() { Resources::RemoveProvider("MENU/"); }
   std::vector<std::string> requested;
   bool missing = false;
 };

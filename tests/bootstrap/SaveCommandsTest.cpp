@@ -16,21 +16,20 @@ namespace {
 
 using fw::testing::TempFolder;
 
-// A profile folder with a saved store, opened as the game opens it.
+// A profile folder with a saved store, opened as the game opens it, in a fresh world.
 struct ProfileFolder {
   explicit ProfileFolder(const PrefsMap& values) {
-    testing::ResetBootstrapState();
     Prefs::Open(dir.path());
     for (const auto& [k, v] : values)
       Prefs::SetInt(k, v);
     EXPECT_TRUE(Prefs::Flush());
   }
-  ~ProfileFolder() { testing::ResetBootstrapState(); }
   PrefsMap OnDisk() const {
     PrefsStore store(dir.File(std::string(Prefs::kFileName)));
     store.Load();
     return store.values();
   }
+  testing::BootstrapWorld world;
   TempFolder dir;
 };
 

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameTestWorld.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TestWorld.h"
 #include "platform/core/Transform.h"
 
 namespace fw::game {
 namespace {
 
 TEST(BigCarCamera, GlidesToTheAnchorWhileAPanelIsOpenAndHomeAfter) {
-  TestWorld world;
+  GameTestWorld world;
   GameObject* rig = GameObject::Create("MenuRig");
   rig->transform()->SetPosition({100, 0, 0});
   GameObject* anchor = GameObject::Create("Anchor");

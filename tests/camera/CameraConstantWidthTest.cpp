@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "game/GameTestWorld.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TestWorld.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 
@@ -40,7 +40,7 @@ constexpr float kAspects[] = {9.0f / 21, 720.0f / 1280, 3.0f / 4, 1.0f, 16.0f / 
 
 TEST(CameraConstantWidth, KeepsTheReferenceScreensWidthOnEveryShape) {
   for (bool orthographic : {false, true}) {
-    TestWorld world;
+    GameTestWorld world;
     Rig rig = MakeCamera(orthographic, 0);
     world.Tick();
     const float reference = Across(*rig.camera, 720.0f / 1280);
@@ -56,7 +56,7 @@ TEST(CameraConstantWidth, KeepsTheReferenceScreensWidthOnEveryShape) {
 
 TEST(CameraConstantWidth, WidthOrHeightBlendsTowardsTheCamerasOwnView) {
   for (bool orthographic : {false, true}) {
-    TestWorld world;
+    GameTestWorld world;
     Rig keepWidth = MakeCamera(orthographic, 0);
     Rig keepHeight = MakeCamera(orthographic, 1);
     Rig halfway = MakeCamera(orthographic, 0.5f);
@@ -79,7 +79,7 @@ TEST(CameraConstantWidth, WidthOrHeightBlendsTowardsTheCamerasOwnView) {
 }
 
 TEST(CameraConstantWidth, AReferenceScreenWithNoShapeLeavesTheViewAlone) {
-  TestWorld world;
+  GameTestWorld world;
   Rig rig = MakeCamera(false, 0);
   rig.fit->DefaultResolution = {720, 0};
   rig.camera->SetAspect(16.0f / 9);

@@ -3,14 +3,13 @@
 // are set the way a level sets them, a fake car body (facing +X, no gravity unless a test wants
 // it, with its camera point) that the test moves itself, the car's controller state as plain
 // data, and the win and game-over panels, hidden. Physics and the audio update run in the
-// frame; everything is put back when the test ends.
+// frame; everything is put back when the test ends (GameTestWorld).
 
-#include "bootstrap/PlatformManager.h"
 #include "camera/SmoothFollow.h"
+#include "game/GameTestWorld.h"
 #include "level/ObjectsManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TestWorld.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -28,17 +27,8 @@ class LevelStandIn {
 
   LevelStandIn() {
     Physics::HookInto(world.loop());
-    world.AddTeardown([] { Physics::Reset(); });
     world.loop().Add(FramePhase::Draw,
                      [] { AudioSystem::Main().Update(Time::unscaledDeltaTime()); });
-    world.AddTeardown([] { AudioSystem::Main().Reset(); });
-    AudioSystem::Main().Reset();
-    Prefs::UseMemory();
-    PlatformManager::musicNumber = -1;
-    world.AddTeardown([] {
-      ObjectsManager::I = nullptr;
-      PlatformManager::musicNumber = -1;
-    });
 
     // The manager is never created as a level's would be (it would spawn a car from the
     // templates); its fields are filled in here instead.
@@ -100,7 +90,7 @@ class LevelStandIn {
   void Run(int frames) { world.Run(frames, kFrame); }
   void Seconds(double seconds) { world.RunSeconds(seconds, kFrame); }
 
-  TestWorld world;
+  GameTestWorld world;
   ObjectsManager* level = nullptr;
   GameObject* car = nullptr;
   Rigidbody* body = nullptr;

@@ -133,7 +133,7 @@ TEST(CarDefinition, AMissingOrDamagedCarGivesNoTemplateAndSaysWhy) {
 }
 
 TEST(CarDefinition, EveryCarOfTheListShipsPricedAsTheGarageSellsIt) {
-  TestWorld world;
+  GameTestWorld world;
   RegisterEngineTypes();
   RegisterGameTypes();
   GameObject* menu = GameObject::Create("Menu");

@@ -9,6 +9,7 @@
 #include "game/GameTypes.h"
 #include "level/CheckPointManager.h"
 #include "levelgen/LevelScene.h"
+#include "world/GameLayers.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/EngineTypes.h"
 #include "platform/content/Resources.h"
@@ -16,7 +17,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/prefs/Prefs.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/FlipBonus.h"
 #include "world/GameLayers.h"
@@ -57,26 +57,14 @@ GameObject* MakeStandInCar(std::string_view name, Scene into) {
 
 LevelWorld::LevelWorld(std::string_view car) {
   Physics::HookInto(world.loop());
-  world.AddTeardown([] { Physics::Reset(); });
   Animator::HookInto(world.loop());
-  InputSystem::Main().Reset();
   InputSystem::Main().AddToFrameLoop(world.loop());
-  world.AddTeardown([] { InputSystem::Main().Reset(); });
   RegisterEngineTypes();
   RegisterGameTypes();
-  Prefs::UseMemory();
-  CheckPointManager::ResetState();
-  Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);
   const std::string standIn = "CARS/" + std::string(kStandInCar);
   Resources::AddProvider(standIn, MakeStandInCar);
+  world.AddTeardown([standIn] { Resources::RemoveProvider(standIn); });
   PlayerPrefsHelper::onTestDriveCar = std::string(car);
-  world.AddTeardown([standIn] {
-    PlayerPrefsHelper::onTestDriveCar.clear();
-    Resources::RemoveProvider(standIn);
-    Resources::Unload(standIn);
-    Time::SetTimeScale(1);
-    Time::SetFixedDeltaTime(Time::kDefaultFixedDeltaTime);
-  });
 }
 
 bool LevelWorld::Load(std::string_view text, std::string_view source) {

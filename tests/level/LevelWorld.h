@@ -1,7 +1,8 @@
 #pragma once
 // A headless world for level tests: physics and input hooked in, the game's types registered,
-// the profile in memory, and levels loaded from text or from tests/fixtures/levels through the
-// level format, into a scene of the build list as the game loads them.
+// every static back at its start (GameTestWorld: the profile in memory, no checkpoint banked),
+// and levels loaded from text or from tests/fixtures/levels through the level format, into a
+// scene of the build list as the game loads them.
 //
 // By default the level spawns a stand-in car ("CARS/LevelTestCar"): a body tagged "Player"
 // with wheel colliders named as a car's are, and the car's components switched off, so a test
@@ -13,11 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameTestWorld.h"
 #include "level/CarExplosionManager.h"
+#include "level/ObjectsManager.h"
 #include "levelgen/LevelPlan.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/core/TestWorld.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
@@ -70,7 +72,7 @@ class LevelWorld {
     return level() && level()->carExplosionManager && level()->carExplosionManager->enabled();
   }
 
-  TestWorld world;
+  GameTestWorld world;
 
  private:
   std::unique_ptr<LevelPlan> plan_;

@@ -2,7 +2,7 @@
 // A tiny level for the car: a flat road (optionally a ramp on it), the spawn holder turned to
 // face world +X, and an ObjectsManager that spawns the car from "CARS/<name>" as a level
 // does. Frames are one physics step long, so each Tick is exactly one step. Devices are fed
-// through the input system; everything is put back when the test ends.
+// through the input system; everything is put back when the test ends (GameTestWorld).
 
 #include <cmath>
 #include <string>
@@ -11,13 +11,14 @@
 #include "audio/SoundManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "cargen/CarTemplate.h"
+#include "game/GameTestWorld.h"
 #include "game/GameTypes.h"
 #include "level/CheckPointManager.h"
+#include "world/GameLayers.h"
 #include "level/ObjectsManager.h"
 #include "platform/app/EngineTypes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TestWorld.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
@@ -26,7 +27,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/StaticMesh.h"
-#include "platform/prefs/Prefs.h"
 #include "vehicle/CarController.h"
 #include "vehicle/FlipBonus.h"
 #include "world/GameLayers.h"
@@ -80,17 +80,11 @@ class CarWorld {
   /// car hangs where the road would be until something is built under it.
   explicit CarWorld(const std::string& car = "Diziveru", bool road = true) {
     Physics::HookInto(world.loop());
-    world.AddTeardown([] { Physics::Reset(); });
-    InputSystem::Main().Reset();
     InputSystem::Main().AddToFrameLoop(world.loop());
-    world.AddTeardown([] { InputSystem::Main().Reset(); });
     RegisterEngineTypes();
     RegisterGameTypes();
     RegisterCarTemplates();
-    Prefs::UseMemory();
-    CheckPointManager::ResetState();
     PlayerPrefsHelper::onTestDriveCar = car;
-    world.AddTeardown([] { PlayerPrefsHelper::onTestDriveCar.clear(); });
     Time::SetFixedDeltaTime(kStep);
 
     if (road) Track({{-60, 3000, 0}});
@@ -141,7 +135,7 @@ class CarWorld {
     return c->isFLgrounded && c->isFRgrounded && c->isRLgrounded && c->isRRgrounded;
   }
 
-  TestWorld world;
+  GameTestWorld world;
   ObjectsManager* level = nullptr;
   /// Where the car's origin starts: its ride height above the road.
   float spawnY = 0;

@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/content/ContentRead.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticResets.h"
 
 namespace fw {
 namespace {
@@ -280,6 +281,9 @@ Library& Lib() {
   static Library library;
   return library;
 }
+
+// The folder back to the sources' content, and the controllers read from another folder gone.
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] { Lib() = Library{}; });
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/StaticResets.h"
 
 namespace fw {
 namespace {
@@ -12,6 +13,8 @@ AudioClipResolver& Resolver() {
   static AudioClipResolver resolver;
   return resolver;
 }
+
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] { Resolver() = nullptr; });
 }  // namespace
 
 void SetAudioClipResolver(AudioClipResolver resolver) {

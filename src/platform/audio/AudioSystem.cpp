@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/core/StaticResets.h"
 
 namespace fw {
 
@@ -13,6 +14,12 @@ AudioSystem& AudioSystem::Main() {
   static AudioSystem* system = new AudioSystem();
   return *system;
 }
+
+namespace {
+// The listener, the mixer and the null output, as at start.
+[[maybe_unused]] const bool kResetWithTestWorld =
+    StaticResets::Add([] { AudioSystem::Main().Reset(); });
+}  // namespace
 
 AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {}
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/StaticResets.h"
 
 namespace fw {
 namespace {
@@ -12,6 +13,8 @@ std::filesystem::path& Override() {
   static std::filesystem::path root;
   return root;
 }
+
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] { Override().clear(); });
 
 // Why a relative path is refused before it touches the file system, or null when it is fine.
 const char* LexicalProblem(std::string_view path) {

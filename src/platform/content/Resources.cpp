@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/core/StaticResets.h"
 
 namespace fw {
 namespace {
@@ -23,6 +24,10 @@ State& S() {
   static State state;
   return state;
 }
+
+// The providers stay: they are registrations the game makes once, like its types; a test that
+// adds its own removes it.
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add(&Resources::UnloadAll);
 
 // Templates live in one template scene; a world reset takes it (and them) away.
 Scene TemplateScene() {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/StaticResets.h"
+
 namespace fw::AppInfo {
 namespace {
 struct State {
@@ -13,6 +15,7 @@ State& S() {
   static State state;
   return state;
 }
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] { S() = State{}; });
 }  // namespace
 
 const std::string& DataDir() { return S().dataDir; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/StaticResets.h"
+
 namespace fw {
 namespace {
 
@@ -84,6 +86,11 @@ RandomGenerator& Random::generator() {
   static RandomGenerator g(kDefaultSeed);
   return g;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetWithTestWorld =
+    StaticResets::Add([] { Random::InitState(Random::kDefaultSeed); });
+}  // namespace
 
 void Random::InitState(int seed) {
   generator().Seed(static_cast<uint64_t>(static_cast<int64_t>(seed)));

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneInternal.h"
+#include "platform/core/StaticResets.h"
 #include "platform/core/Transform.h"
 
 namespace fw {
@@ -36,6 +37,12 @@ State& S() {
   static State state;
   return state;
 }
+
+// The scenes, the build list and the listeners go with World::Reset, which destroys their
+// objects first; the handle counters keep counting, so a handle from an earlier world stays
+// invalid. What is left is the file loader a run installs.
+[[maybe_unused]] const bool kResetWithTestWorld =
+    StaticResets::Add([] { S().fileLoader = nullptr; });
 
 const std::string kNoName;
 

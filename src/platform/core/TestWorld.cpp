@@ -1,18 +1,13 @@
 #include "platform/core/TestWorld.h"
 
-#include "platform/core/AppInfo.h"
-#include "platform/core/Random.h"
+#include "platform/core/StaticResets.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace fw {
 
 TestWorld::TestWorld(std::string sceneName) {
-  World::Reset();
-  FrameLoop::Main().Clear();
-  Time::Reset();
-  Random::InitState(Random::kDefaultSeed);
-  AppInfo::ClearQuitRequest();
+  ResetStatics();
   World::HookInto(FrameLoop::Main());
   SceneManager::LoadEmptyScene(std::move(sceneName));
 }
@@ -20,9 +15,21 @@ TestWorld::TestWorld(std::string sceneName) {
 TestWorld::~TestWorld() {
   for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it)
     (*it)();
+  ResetStatics();
+}
+
+void TestWorld::ResetAlongWith(StaticResets::Reset reset) {
+  reset();
+  resets_.push_back(reset);
+}
+
+void TestWorld::ResetStatics() {
+  // The objects go first: their destroy routines may still reach the state reset after them.
   World::Reset();
   FrameLoop::Main().Clear();
-  Time::Reset();
+  StaticResets::RunAll();
+  for (StaticResets::Reset reset : resets_)
+    reset();
 }
 
 void TestWorld::Tick(double dt) {

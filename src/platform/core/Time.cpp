@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/core/StaticResets.h"
 
 namespace fw {
 namespace {
@@ -31,6 +32,10 @@ Time::State& Time::S() {
   static State state;
   return state;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add(&Time::Reset);
+}  // namespace
 
 double Time::time() {
   return S().time;

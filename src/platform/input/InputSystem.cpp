@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/FrameLoop.h"
+#include "platform/core/StaticResets.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputActionAsset.h"
 #include "platform/input/InputRecording.h"
@@ -14,6 +15,11 @@ InputSystem& InputSystem::Main() {
   static InputSystem* main = new InputSystem();
   return *main;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetWithTestWorld =
+    StaticResets::Add([] { InputSystem::Main().Reset(); });
+}  // namespace
 
 InputSystem::InputSystem() : keyboard_(*this, 1), mouse_(*this, 2), touchscreen_(*this, 3) {
   nextDeviceId_ = 4;

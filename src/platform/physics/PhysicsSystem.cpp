@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticResets.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
@@ -98,6 +99,17 @@ PhysicsSystem& PhysicsSystem::Get() {
   static PhysicsSystem system;
   return system;
 }
+
+namespace {
+// The settings too, which Reset keeps: a test that turns gravity off or ignores a pair of
+// layers must not hand that on.
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] {
+  PhysicsSystem& system = PhysicsSystem::Get();
+  system.SetGravity(PhysicsSystem::kDefaultGravity);
+  system.SetLayers(LayerMatrix());
+  system.Reset();
+});
+}  // namespace
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {
   world_->SetGravity(gravity_);

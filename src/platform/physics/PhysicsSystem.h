@@ -24,6 +24,7 @@ class Transform;
 class PhysicsSystem {
  public:
   static PhysicsSystem& Get();
+  static constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 
   PhysicsWorld& world() { return *world_; }
   Vector3 gravity() const { return gravity_; }
@@ -117,7 +118,7 @@ class PhysicsSystem {
 
   std::unique_ptr<PhysicsWorld> world_;
   uint32_t epoch_ = 1;
-  Vector3 gravity_{0.0f, -9.81f, 0.0f};
+  Vector3 gravity_ = kDefaultGravity;
   LayerMatrix layers_;
   std::vector<Rigidbody*> bodies_;
   /// A live collider with what the per-step check reads kept side by side: a level's hundreds

@@ -1,11 +1,15 @@
 #include "platform/prefs/Prefs.h"
 
+#include "platform/core/StaticResets.h"
+
 namespace fw::Prefs {
 namespace {
 PrefsStore& Current() {
   static PrefsStore store;
   return store;
 }
+// A fresh store in memory, as at start (a store opened on a file is dropped unsaved).
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add(&UseMemory);
 }  // namespace
 
 PrefsSource Open(const std::string& folder) {

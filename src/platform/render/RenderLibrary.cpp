@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/core/StaticResets.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFile.h"
 #include "platform/render/ProceduralTextures.h"
@@ -39,6 +40,15 @@ Table<Texture>& MadeTextures() {
   static Table<Texture> table;
   return table;
 }
+
+// The shared meshes and materials made from text, which components may write into (a
+// scrolling texture moves its material's offset). Names added to the libraries are
+// registrations and stay; the procedural textures stay too: each is what its text makes, and
+// nothing writes into one.
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] {
+  MadeMeshes().clear();
+  MadeMaterials().clear();
+});
 
 std::vector<std::string_view> Split(std::string_view text, char separator = ' ') {
   std::vector<std::string_view> out;

@@ -1,5 +1,7 @@
 #include "platform/render/RenderSettings.h"
 
+#include "platform/core/StaticResets.h"
+
 namespace fw {
 
 RenderPipelineSettings& RenderPipelineSettings::Current() {
@@ -11,5 +13,13 @@ RenderEnvironment& RenderEnvironment::Current() {
   static RenderEnvironment environment;
   return environment;
 }
+
+namespace {
+// The quality a test chose and the sky of the last level it built.
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] {
+  RenderPipelineSettings::Current() = {};
+  RenderEnvironment::Current() = {};
+});
+}  // namespace
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/StaticResets.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -32,6 +33,13 @@ State& S() {
   static State state;
   return state;
 }
+
+// No device, the start size. The lists of cameras, renderers and lights empty themselves as
+// their components go with the world's objects.
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] {
+  RenderSystem::Detach();
+  S() = State{};
+});
 
 }  // namespace
 

@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include "platform/core/StaticResets.h"
+
 namespace fw::ScreenSleep {
 namespace {
 bool g_neverSleep = false;
+
+// A run that asked to keep the screen awake (the platform manager does at start) lets go.
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] { SetNeverSleep(false); });
 }  // namespace
 
 void SetNeverSleep(bool neverSleep) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/StaticResets.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -19,6 +20,9 @@ Canvas::WorldProjector& Projector() {
   static Canvas::WorldProjector projector;
   return projector;
 }
+
+// The projector a run installs; the enabled list empties itself as the canvases go.
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] { Projector() = nullptr; });
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticResets.h"
 #include "platform/core/Time.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
@@ -23,6 +24,9 @@ UiInputProvider& Provider() {
   static UiInputProvider provider;
   return provider;
 }
+
+// The input a run or a test feeds in; the list of systems empties itself as they go.
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] { Provider() = nullptr; });
 
 // Two presses of one element this close together (real time) count as a double click.
 constexpr double kDoubleClickSeconds = 0.3;

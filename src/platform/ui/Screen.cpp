@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/StaticResets.h"
+
 namespace fw::ui {
 namespace {
 
@@ -43,6 +45,9 @@ State& S() {
   static State state;
   return state;
 }
+
+// The headless surface at its start size, and no window behind the screen.
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] { S() = State{}; });
 
 }  // namespace
 

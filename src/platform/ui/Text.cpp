@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/StaticResets.h"
 #include "platform/core/Utf8.h"
 #include "platform/ui/FontFace.h"
 #include "platform/ui/GlyphAtlas.h"
@@ -16,6 +17,8 @@ std::string& Language() {
   static std::string language = "en";
   return language;
 }
+
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] { Language() = "en"; });
 
 }  // namespace
 

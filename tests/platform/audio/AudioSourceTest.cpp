@@ -16,8 +16,8 @@ namespace {
 class AudioSourceTest : public AudioTest {
  protected:
   void SetUp() override {
+    world_ = std::make_unique<TestWorld>();  // first: a new world resets the audio system
     AudioTest::SetUp();
-    world_ = std::make_unique<TestWorld>();
     world_->loop().Add(FramePhase::Draw, [] { AudioSystem::Main().Update(TestWorld::kFrame); });
   }
   void TearDown() override {

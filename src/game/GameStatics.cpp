@@ -1,0 +1,34 @@
+#include "game/GameStatics.h"
+
+#include "audio/SoundManager.h"
+#include "bootstrap/MenuHooks.h"
+#include "bootstrap/PlatformManager.h"
+#include "bootstrap/PlayerPrefsHelper.h"
+#include "input/CarInputs.h"
+#include "level/CheckPointManager.h"
+#include "levelgen/LevelMaterials.h"
+#include "soundgen/SoundBank.h"
+#include "world/LevelState.h"
+#include "settings/QualitySettingsMenu.h"
+
+namespace fw::game {
+
+// Left alone on purpose: the registrations the game makes once when it starts (the types and
+// layer names of RegisterGameTypes, the piece types, the template providers), constant tables,
+// caches that only ever hold what their input makes (the sound bank's clips, the finish arch's
+// animator controller, the music's chord qualities), and the command line's save request,
+// which only main() sets and every parse starts afresh.
+void ResetGameStatics() {
+  LevelState::ResetStatics();
+  CheckPointManager::ResetState();
+  SoundManager::ResetStatics();
+  SoundBank::ResetStatics();
+  PlatformManager::ResetStatics();
+  PlayerPrefsHelper::ResetStatics();
+  MenuHooks::ResetStatics();
+  QualitySettingsMenu::ResetStatics();
+  CarInputs::ResetStatics();
+  ResetLevelMaterials();
+}
+
+}  // namespace fw::game
