@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/content/ContentRead.h"
 #include "platform/content/FileKeys.h"
 #include "platform/content/SceneFile.h"
 #include "platform/content/Staging.h"
@@ -48,14 +49,14 @@ std::string Shortest(F value) {
 // not 0.10000000149011612).
 Json FloatJson(float f) {
   if (std::isinf(f)) {
-    return std::string(f > 0 ? content_detail::kInfinity : content_detail::kMinusInfinity);
+    return std::string(f > 0 ? content::kInfinity : content::kMinusInfinity);
   }
   return std::strtod(Shortest(f).c_str(), nullptr);
 }
 
 Json DoubleJson(double d) {
   if (std::isinf(d)) {
-    return std::string(d > 0 ? content_detail::kInfinity : content_detail::kMinusInfinity);
+    return std::string(d > 0 ? content::kInfinity : content::kMinusInfinity);
   }
   return d;
 }
