@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/content/ContentRead.h"
@@ -43,33 +45,42 @@ std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
-// How messages name an entry of a scene file: object path, component and field
-// (`object "Car/FL rb", component "Wheel", field "suspension.spring"`).
+// Where an entry of a scene file stands, as messages name it: object path, component, field.
 struct Place {
-  std::string owner;  // `object "Car/FL rb"`, or `object "Car/FL rb", component "Wheel"`
-  std::string field;  // "suspension.spring", "targets[1]"; empty for the owner itself
+  std::string_view object;     // "Car/FL rb"
+  std::string_view component;  // "Wheel", "transform", "#2"; empty for the object itself
+  std::string field;           // "suspension.spring", "targets[1]"; empty for the component
 
-  static Place Object(std::string_view path) { return {"object " + Quoted(path), {}}; }
-  Place Component(std::string_view name) const {
-    return {owner + ", component " + Quoted(name), {}};
-  }
-  // A field of this owner or struct, or an element of this list.
+  // A field of this component or struct, or an element of this list.
   Place Field(std::string_view name) const {
-    return {owner, field.empty() ? std::string(name) : field + "." + std::string(name)};
+    return {object, component, field.empty() ? std::string(name) : field + "." + std::string(name)};
   }
-  Place Element(size_t index) const { return {owner, field + "[" + std::to_string(index) + "]"}; }
+  Place Element(size_t index) const {
+    return {object, component, field + "[" + std::to_string(index) + "]"};
+  }
 
-  std::string Describe() const {
-    return field.empty() ? owner : owner + ", field " + Quoted(field);
+  // `object "Car/FL rb", component "Wheel", field "radius"`, then what lies below it as the
+  // content reads call it ("[1]", "index").
+  std::string Name(const std::string& below) const {
+    std::string out = "object " + Quoted(object);
+    if (!component.empty()) out += ", component " + Quoted(component);
+    if (!field.empty()) out += ", field " + Quoted(field);
+    if (!below.empty()) out += (below.front() == '[' ? "" : ": ") + below;
+    return out;
   }
 };
 
-// A value under the place's name in messages.
-Entry At(const std::string& file, const Node& value, const Place& place) {
-  return Entry(file, value).Named(place.Describe());
-}
-Entry At(const Entry& value, const Place& place) {
-  return value.Named(place.Describe());
+// A scene file holds thousands of values, and naming each one before reading it costs more
+// than the reading. So values are read under no name (an Entry with an empty path), and a
+// failure takes the name of its place on the way out: the message is the one the value would
+// give under Entry::Named(place). The reads inside never nest another Under.
+template <class Read>
+decltype(auto) Under(const Place& place, Read&& read) {
+  try {
+    return read();
+  } catch (const content::ContentError& e) {
+    throw content::ContentError(e.file(), place.Name(e.entry()), e.problem(), e.position());
+  }
 }
 
 class Reader {
@@ -78,6 +89,7 @@ class Reader {
 
   // Throws content::ContentError; what was made so far is in `roots`, for the caller to discard.
   void Read(const content::Document& doc, SceneFile::Kind kind) {
+    file_ = &doc.file;
     ObjectReader file{Entry(doc)};
     const std::optional<Entry> format = file.Optional("format");
     const Entry objects = file.Required("objects");
@@ -86,169 +98,174 @@ class Reader {
         (!(*format)->isInteger() || (*format)->integer() != content_detail::kFormatVersion)) {
       format->Expected(std::to_string(content_detail::kFormatVersion));
     }
-    const size_t count = objects.List().size();
-    if (kind == SceneFile::Kind::Template && count != 1) {
+    const std::span<const Node> list = objects.List();
+    if (kind == SceneFile::Kind::Template && list.size() != 1) {
       // A fault of the file as a whole, at its list of objects.
       Entry(doc.file, objects.node())
-          .Fail("a template holds exactly one root object, not " + std::to_string(count));
+          .Fail("a template holds exactly one root object, not " + std::to_string(list.size()));
     }
-    for (size_t i = 0; i < count; ++i)
-      ReadObject(objects.Element(i), nullptr, "", 0);
+    for (const Node& object : list)
+      ReadObject(object, nullptr, "", 0);
     for (const Pending& p : pending_) {
-      ReadFields(*p.type, p.type->InstanceOf(p.component), p.fields, p.place, p.isTransform);
+      ReadFields(*p.type, p.type->InstanceOf(p.component), *p.fields,
+                 {p.objectPath, p.componentName}, p.isTransform);
     }
   }
 
   std::vector<GameObject*> roots;
 
  private:
-  // Fields that point at other objects wait until every object exists.
+  // Fields read in pass two, once every object exists for references to point at: every
+  // component's, and a transform's when its type holds references.
   struct Pending {
     Component* component;
     const TypeInfo* type;
-    Entry fields;
-    Place place;
+    const Node* fields;
+    std::string objectPath;  // the place, for messages
+    std::string componentName;
     bool isTransform;
   };
 
-  void AddId(const Entry& id, Object* object, const Entry& owner) {
+  // At the id, under the name of what it is the id of.
+  void AddId(const Entry& id, Object* object) {
     if (!ids_.emplace(id.Id(), object).second) {
-      // At the id, under the name of what it is the id of.
-      id.Named(owner.path()).Fail("the id " + Quoted(id.String()) + " is used twice");
+      Entry(*file_, id.node()).Fail("the id " + Quoted(id.String()) + " is used twice");
     }
   }
 
   // Pass one: the object, its transform, its components and its children.
-  void ReadObject(const Entry& at, Transform* parent, const std::string& parentPath, int depth) {
-    const Node* given = at->Find("name");
-    if (!at->isObject() || (given && !given->isString())) {
-      // Until its name is read an object is called by where it stands.
-      const Entry unnamed =
-          At(at, Place::Object(parentPath.empty() ? "(root)" : parentPath + "/(child)"));
-      if (!at->isObject()) unnamed.Expected("an object");
-      unnamed.Member("name", *given).String();  // refuses it
+  void ReadObject(const Node& at, Transform* parent, const std::string& parentPath, int depth) {
+    const Node* given = at.Find("name");
+    if (!at.isObject() || (given && !given->isString())) {
+      // Until its name is read an object is called by where it stands; this refuses it.
+      const std::string where = parentPath.empty() ? "(root)" : parentPath + "/(child)";
+      Under({where}, [&] { ObjectReader(Entry(*file_, at)).Required("name").String(); });
     }
     const std::string name = given ? given->string() : "GameObject";
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    const Place place = Place::Object(path);
-    ObjectReader object(At(at, place));
-    object.Skip("name");
-    const std::optional<Entry> id = object.Optional("id");
-    const std::optional<Entry> tag = object.Optional("tag");
-    const std::optional<Entry> layer = object.Optional("layer");
-    const std::optional<Entry> active = object.Optional("active");
-    const std::optional<Entry> transform = object.Optional("transform");
-    const std::optional<Entry> components = object.Optional("components");
-    const std::optional<Entry> children = object.Optional("children");
-    if (depth >= kMaxObjectDepth) {
-      object.entry().Fail("objects are nested deeper than " + std::to_string(kMaxObjectDepth));
-    }
-    object.Finish();
 
-    GameObject* go = GameObject::Create(name, staging_);
-    if (parent) {
-      go->transform()->SetParent(parent, false);
-    } else {
-      roots.push_back(go);  // from here on a failure cleans it up
-    }
-    if (id) AddId(*id, go, object.entry());
-    if (tag) go->SetTag(tag->String());
-    if (layer) go->SetLayer(static_cast<int>(layer->Integer(0, 31)));
-    if (active) go->SetActive(active->Bool());
-    if (transform) ReadTransform(*go, *transform, place.Component("transform"));
-    if (components) {
-      const size_t n = components->List().size();
-      for (size_t i = 0; i < n; ++i)
-        ReadComponent(*go, components->Element(i), place, i);
-    }
-    if (children) {
-      const size_t n = children->List().size();
-      for (size_t i = 0; i < n; ++i) {
-        ReadObject(children->Element(i), go->transform(), path, depth + 1);
+    GameObject* go = nullptr;
+    const Node* transform = nullptr;
+    std::span<const Node> components;
+    std::span<const Node> children;
+    Under({path}, [&] {
+      ObjectReader object(Entry(*file_, at));
+      object.Skip("name");
+      const std::optional<Entry> id = object.Optional("id");
+      const std::optional<Entry> tag = object.Optional("tag");
+      const std::optional<Entry> layer = object.Optional("layer");
+      const std::optional<Entry> active = object.Optional("active");
+      const std::optional<Entry> transformAt = object.Optional("transform");
+      const std::optional<Entry> componentsAt = object.Optional("components");
+      const std::optional<Entry> childrenAt = object.Optional("children");
+      if (depth >= kMaxObjectDepth) {
+        object.entry().Fail("objects are nested deeper than " + std::to_string(kMaxObjectDepth));
       }
-    }
+      object.Finish();
+      if (transformAt) transform = &transformAt->node();
+      if (componentsAt) components = componentsAt->List();
+      if (childrenAt) children = childrenAt->List();
+
+      go = GameObject::Create(name, staging_);
+      if (parent) {
+        go->transform()->SetParent(parent, false);
+      } else {
+        roots.push_back(go);  // from here on a failure cleans it up
+      }
+      if (id) AddId(*id, go);
+      if (tag) go->SetTag(tag->String());
+      if (layer) go->SetLayer(static_cast<int>(layer->Integer(0, 31)));
+      if (active) go->SetActive(active->Bool());
+    });
+    if (transform) ReadTransform(*go, *transform, {path, "transform"});
+    for (size_t i = 0; i < components.size(); ++i)
+      ReadComponent(*go, components[i], path, i);
+    for (const Node& child : children)
+      ReadObject(child, go->transform(), path, depth + 1);
   }
 
-  void ReadTransform(GameObject& go, const Entry& at, const Place& place) {
-    const Entry named = At(at, place);
-    if (!named->isObject()) named.Expected("an object");
-    const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(Transform)));
-    if (const Node* given = named->Find("type")) {
-      const Entry typeAt = named.Member("type", *given);
-      const std::string& name = typeAt.String();
-      type = TypeRegistry::Find(name);
-      if (!type || !type->isComponent()) {
-        At(typeAt, place).Fail("unknown transform type " + Quoted(name));
-      }
-      if (name != "Transform") {
-        Component* made = type->AddTo(go);
-        if (!made || made != go.transform()) {
-          At(typeAt, place).Fail(Quoted(name) + " is not a transform type");
+  void ReadTransform(GameObject& go, const Node& at, const Place& place) {
+    const TypeInfo* type = nullptr;
+    Under(place, [&] {
+      const Entry transform(*file_, at);
+      if (!at.isObject()) transform.Expected("an object");
+      type = TypeRegistry::Find(std::type_index(typeid(Transform)));
+      if (const Node* given = at.Find("type")) {
+        const std::string& name = transform.Member("type", *given).String();
+        type = TypeRegistry::Find(name);
+        if (!type || !type->isComponent()) {
+          Entry(*file_, *given).Fail("unknown transform type " + Quoted(name));
+        }
+        if (name != "Transform") {
+          Component* made = type->AddTo(go);
+          if (!made || made != go.transform()) {
+            Entry(*file_, *given).Fail(Quoted(name) + " is not a transform type");
+          }
         }
       }
-    }
-    if (!type) named.Fail("the Transform type is not registered");
+      if (!type) transform.Fail("the Transform type is not registered");
+    });
     if (type->hasReferences()) {
-      pending_.push_back({go.transform(), type, named, place, true});
+      pending_.push_back({go.transform(), type, &at, std::string(place.object),
+                          std::string(place.component), true});
       return;
     }
-    ReadFields(*type, type->InstanceOf(go.transform()), named, place, true);
+    ReadFields(*type, type->InstanceOf(go.transform()), at, place, true);
   }
 
-  void ReadComponent(GameObject& go, const Entry& at, const Place& owner, size_t index) {
-    const Node* typeNode = at->Find("type");
+  void ReadComponent(GameObject& go, const Node& at, std::string_view object, size_t index) {
+    const Node* typeNode = at.Find("type");
     if (!typeNode || !typeNode->isString()) {
-      // Until its type is read a component is called by its number.
-      ObjectReader(At(at, owner.Component("#" + std::to_string(index + 1))))
-          .Required("type")
-          .String();  // refuses it
+      // Until its type is read a component is called by its number; this refuses it.
+      const std::string number = "#" + std::to_string(index + 1);
+      Under({object, number}, [&] { ObjectReader(Entry(*file_, at)).Required("type").String(); });
     }
     const std::string& name = typeNode->string();
-    const Place place = owner.Component(name);
-    ObjectReader component(At(at, place));
-    component.Skip("type");
-    const std::optional<Entry> id = component.Optional("id");
-    const std::optional<Entry> fields = component.Optional("fields");
-    component.Finish();
+    Under({object, name}, [&] {
+      ObjectReader component(Entry(*file_, at));
+      component.Skip("type");
+      const std::optional<Entry> id = component.Optional("id");
+      const std::optional<Entry> fields = component.Optional("fields");
+      component.Finish();
 
-    const TypeInfo* type = TypeRegistry::Find(name);
-    if (!type || !type->isComponent()) {
-      At(at.file(), *typeNode, place).Fail("unknown component type " + Quoted(name));
-    }
-    Transform* before = go.transform();
-    Component* c = type->AddTo(go);
-    if (!c) component.entry().Fail("cannot be added");
-    if (go.transform() != before || c == go.transform()) {
-      At(at.file(), *typeNode, place)
-          .Fail("a transform type goes in \"transform\", not in \"components\"");
-    }
-    if (id) AddId(*id, c, component.entry());
-    if (fields) {
-      if (!(*fields)->isObject()) fields->Expected("an object of fields");
-      pending_.push_back({c, type, At(*fields, place), place, false});
-    }
+      const TypeInfo* type = TypeRegistry::Find(name);
+      if (!type || !type->isComponent()) {
+        Entry(*file_, *typeNode).Fail("unknown component type " + Quoted(name));
+      }
+      Transform* before = go.transform();
+      Component* c = type->AddTo(go);
+      if (!c) component.entry().Fail("cannot be added");
+      if (go.transform() != before || c == go.transform()) {
+        Entry(*file_, *typeNode)
+            .Fail("a transform type goes in \"transform\", not in \"components\"");
+      }
+      if (id) AddId(*id, c);
+      if (fields) {
+        if (!(*fields)->isObject()) fields->Expected("an object of fields");
+        pending_.push_back({c, type, &fields->node(), std::string(object), name, false});
+      }
+    });
   }
 
   // Sets the fields of an instance (a component or a nested struct) in the order the type
   // lists them, so values that depend on each other (an anchored position after the anchors)
   // come out the same whatever order the file has them in.
-  void ReadFields(const TypeInfo& type, void* instance, const Entry& at, const Place& place,
+  void ReadFields(const TypeInfo& type, void* instance, const Node& at, const Place& place,
                   bool isTransform) {
-    ObjectReader fields(at);
+    ObjectReader fields = Under(place, [&] { return ObjectReader(Entry(*file_, at)); });
     if (isTransform) fields.Skip("type");
     for (const FieldInfo& field : type.fields()) {
       if (!field.saved()) continue;
       const std::string_view key = FileKeyOf(field.name, isTransform);
-      const Node* value = at->Find(key);
+      const Node* value = at.Find(key);
       if (!value) continue;
-      fields.Skip(key);  // read here, under the field's own name
-      const Place fieldPlace = place.Field(key);
-      ReadField(field, instance, At(at.file(), *value, fieldPlace), fieldPlace);
+      fields.Skip(key);  // read below, under the field's own name
+      ReadField(field, instance, *value, place.Field(key));
     }
-    fields.Finish("field");
+    Under(place, [&] { fields.Finish("field"); });
   }
 
-  void ReadField(const FieldInfo& field, void* instance, const Entry& at, const Place& place) {
+  void ReadField(const FieldInfo& field, void* instance, const Node& at, const Place& place) {
     if (void* address = field.Address(instance)) {
       ReadValue(*field.type, address, at, place);
       return;
@@ -260,18 +277,38 @@ class Reader {
     field.Write(instance, box.get());
   }
 
-  template <class V, size_t N, class Make>
-  static void ReadPacked(void* value, const Entry& at, std::string_view what, Make make) {
-    float f[N];
-    at.Floats(f, N, what);
-    *static_cast<V*>(value) = make(f);
+  void ReadValue(const ValueType& type, void* value, const Node& at, const Place& place) {
+    switch (type.kind) {
+      case FieldKind::List: {
+        const std::span<const Node> items = Under(place, [&] { return Entry(*file_, at).List(); });
+        // Elements start from their own defaults, never from what the list held before.
+        type.listResize(value, 0);
+        type.listResize(value, items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+          ReadValue(*type.element, type.listAt(value, i), items[i], place.Element(i));
+        }
+        return;
+      }
+      case FieldKind::Struct:
+        ReadFields(*type.structType(), value, at, place, false);
+        return;
+      default:
+        Under(place, [&] { ReadPlain(type, value, Entry(*file_, at)); });
+        return;
+    }
   }
 
-  void ReadValue(const ValueType& type, void* value, const Entry& at, const Place& place) {
+  template <class V>
+  static void Put(void* value, V v) {
+    *static_cast<V*>(value) = std::move(v);
+  }
+
+  // A value that holds no fields of its own.
+  void ReadPlain(const ValueType& type, void* value, const Entry& at) {
+    float f[4];
     switch (type.kind) {
       case FieldKind::Bool:
-        *static_cast<bool*>(value) = at.Bool();
-        return;
+        return Put(value, at.Bool());
       case FieldKind::Int:
       case FieldKind::Enum: {
         // The C++ type decides the range: the value must come back as it went in.
@@ -281,68 +318,43 @@ class Reader {
         return;
       }
       case FieldKind::Float:
-        *static_cast<float*>(value) = at.FloatOrInfinite();
-        return;
+        return Put(value, at.FloatOrInfinite());
       case FieldKind::Double:
-        *static_cast<double*>(value) = at.NumberOrInfinite();
-        return;
+        return Put(value, at.NumberOrInfinite());
       case FieldKind::String:
-        *static_cast<std::string*>(value) = at.String();
-        return;
+        return Put(value, at.String());
       case FieldKind::Vector2:
-        *static_cast<Vector2*>(value) = at.AsVector2();
-        return;
+        return Put(value, at.AsVector2());
       case FieldKind::Vector3:
-        *static_cast<Vector3*>(value) = at.AsVector3();
-        return;
+        return Put(value, at.AsVector3());
       case FieldKind::Vector4:
-        *static_cast<Vector4*>(value) = at.AsVector4();
-        return;
+        return Put(value, at.AsVector4());
       case FieldKind::Quaternion:
         if (at->isList() && at->size() == 3) {
-          ReadPacked<Quaternion, 3>(value, at, "Euler angles [x, y, z]", [](const float* f) {
-            return Quaternion::Euler(f[0], f[1], f[2]);
-          });
-        } else {
-          ReadPacked<Quaternion, 4>(
-              value, at, "Euler angles [x, y, z] or a quaternion [x, y, z, w]",
-              [](const float* f) { return Quaternion(f[0], f[1], f[2], f[3]); });
+          at.Floats(f, 3, "Euler angles [x, y, z]");
+          return Put(value, Quaternion::Euler(f[0], f[1], f[2]));
         }
-        return;
+        at.Floats(f, 4, "Euler angles [x, y, z] or a quaternion [x, y, z, w]");
+        return Put(value, Quaternion(f[0], f[1], f[2], f[3]));
       case FieldKind::Color:
-        *static_cast<Color*>(value) = at.Colour();
-        return;
+        return Put(value, at.Colour());
       case FieldKind::Rect:
-        ReadPacked<Rect, 4>(value, at, "[x, y, width, height]",
-                            [](const float* f) { return Rect(f[0], f[1], f[2], f[3]); });
-        return;
+        at.Floats(f, 4, "[x, y, width, height]");
+        return Put(value, Rect(f[0], f[1], f[2], f[3]));
       case FieldKind::Curve:
-        *static_cast<Curve*>(value) = at.AsCurve();
-        return;
+        return Put(value, at.AsCurve());
       case FieldKind::ObjectRef:
       case FieldKind::ComponentRef:
         ReadRef(type, value, at);
-        return;
-      case FieldKind::List: {
-        const size_t n = at.List().size();
-        // Elements start from their own defaults, never from what the list held before.
-        type.listResize(value, 0);
-        type.listResize(value, n);
-        for (size_t i = 0; i < n; ++i) {
-          const Place elementPlace = place.Element(i);
-          ReadValue(*type.element, type.listAt(value, i), At(at.file(), at.node()[i], elementPlace),
-                    elementPlace);
-        }
-        return;
-      }
-      case FieldKind::Struct:
-        ReadFields(*type.structType(), value, at, place, false);
         return;
       case FieldKind::Custom:
         if (!type.fromText(value, at.String())) {
           at.Fail(at->Describe() + " is not a value this field knows");
         }
         return;
+      case FieldKind::List:
+      case FieldKind::Struct:
+        break;
     }
     at.Fail("a field of an unknown kind");
   }
@@ -394,7 +406,8 @@ class Reader {
       } else if (index) {
         index->Fail("an \"index\" needs a \"component\"");
       } else if (!wantsObject) {
-        ReadRef(type, value, objectId.Named(at.path()));
+        // The object's id stands for the field as a plain id would.
+        ReadRef(type, value, Entry(*file_, objectId.node()));
         return;
       }
     } else {
@@ -407,6 +420,7 @@ class Reader {
   }
 
   Scene staging_;
+  const std::string* file_ = nullptr;
   std::vector<Pending> pending_;
   std::unordered_map<std::string, Object*> ids_;
 };
