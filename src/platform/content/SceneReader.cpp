@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -298,9 +299,10 @@ class Reader {
     }
   }
 
+  // Assigns rather than builds, so that a string field keeps its storage.
   template <class V>
-  static void Put(void* value, V v) {
-    *static_cast<V*>(value) = std::move(v);
+  static void Put(void* value, V&& v) {
+    *static_cast<std::remove_cvref_t<V>*>(value) = std::forward<V>(v);
   }
 
   // A value that holds no fields of its own.
