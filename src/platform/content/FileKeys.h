@@ -1,5 +1,6 @@
 #pragma once
-// Internal to the content module: the spellings that the file reader and writer share.
+// Internal to the content module: the spellings that the scene file reader and writer share
+// (the infinities are content::kInfinity and kMinusInfinity, in ContentRead.h, for every file).
 
 #include <string_view>
 
@@ -7,11 +8,6 @@ namespace fw::content_detail {
 
 /// The version of the file format written into every file ("format").
 inline constexpr int kFormatVersion = 1;
-
-/// Infinite numbers (curve tangents that make steps) are written as these strings; JSON has
-/// no number for them.
-inline constexpr std::string_view kInfinity = "Infinity";
-inline constexpr std::string_view kMinusInfinity = "-Infinity";
 
 /// Files call the local pose of a transform by short names.
 struct TransformAlias {

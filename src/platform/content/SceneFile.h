@@ -4,10 +4,10 @@
 //
 // Reading builds the whole tree first, with nothing running, then moves it into the scene:
 // a file that names an unknown type, key or field, holds a bad value or a reference that does
-// not resolve creates nothing and gives one message naming the file and the entry (object
-// path, component, field). Into a running scene the objects start as they arrive (creation
-// and enable in file order, parents first); into a scene being loaded or a template scene
-// they wait.
+// not resolve creates nothing and gives one message naming the file, the entry (object path,
+// component, field) and the line and column, in the words of every content file
+// (ContentText.h). Into a running scene the objects start as they arrive (creation and enable
+// in file order, parents first); into a scene being loaded or a template scene they wait.
 //
 // Writing lists only values that differ from their defaults, keys in a fixed order and
 // numbers in their shortest exact form, so files diff well and reading a written file gives
@@ -27,7 +27,8 @@ class GameObject;
 
 struct SceneFileResult {
   bool ok = false;
-  /// Why it failed: "<file>: object "Car/FL rb", component "Wheel", field "radius": ..."
+  /// Why it failed: "<file>: object "Car/FL rb", component "Wheel", field "radius": <problem>
+  /// (line L, column C)"
   std::string error;
   /// The root objects made, in file order (for the current call only).
   std::vector<GameObject*> roots;

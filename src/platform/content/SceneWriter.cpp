@@ -1,11 +1,10 @@
-// Writing scene and template files: object trees to JSON text, through the type registry.
+// Writing scene and template files: object trees to JSON text, through the type registry. The
+// tree is built of content::Node (ContentText.h), the values the reader reads, and printed here.
 //
 // The text is meant to be read by people and diffed: keys in a fixed order (the object's own
 // keys first, then fields in the order their type lists them), only values that differ from
 // their defaults, numbers in the shortest form that reads back exactly, small values on one
 // line.
-
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -16,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/content/ContentRead.h"
+#include "platform/content/ContentText.h"
 #include "platform/content/FileKeys.h"
 #include "platform/content/SceneFile.h"
 #include "platform/content/Staging.h"
@@ -29,7 +30,7 @@
 namespace fw {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using content::Node;
 using content_detail::FileKeyOf;
 
 // Lines are kept within this many columns by putting what does not fit on lines of its own.
@@ -44,34 +45,63 @@ std::string Shortest(F value) {
   return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
+// ---- the tree: the values the reader reads (content::Node) ----
+
+Node Integer(int64_t value) {
+  return Node::MakeNumber(static_cast<double>(value), true, value);
+}
+
+Node String(std::string text) {
+  return Node::MakeString(std::move(text));
+}
+
+Node Number(double d) {
+  if (std::isinf(d)) {
+    return String(std::string(d > 0 ? content::kInfinity : content::kMinusInfinity));
+  }
+  return Node::MakeNumber(d, false, 0);
+}
+
 // A float as the double that prints as the float's shortest exact form (0.1f becomes 0.1,
 // not 0.10000000149011612).
-Json FloatJson(float f) {
-  if (std::isinf(f)) {
-    return std::string(f > 0 ? content_detail::kInfinity : content_detail::kMinusInfinity);
-  }
-  return std::strtod(Shortest(f).c_str(), nullptr);
+Node FloatNode(float f) {
+  if (std::isinf(f)) return Number(f);
+  return Number(std::strtod(Shortest(f).c_str(), nullptr));
 }
 
-Json DoubleJson(double d) {
-  if (std::isinf(d)) {
-    return std::string(d > 0 ? content_detail::kInfinity : content_detail::kMinusInfinity);
-  }
-  return d;
-}
-
-void AppendNumber(const Json& j, std::string& out) {
-  if (!j.is_number_float()) {
-    out += j.dump();
+void AppendNumber(const Node& n, std::string& out) {
+  if (n.isInteger()) {
+    out += std::to_string(n.integer());
     return;
   }
-  const double d = j.get<double>();
+  const double d = n.number();
   if (d == 0 && std::signbit(d)) {
     out += "-0.0";  // "-0" would read back as the integer 0
     return;
   }
   out += Shortest(d);
 }
+
+// An object's members in the order they are first set; setting a key again replaces its value.
+class Members {
+ public:
+  void Set(std::string_view key, Node value) {
+    for (size_t i = 0; i < keys_.size(); ++i) {
+      if (keys_[i] == key) {
+        values_[i] = std::move(value);
+        return;
+      }
+    }
+    keys_.emplace_back(key);
+    values_.push_back(std::move(value));
+  }
+  bool empty() const { return keys_.empty(); }
+  Node Make() { return Node::MakeObject(std::move(keys_), std::move(values_)); }
+
+ private:
+  std::vector<std::string> keys_;
+  std::vector<Node> values_;
+};
 
 // JSON string text; damaged UTF-8 is mended (U+FFFD), so the file always reads back.
 void AppendString(std::string_view s, std::string& out) {
@@ -97,63 +127,63 @@ void AppendString(std::string_view s, std::string& out) {
   out += '"';
 }
 
-void AppendInline(const Json& j, std::string& out) {
-  if (j.is_string()) {
-    AppendString(j.get_ref<const std::string&>(), out);
-  } else if (j.is_number()) {
-    AppendNumber(j, out);
-  } else if (j.is_array()) {
-    out += '[';
-    bool first = true;
-    for (const Json& e : j) {
-      if (!first) out += ", ";
-      first = false;
-      AppendInline(e, out);
-    }
-    out += ']';
-  } else if (j.is_object()) {
-    out += '{';
-    bool first = true;
-    for (const auto& [key, value] : j.items()) {
-      if (!first) out += ", ";
-      first = false;
-      AppendString(key, out);
-      out += ": ";
-      AppendInline(value, out);
-    }
-    out += '}';
-  } else {
-    out += j.dump();
+void AppendInline(const Node& n, std::string& out) {
+  switch (n.kind()) {
+    case Node::Kind::Null:
+      out += "null";
+      return;
+    case Node::Kind::Bool:
+      out += n.boolean() ? "true" : "false";
+      return;
+    case Node::Kind::Number:
+      AppendNumber(n, out);
+      return;
+    case Node::Kind::String:
+      AppendString(n.string(), out);
+      return;
+    case Node::Kind::List:
+    case Node::Kind::Object:
+      break;
   }
+  const bool isList = n.isList();
+  out += isList ? '[' : '{';
+  for (size_t i = 0; i < n.size(); ++i) {
+    if (i > 0) out += ", ";
+    if (!isList) {
+      AppendString(n.keys()[i], out);
+      out += ": ";
+    }
+    AppendInline(n[i], out);
+  }
+  out += isList ? ']' : '}';
 }
 
 // A value goes on one line when that line fits; otherwise each element or member goes on a
 // line of its own.
-void AppendPretty(const Json& j, std::string& out, size_t indent, size_t column) {
+void AppendPretty(const Node& n, std::string& out, size_t indent, size_t column) {
   std::string line;
-  AppendInline(j, line);
-  if ((!j.is_structured() || j.empty()) || column + line.size() <= kLineWidth) {
+  AppendInline(n, line);
+  if (!(n.isList() || n.isObject()) || n.size() == 0 || column + line.size() <= kLineWidth) {
     out += line;
     return;
   }
   const std::string inner(indent + 2, ' ');
-  const bool isArray = j.is_array();
-  out += isArray ? "[\n" : "{\n";
-  size_t i = 0;
-  for (const auto& [key, value] : j.items()) {
+  const bool isList = n.isList();
+  out += isList ? "[\n" : "{\n";
+  for (size_t i = 0; i < n.size(); ++i) {
     out += inner;
     size_t at = inner.size();
-    if (!isArray) {
+    if (!isList) {
       const size_t before = out.size();
-      AppendString(key, out);
+      AppendString(n.keys()[i], out);
       out += ": ";
       at += out.size() - before;
     }
-    AppendPretty(value, out, indent + 2, at);
-    out += ++i < j.size() ? ",\n" : "\n";
+    AppendPretty(n[i], out, indent + 2, at);
+    out += i + 1 < n.size() ? ",\n" : "\n";
   }
   out += std::string(indent, ' ');
-  out += isArray ? ']' : '}';
+  out += isList ? ']' : '}';
 }
 
 // ---- values ----
@@ -177,9 +207,16 @@ class Held {
   const void* ptr_ = nullptr;
 };
 
+Node FloatList(std::initializer_list<float> values) {
+  std::vector<Node> list;
+  for (float f : values)
+    list.push_back(FloatNode(f));
+  return Node::MakeList(std::move(list));
+}
+
 // Euler angles when they give back exactly this rotation, which is what hand-made and
 // generated content mostly holds; the four numbers otherwise.
-Json QuaternionJson(const Quaternion& q) {
+Node QuaternionNode(const Quaternion& q) {
   const Vector3 e = q.eulerAngles();
   for (float step : {1.0f, 1000.0f}) {
     float r[3] = {std::round(e.x * step) / step, std::round(e.y * step) / step,
@@ -188,10 +225,9 @@ Json QuaternionJson(const Quaternion& q) {
       if (a >= 360.0f) a -= 360.0f;
       if (a == 0.0f) a = 0.0f;  // no "-0.0" in files
     }
-    if (Quaternion::Euler(r[0], r[1], r[2]) == q)
-      return Json::array({FloatJson(r[0]), FloatJson(r[1]), FloatJson(r[2])});
+    if (Quaternion::Euler(r[0], r[1], r[2]) == q) return FloatList({r[0], r[1], r[2]});
   }
-  return Json::array({FloatJson(q.x), FloatJson(q.y), FloatJson(q.z), FloatJson(q.w)});
+  return FloatList({q.x, q.y, q.z, q.w});
 }
 
 class Writer {
@@ -209,7 +245,7 @@ class Writer {
     Document();
     collecting_ = false;
     AssignIds();
-    const Json doc = Document();
+    const Node doc = Document();
     std::string out;
     AppendPretty(doc, out, 0, 0);
     out += '\n';
@@ -249,31 +285,31 @@ class Writer {
     if (!collecting_) Log::Warning("writing a scene file: {}: {}", where, what);
   }
 
-  Json Document() {
-    Json objects = Json::array();
+  Node Document() {
+    std::vector<Node> objects;
     for (const Item& item : items_) {
       const Transform* parent = item.object->transform()->parent();
       if (!parent || !index_.count(parent->gameObject())) {
-        objects.push_back(ObjectJson(*item.object));
+        objects.push_back(ObjectNode(*item.object));
       }
     }
-    Json doc = Json::object();
-    doc["format"] = content_detail::kFormatVersion;
-    doc["objects"] = std::move(objects);
-    return doc;
+    Members doc;
+    doc.Set("format", Integer(content_detail::kFormatVersion));
+    doc.Set("objects", Node::MakeList(std::move(objects)));
+    return doc.Make();
   }
 
-  Json ObjectJson(GameObject& object) {
+  Node ObjectNode(GameObject& object) {
     const std::string& path = items_[index_.at(&object)].path;
-    Json j = Json::object();
-    j["name"] = object.name();
-    if (auto it = ids_.find(&object); it != ids_.end()) j["id"] = it->second;
-    if (object.tag() != "Untagged") j["tag"] = object.tag();
-    if (object.layer() != 0) j["layer"] = object.layer();
-    if (!object.activeSelf()) j["active"] = false;
+    Members j;
+    j.Set("name", String(object.name()));
+    if (auto it = ids_.find(&object); it != ids_.end()) j.Set("id", String(it->second));
+    if (object.tag() != "Untagged") j.Set("tag", String(object.tag()));
+    if (object.layer() != 0) j.Set("layer", Integer(object.layer()));
+    if (!object.activeSelf()) j.Set("active", Node::MakeBool(false));
 
-    Json transform = Json::object();
-    Json components = Json::array();
+    Members transform;
+    std::vector<Node> components;
     for (Component* c : object.components()) {
       const TypeInfo* type = TypeRegistry::Of(*c);
       const bool isTransform = c == object.transform();
@@ -282,62 +318,64 @@ class Writer {
         continue;
       }
       if (isTransform) {
-        if (type->cppType() != std::type_index(typeid(Transform))) transform["type"] = type->name();
+        if (type->cppType() != std::type_index(typeid(Transform))) {
+          transform.Set("type", String(type->name()));
+        }
         Fields(*type, type->InstanceOf(c), path + ", transform", true, transform);
         continue;
       }
-      Json entry = Json::object();
-      entry["type"] = type->name();
-      Json fields = Json::object();
+      Members entry;
+      entry.Set("type", String(type->name()));
+      Members fields;
       Fields(*type, type->InstanceOf(c), path + ", " + type->name(), false, fields);
-      if (!fields.empty()) entry["fields"] = std::move(fields);
-      components.push_back(std::move(entry));
+      if (!fields.empty()) entry.Set("fields", fields.Make());
+      components.push_back(entry.Make());
     }
-    if (!transform.empty()) j["transform"] = std::move(transform);
-    if (!components.empty()) j["components"] = std::move(components);
+    if (!transform.empty()) j.Set("transform", transform.Make());
+    if (!components.empty()) j.Set("components", Node::MakeList(std::move(components)));
     if (object.transform()->childCount() > 0) {
-      Json children = Json::array();
+      std::vector<Node> children;
       for (Transform* child : object.transform()->children()) {
-        children.push_back(ObjectJson(*child->gameObject()));
+        children.push_back(ObjectNode(*child->gameObject()));
       }
-      j["children"] = std::move(children);
+      j.Set("children", Node::MakeList(std::move(children)));
     }
-    return j;
+    return j.Make();
   }
 
   // The saved fields that differ from the defaults (from `defaults`, an instance of the same
   // type, when given; from the type's own defaults otherwise).
   void Fields(const TypeInfo& type, const void* instance, const std::string& where,
-              bool isTransform, Json& out, const void* defaults = nullptr) {
+              bool isTransform, Members& out, const void* defaults = nullptr) {
     if (!defaults) defaults = type.defaults();
     for (const FieldInfo& field : type.fields()) {
       if (!field.saved() || field.Equals(instance, defaults)) continue;
       Held value(field, instance);
       Held fallback(field, defaults);
-      out[std::string(FileKeyOf(field.name, isTransform))] =
-          Value(*field.type, value.get(), fallback.get(), where + ", field " + field.name);
+      out.Set(FileKeyOf(field.name, isTransform),
+              Value(*field.type, value.get(), fallback.get(), where + ", field " + field.name));
     }
   }
 
-  Json Value(const ValueType& type, const void* v, const void* defaults, const std::string& where) {
+  Node Value(const ValueType& type, const void* v, const void* defaults, const std::string& where) {
     switch (type.kind) {
       case FieldKind::Bool:
-        return *static_cast<const bool*>(v);
+        return Node::MakeBool(*static_cast<const bool*>(v));
       case FieldKind::Int:
       case FieldKind::Enum:
-        return type.getInt(v);
+        return Integer(type.getInt(v));
       case FieldKind::Float:
         return Float(*static_cast<const float*>(v), where);
       case FieldKind::Double: {
         const double d = *static_cast<const double*>(v);
         if (std::isnan(d)) {
           Warn(where, "not a number; written as 0");
-          return 0;
+          return Integer(0);
         }
-        return DoubleJson(d);
+        return Number(d);
       }
       case FieldKind::String:
-        return *static_cast<const std::string*>(v);
+        return String(*static_cast<const std::string*>(v));
       case FieldKind::Vector2: {
         const auto& p = *static_cast<const Vector2*>(v);
         return Floats({p.x, p.y}, where);
@@ -355,7 +393,7 @@ class Writer {
         if (std::isnan(q.x) || std::isnan(q.y) || std::isnan(q.z) || std::isnan(q.w)) {
           return Floats({q.x, q.y, q.z, q.w}, where);
         }
-        return QuaternionJson(q);
+        return QuaternionNode(q);
       }
       case FieldKind::Color: {
         const auto& c = *static_cast<const Color*>(v);
@@ -366,7 +404,7 @@ class Writer {
         return Floats({r.x, r.y, r.width, r.height}, where);
       }
       case FieldKind::Curve: {
-        Json keys = Json::array();
+        std::vector<Node> keys;
         for (const Keyframe& k : static_cast<const Curve*>(v)->keys()) {
           if (k.inTangent == 0 && k.outTangent == 0) {
             keys.push_back(Floats({k.time, k.value}, where));
@@ -374,84 +412,84 @@ class Writer {
             keys.push_back(Floats({k.time, k.value, k.inTangent, k.outTangent}, where));
           }
         }
-        return keys;
+        return Node::MakeList(std::move(keys));
       }
       case FieldKind::ObjectRef:
       case FieldKind::ComponentRef:
         return Reference(type, v, where);
       case FieldKind::List: {
-        Json list = Json::array();
+        std::vector<Node> list;
         const size_t n = type.listSize(v);
         for (size_t i = 0; i < n; ++i) {
           // Elements read back from their own defaults, so they are written against those.
           list.push_back(Value(*type.element, type.listAt(const_cast<void*>(v), i), nullptr,
                                where + "[" + std::to_string(i) + "]"));
         }
-        return list;
+        return Node::MakeList(std::move(list));
       }
       case FieldKind::Struct: {
-        Json fields = Json::object();
+        Members fields;
         Fields(*type.structType(), v, where, false, fields, defaults);
-        return fields;
+        return fields.Make();
       }
       case FieldKind::Custom:
-        return type.toText(v);
+        return String(type.toText(v));
     }
-    return nullptr;
+    return Node::MakeNull();
   }
 
-  Json Float(float f, const std::string& where) {
+  Node Float(float f, const std::string& where) {
     if (std::isnan(f)) {
       Warn(where, "not a number; written as 0");
-      return 0;
+      return Integer(0);
     }
-    return FloatJson(f);
+    return FloatNode(f);
   }
 
-  Json Floats(std::initializer_list<float> values, const std::string& where) {
-    Json list = Json::array();
+  Node Floats(std::initializer_list<float> values, const std::string& where) {
+    std::vector<Node> list;
     for (float f : values)
       list.push_back(Float(f, where));
-    return list;
+    return Node::MakeList(std::move(list));
   }
 
-  Json Reference(const ValueType& type, const void* v, const std::string& where) {
+  Node Reference(const ValueType& type, const void* v, const std::string& where) {
     Object* target = Object::Find(type.getRef(v));
-    if (!target) return nullptr;
+    if (!target) return Node::MakeNull();
     auto* object = dynamic_cast<GameObject*>(target);
     auto* component = dynamic_cast<Component*>(target);
     if (component) object = component->gameObject();
     if (!object || !index_.count(object)) {
       Warn(where, "the reference leads out of what is written; it is left empty");
-      return nullptr;
+      return Node::MakeNull();
     }
     if (collecting_) {
       referenced_.insert(object);
-      return nullptr;
+      return Node::MakeNull();
     }
     const std::string& id = ids_.at(object);
-    if (!component) return id;
+    if (!component) return String(id);
     // An object's id stands for its first component of the kind the field holds.
     for (Component* c : object->components()) {
       if (!type.accepts(c)) continue;
-      if (c == component) return id;
+      if (c == component) return String(id);
       break;
     }
     const TypeInfo* targetType = TypeRegistry::Of(*component);
     if (!targetType) {
       Warn(where, "the referenced component's type is not registered; it is left empty");
-      return nullptr;
+      return Node::MakeNull();
     }
     int index = 0;
     for (Component* c : object->components()) {
       if (c == component) break;
       if (TypeRegistry::Of(*c) == targetType) ++index;
     }
-    Json ref = Json::object();
-    ref["object"] = id;
-    ref["component"] = targetType->name();
-    if (index > 0) ref["index"] = index;
-    return ref;
+    Members ref;
+    ref.Set("object", String(id));
+    ref.Set("component", String(targetType->name()));
+    if (index > 0) ref.Set("index", Integer(index));
+    return ref.Make();
   }
 
   std::vector<Item> items_;

@@ -41,9 +41,9 @@ struct Case {
 TEST_F(SceneFileErrorTest, ABrokenFileNamesTheEntryAndCreatesNothing) {
   const std::vector<Case> cases = {
       {"not JSON", R"({"objects": [)", "not valid JSON: "},
-      {"not an object", "[1, 2]", "the file must hold a JSON object"},
+      {"not an object", "[1, 2]", "expected an object, found a list of 2"},
       {"unknown top key", R"({"objects": [], "scene": 1})", "unknown key \"scene\""},
-      {"wrong format", R"({"format": 2, "objects": []})", "format must be 1"},
+      {"wrong format", R"({"format": 2, "objects": []})", "format: expected 1, found the number 2"},
       {"unknown object key", After(R"({"name": "Car", "chidren": []})"),
        "object \"Car\": unknown key \"chidren\""},
       {"unknown component type",
@@ -51,11 +51,11 @@ TEST_F(SceneFileErrorTest, ABrokenFileNamesTheEntryAndCreatesNothing) {
            R"({"name": "Car", "children": [{"name": "FL rb", "components": [{"type": "Wheel"}]}]})"),
        "object \"Car/FL rb\", component \"Wheel\": unknown component type \"Wheel\""},
       {"unknown field", Fields(R"("sped": 3)"),
-       "object \"Car\", component \"Everything\", field \"sped\": unknown field"},
-      {"a field that is not saved", Fields(R"("cloneOnly": 3)"),
-       "field \"cloneOnly\": unknown field"},
+       "object \"Car\", component \"Everything\": unknown field \"sped\""},
+      {"a field that is not saved", Fields(R"("cloneOnly": 3)"), "unknown field \"cloneOnly\""},
       {"wrong JSON type", Fields(R"("speed": "fast")"),
-       "field \"speed\": expected a number in float range, found the string \"fast\""},
+       "field \"speed\": expected a number, \"Infinity\" or \"-Infinity\", found the string "
+       "\"fast\""},
       {"a fraction for a whole number", Fields(R"("count": 2.5)"),
        "field \"count\": expected a whole number, found the number 2.5"},
       {"int out of range", Fields(R"("count": 3000000000)"),
@@ -69,17 +69,18 @@ TEST_F(SceneFileErrorTest, ABrokenFileNamesTheEntryAndCreatesNothing) {
        "field \"plate\": the string \"abc\" is not a value this field knows"},
       {"bad colour", Fields(R"("tint": "#12")"), "field \"tint\": expected a colour"},
       {"layer out of range", After(R"({"name": "Car", "layer": 32})"),
-       "object \"Car\": \"layer\" must be a whole number from 0 to 31"},
+       "object \"Car\": layer: expected a whole number from 0 to 31, found the number 32"},
       {"curve key of the wrong size", Fields(R"("curve": [[0, 1], [2]])"),
-       "field \"curve[1]\": expected a key [time, value] or [time, value, inTangent, outTangent]"},
+       "field \"curve\"[1]: expected a key [time, value] or [time, value, inTangent, outTangent]"},
       {"curve keys out of order", Fields(R"("curve": [[0, 1], [0, 2]])"),
-       "field \"curve[1]\": the keys' times must increase"},
+       "field \"curve\"[1]: the keys' times must increase"},
       {"curve time not finite", Fields(R"("curve": [["Infinity", 1]])"),
-       "field \"curve[0]\": a key's time and value must be finite numbers"},
+       "field \"curve\"[0][0]: expected a number in float range, found the string \"Infinity\""},
       {"error inside a nested struct", Fields(R"("springs": [{}, {"stiffness": true}])"),
-       "field \"springs[1].stiffness\": expected a number in float range, found true"},
+       "field \"springs[1].stiffness\": expected a number, \"Infinity\" or \"-Infinity\", found "
+       "true"},
       {"unknown field inside a struct", Fields(R"("spring": {"stifness": 1})"),
-       "field \"spring.stifness\": unknown field"},
+       "field \"spring\": unknown field \"stifness\""},
       {"unresolved reference", Fields(R"("target": "counterweight")"),
        "field \"target\": the reference \"counterweight\" does not resolve"},
       {"unresolved reference in a list", Fields(R"("targets": ["good", "nobody"])"),
@@ -101,8 +102,26 @@ TEST_F(SceneFileErrorTest, ABrokenFileNamesTheEntryAndCreatesNothing) {
        "object \"Car\", component \"transform\": \"Marker\" is not a transform type"},
       {"transform field by its code name",
        After(R"({"name": "Car", "transform": {"localPosition": [0, 0, 0]}})"),
-       "field \"localPosition\": unknown field"},
+       "component \"transform\": unknown field \"localPosition\""},
       {"nested too deep", Nested(80), "objects are nested deeper than 64"},
+      {"a key given twice", After(R"({"name": "Car", "id": "car", "id": "auto"})"),
+       "the key \"id\" is given twice"},
+      {"format as text", R"({"format": "1", "objects": []})",
+       "format: expected 1, found the string \"1\""},
+      {"unknown component key",
+       After(R"({"name": "Car", "components": [{"type": "Marker", "feilds": {}}]})"),
+       "object \"Car\", component \"Marker\": unknown key \"feilds\""},
+      {"fields that are not an object",
+       After(R"({"name": "Car", "components": [{"type": "Marker", "fields": [1]}]})"),
+       "component \"Marker\": fields: expected an object of fields, found a list of 1"},
+      {"a component id used twice",
+       After(R"({"name": "Car", "components": [{"type": "Marker", "id": "goodMarker"}]})"),
+       "object \"Car\", component \"Marker\": the id \"goodMarker\" is used twice"},
+      {"unknown key in a reference",
+       Fields(R"("marker": {"object": "good", "componnet": "Marker"})"),
+       "field \"marker\": unknown key \"componnet\""},
+      {"an index without a component", Fields(R"("marker": {"object": "good", "index": 1})"),
+       "field \"marker\": index: an \"index\" needs a \"component\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -123,10 +142,30 @@ TEST_F(SceneFileErrorTest, ABrokenFileNamesTheEntryAndCreatesNothing) {
   EXPECT_TRUE(Journal().empty()) << "nothing of a broken file ever ran";
 }
 
+// The whole message, as every content file gives it: file, entry, problem, line and column.
+TEST_F(SceneFileErrorTest, TheMessagePointsAtTheLineAndColumnOfTheFault) {
+  const std::string idTwice = R"({"format": 1,
+ "objects": [{"name": "Car", "id": "car",
+   "children": [{"name": "Body", "id": "car"}]}]})";
+  Scene scene = SceneManager::GetActiveScene();
+  EXPECT_EQ(SceneFile::ReadText(idTwice, "bad.json", scene).error,
+            "bad.json: object \"Car/Body\": the id \"car\" is used twice (line 3, column 40)");
+  const std::string badValue = R"({"format": 1,
+ "objects": [{"name": "Car", "id": "car",
+   "components": [{"type": "Everything",
+     "fields": {"v3": [1, "2", 3]}}]}]})";
+  EXPECT_EQ(SceneFile::ReadText(badValue, "bad.json", scene).error,
+            "bad.json: object \"Car\", component \"Everything\", field \"v3\"[1]: expected a "
+            "number in float range, found the string \"2\" (line 4, column 27)");
+}
+
 TEST_F(SceneFileErrorTest, AFileThatIsMissingOrOutsideTheContentFolderIsRefused) {
   Scene scene = SceneManager::GetActiveScene();
   EXPECT_EQ(SceneFile::ReadContent("scenes/Nowhere.json", scene).error,
             "scenes/Nowhere.json: no such file");
+  // A device where a file should be is refused at once, not read without end.
+  EXPECT_EQ(SceneFile::ReadFile("/dev/zero", scene).error.rfind("/dev/zero: cannot be read", 0),
+            0u);
   EXPECT_FALSE(SceneFile::ReadContent("../CMakeLists.txt", scene).ok);
   EXPECT_TRUE(Logged("scene file path \"../CMakeLists.txt\" steps out with \"..\"; refused"));
   EXPECT_FALSE(SceneFile::ReadText("{}", "gone.json", Scene()).ok);
