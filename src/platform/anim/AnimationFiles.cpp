@@ -25,18 +25,6 @@ constexpr content::ParseLimits kLimits{1u << 20, 64};
 
 using ClipsByName = std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>>;
 
-template <class Read>
-void EachElement(const Entry& list, Read read) {
-  const size_t count = list.List().size();
-  for (size_t i = 0; i < count; ++i)
-    read(list.Element(i));
-}
-
-float FloatOr(ObjectReader& object, std::string_view key, float fallback) {
-  const std::optional<Entry> e = object.Optional(key);
-  return e ? e->Float() : fallback;
-}
-
 // The keys as given, then the interpolation: "smooth" keeps their tangents (flat where none are
 // given), "linear" and "constant" set each segment's tangents to its slope or to a step.
 Curve CurveFrom(ObjectReader& c) {
@@ -83,7 +71,7 @@ std::shared_ptr<AnimationClip> ClipFrom(const Entry& entry) {
   }
   clip->SetLoop(c.Bool("loop", false));
   if (const std::optional<Entry> curves = c.Optional("curves")) {
-    EachElement(*curves, [&](const Entry& e) {
+    curves->ForEach([&](const Entry& e) {
       ObjectReader r(e);
       std::string path = r.String("path");
       std::string type = r.Required("type").String();
@@ -94,7 +82,7 @@ std::shared_ptr<AnimationClip> ClipFrom(const Entry& entry) {
     });
   }
   if (const std::optional<Entry> events = c.Optional("events")) {
-    EachElement(*events, [&](const Entry& e) {
+    events->ForEach([&](const Entry& e) {
       ObjectReader r(e);
       AnimationEvent event;
       event.time = r.Required("time").Float();
@@ -132,7 +120,7 @@ AnimatorCondition ConditionFrom(const Entry& entry) {
   } else {
     out.mode = kModes[c.Required("mode").Choice(kModeNames)];
     out.parameter = c.Required("parameter").String();
-    out.threshold = FloatOr(c, "threshold", 0.0f);
+    out.threshold = c.Float("threshold", 0.0f);
   }
   c.Finish();
   return out;
@@ -143,12 +131,12 @@ AnimatorTransition TransitionFrom(const Entry& entry) {
   AnimatorTransition out;
   out.destination = t.Required("to").String();
   if (const std::optional<Entry> conditions = t.Optional("conditions")) {
-    EachElement(*conditions, [&](const Entry& c) { out.conditions.push_back(ConditionFrom(c)); });
+    conditions->ForEach([&](const Entry& c) { out.conditions.push_back(ConditionFrom(c)); });
   }
   out.hasExitTime = t.Has("exitTime");
-  out.exitTime = FloatOr(t, "exitTime", 1.0f);
-  out.duration = std::max(0.0f, FloatOr(t, "duration", 0.0f));
-  out.offset = FloatOr(t, "offset", 0.0f);
+  out.exitTime = t.Float("exitTime", 1.0f);
+  out.duration = std::max(0.0f, t.Float("duration", 0.0f));
+  out.offset = t.Float("offset", 0.0f);
   out.canTransitionToSelf = t.Bool("canTransitionToSelf", false);
   t.Finish();
   return out;
@@ -206,11 +194,11 @@ AnimatorState StateFrom(const Entry& entry, const ClipsByName& clips, const std:
   ObjectReader r(entry);
   AnimatorState s;
   s.name = r.Required("name").String();
-  s.speed = FloatOr(r, "speed", 1.0f);
+  s.speed = r.Float("speed", 1.0f);
   if (const std::optional<Entry> clip = r.Optional("clip"))
     s.clip = StateClip(*clip, clips, folder);
   if (const std::optional<Entry> transitions = r.Optional("transitions")) {
-    EachElement(*transitions, [&](const Entry& t) { s.transitions.push_back(TransitionFrom(t)); });
+    transitions->ForEach([&](const Entry& t) { s.transitions.push_back(TransitionFrom(t)); });
   }
   r.Finish();
   return s;
@@ -223,7 +211,7 @@ std::shared_ptr<AnimatorController> ControllerFrom(const content::Document& docu
   controller->defaultState = root.String("defaultState");
 
   if (const std::optional<Entry> params = root.Optional("parameters")) {
-    EachElement(*params, [&](const Entry& e) {
+    params->ForEach([&](const Entry& e) {
       AnimatorParameter p = ParameterFrom(e);
       if (controller->FindParameter(p.name) >= 0) e.Fail("a second parameter \"" + p.name + "\"");
       controller->parameters.push_back(std::move(p));
@@ -232,7 +220,7 @@ std::shared_ptr<AnimatorController> ControllerFrom(const content::Document& docu
 
   ClipsByName clips;
   if (const std::optional<Entry> list = root.Optional("clips")) {
-    EachElement(*list, [&](const Entry& e) {
+    list->ForEach([&](const Entry& e) {
       auto clip = ClipFrom(e);
       if (clip->name().empty()) e.Fail("a clip in a controller needs a \"name\"");
       if (clips.contains(clip->name())) e.Fail("a second clip \"" + clip->name() + "\"");
@@ -243,15 +231,14 @@ std::shared_ptr<AnimatorController> ControllerFrom(const content::Document& docu
   const Entry states = root.Required("states");
   if (states.List().empty()) states.Fail("a controller needs at least one state");
   const std::string folder = std::filesystem::path(document.file).parent_path().string();
-  EachElement(states, [&](const Entry& e) {
+  states.ForEach([&](const Entry& e) {
     AnimatorState s = StateFrom(e, clips, folder);
     if (controller->FindState(s.name) >= 0) e.Fail("a second state \"" + s.name + "\"");
     controller->states.push_back(std::move(s));
   });
   if (const std::optional<Entry> any = root.Optional("anyState")) {
-    EachElement(*any, [&](const Entry& t) {
-      controller->anyStateTransitions.push_back(TransitionFrom(t));
-    });
+    any->ForEach(
+        [&](const Entry& t) { controller->anyStateTransitions.push_back(TransitionFrom(t)); });
   }
   root.Finish();
   // Names must lead somewhere: a typo in a file is an error, not a silent dead end.
@@ -310,7 +297,9 @@ std::shared_ptr<AnimationClip> LoadAnimationClip(const std::string& path, std::s
   return Loaded(error, [&] { return ClipFileFrom(content::ParseFile(path, path, kLimits)); });
 }
 
-const std::string& AnimationContentRoot() { return Lib().root; }
+const std::string& AnimationContentRoot() {
+  return Lib().root;
+}
 void SetAnimationContentRoot(std::string folder) {
   Lib().root = std::move(folder);
   Lib().controllers.clear();

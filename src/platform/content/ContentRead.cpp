@@ -126,10 +126,26 @@ size_t Entry::Choice(std::span<const std::string_view> choices) const {
   Expected("one of " + QuotedList(choices));
 }
 
+namespace {
+
+// The value of a number in float range. Elements are read through this first and named (so
+// their path built) only when they are wrong: a good file reads many numbers and no message.
+std::optional<float> InFloatRange(const Node& n) {
+  if (n.isNumber() && std::fabs(n.number()) <= FLT_MAX) return static_cast<float>(n.number());
+  return std::nullopt;
+}
+
+float ElementFloat(const Entry& list, size_t i) {
+  if (std::optional<float> f = InFloatRange(list.node()[i])) return *f;
+  return list.Element(i).Float();
+}
+
+}  // namespace
+
 void Entry::Floats(float* out, size_t count, std::string_view what) const {
   if (!node_->isList() || node_->size() != count) Expected(what);
   for (size_t i = 0; i < count; ++i)
-    out[i] = Element(i).Float();
+    out[i] = ElementFloat(*this, i);
 }
 
 fw::Vector2 Entry::AsVector2() const {
@@ -167,18 +183,28 @@ fw::Curve Entry::AsCurve() const {
   std::vector<Keyframe> keys;
   keys.reserve(node_->size());
   for (size_t i = 0; i < node_->size(); ++i) {
-    const Entry k = Element(i);
-    if (!k->isList() || (k->size() != 2 && k->size() != 4)) {
-      k.Expected("a key [time, value] or [time, value, inTangent, outTangent]");
+    const Node& k = (*node_)[i];
+    if (!k.isList() || (k.size() != 2 && k.size() != 4)) {
+      Element(i).Expected("a key [time, value] or [time, value, inTangent, outTangent]");
     }
+    auto value = [&](size_t n) {
+      if (std::optional<float> f = InFloatRange(k[n])) return *f;
+      return Element(i).Element(n).Float();
+    };
+    auto tangent = [&](size_t n) {
+      if (std::optional<float> f = InFloatRange(k[n])) return *f;
+      return Element(i).Element(n).FloatOrInfinite();
+    };
     Keyframe key;
-    key.time = k.Element(0).Float();
-    key.value = k.Element(1).Float();
-    if (k->size() == 4) {
-      key.inTangent = k.Element(2).FloatOrInfinite();
-      key.outTangent = k.Element(3).FloatOrInfinite();
+    key.time = value(0);
+    key.value = value(1);
+    if (k.size() == 4) {
+      key.inTangent = tangent(2);
+      key.outTangent = tangent(3);
     }
-    if (!keys.empty() && !(key.time > keys.back().time)) k.Fail("the keys' times must increase");
+    if (!keys.empty() && !(key.time > keys.back().time)) {
+      Element(i).Fail("the keys' times must increase");
+    }
     keys.push_back(key);
   }
   return fw::Curve(std::move(keys));
@@ -205,9 +231,9 @@ void ObjectReader::Mark(std::string_view key) {
 }
 
 std::optional<Entry> ObjectReader::Optional(std::string_view key) {
-  Mark(key);
   const Node* value = object_->Find(key);
-  if (!value) return std::nullopt;
+  if (!value) return std::nullopt;  // only keys the file has can be left unread
+  Mark(key);
   return object_.Member(key, *value);
 }
 
@@ -229,6 +255,11 @@ bool ObjectReader::Bool(std::string_view key, bool fallback) {
 float ObjectReader::Float(std::string_view key, float fallback, float min, float max) {
   std::optional<Entry> e = Optional(key);
   return e ? e->Float(min, max) : fallback;
+}
+
+float ObjectReader::Float(std::string_view key, float fallback) {
+  std::optional<Entry> e = Optional(key);
+  return e ? e->Float() : fallback;
 }
 
 int ObjectReader::Integer(std::string_view key, int fallback, int min, int max) {

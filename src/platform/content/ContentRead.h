@@ -91,6 +91,13 @@ class Entry {
   const std::string& Id() const;
   /// The elements of a list.
   std::span<const Node> List() const;
+  /// Reads every element of a list in turn, each as its own entry.
+  template <class Read>
+  void ForEach(Read read) const {
+    const size_t count = List().size();
+    for (size_t i = 0; i < count; ++i)
+      read(Element(i));
+  }
 
  private:
   const std::string* file_;
@@ -115,6 +122,8 @@ class ObjectReader {
 
   bool Bool(std::string_view key, bool fallback);
   float Float(std::string_view key, float fallback, float min, float max);
+  /// Any number in float range.
+  float Float(std::string_view key, float fallback);
   int Integer(std::string_view key, int fallback, int min, int max);
   std::string String(std::string_view key, std::string_view fallback = {});
   std::string Choice(std::string_view key, std::string_view fallback,

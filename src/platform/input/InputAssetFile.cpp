@@ -37,13 +37,6 @@ std::string Quoted(std::string_view s) {
   return "\"" + std::string(s) + "\"";
 }
 
-template <class Read>
-void EachElement(const Entry& list, Read read) {
-  const size_t count = list.List().size();
-  for (size_t i = 0; i < count; ++i)
-    read(list.Element(i));
-}
-
 // The text parsers of paths, composites and interactions say why they refuse; the refusal is
 // the entry's.
 template <class T>
@@ -169,9 +162,9 @@ void ReadMap(const Entry& element, InputAssetData& asset, Ids& ids) {
   r.Skip("name");
   map.id = r.String("id");
   ids.Add(map.id, named);
-  EachElement(r.Required("actions"), [&](const Entry& a) { ReadAction(a, map, ids); });
+  r.Required("actions").ForEach([&](const Entry& a) { ReadAction(a, map, ids); });
   int composite = -1;
-  EachElement(r.Required("bindings"), [&](const Entry& b) { ReadBinding(b, map, composite, ids); });
+  r.Required("bindings").ForEach([&](const Entry& b) { ReadBinding(b, map, composite, ids); });
   r.Finish();
   asset.maps.push_back(std::move(map));
 }
@@ -182,7 +175,7 @@ void ReadScheme(const Entry& element, InputAssetData& asset) {
   scheme.name = r.Required("name").String();
   scheme.bindingGroup = r.String("bindingGroup");
   if (std::optional<Entry> devices = r.Optional("devices")) {
-    EachElement(*devices, [&](const Entry& d) {
+    devices->ForEach([&](const Entry& d) {
       ObjectReader device(d);
       InputDeviceRequirement& req = scheme.devices.emplace_back();
       req.devicePath = device.Required("devicePath").String();
@@ -200,9 +193,9 @@ std::shared_ptr<const InputAssetData> ReadAsset(const content::Document& documen
   auto data = std::make_shared<InputAssetData>();
   Ids ids;
   data->name = r.String("name");
-  EachElement(r.Required("maps"), [&](const Entry& m) { ReadMap(m, *data, ids); });
+  r.Required("maps").ForEach([&](const Entry& m) { ReadMap(m, *data, ids); });
   if (std::optional<Entry> schemes = r.Optional("controlSchemes")) {
-    EachElement(*schemes, [&](const Entry& s) { ReadScheme(s, *data); });
+    schemes->ForEach([&](const Entry& s) { ReadScheme(s, *data); });
   }
   r.Finish();
   return data;
