@@ -8,10 +8,10 @@ PrefsStore& Current() {
 }
 }  // namespace
 
-PrefsSource Open(const std::string& folder) {
+PrefsSource Open(const std::string& folder, PrefsAccess access) {
   std::string path =
       folder.empty() ? std::string(kFileName) : folder + "/" + std::string(kFileName);
-  Current() = PrefsStore(std::move(path));
+  Current() = PrefsStore(std::move(path), access);
   return Current().Load();
 }
 
@@ -28,8 +28,8 @@ void UseMemory() {
 int32_t GetInt(std::string_view key, int32_t fallback) {
   return Current().GetInt(key, fallback);
 }
-void SetInt(std::string_view key, int32_t value) {
-  Current().SetInt(key, value);
+bool SetInt(std::string_view key, int32_t value) {
+  return Current().SetInt(key, value);
 }
 bool HasKey(std::string_view key) {
   return Current().HasKey(key);
