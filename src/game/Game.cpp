@@ -18,7 +18,7 @@ GameHooks MakeGameHooks() {
     session->AddOptions(commandLine);
   };
   hooks.beforeStart = [session](const AppOptions& options) -> std::optional<int> {
-    OpenProfile(options);
+    if (auto status = OpenProfile(options)) return status;
     if (auto status = RunSaveCommands()) return status;
     return session->Prepare(options);
   };

@@ -1,10 +1,14 @@
 #include "game/SaveCommands.h"
 
 #include <cstdio>
+#include <set>
 
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/ProfileKeys.h"
 #include "bootstrap/SaveSnapshot.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SafeFile.h"
 
@@ -14,16 +18,81 @@ namespace {
 // A snapshot is one short line; anything near this size is not one.
 constexpr size_t kMaxSnapshotFileBytes = 1u << 20;
 
+// Editors on Windows put one in front of the text they save as UTF-8.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Keys named in what an import prints: the first few, each cut short.
+constexpr size_t kKeysShown = 3;
+constexpr size_t kKeyShownBytes = 24;
+
 struct Requested {
   bool exportSave = false;
   std::optional<std::string> importSave;
 };
 Requested g_requested;
 
+// Held from OpenProfile to CloseProfile by every run that may write the profile.
+DataFolderLock g_folderLock;
+
 void Print(std::FILE* stream, const std::string& text) {
   if (text.empty()) return;
   std::fputs(text.c_str(), stream);
   std::fflush(stream);
+}
+
+std::string AlreadyRunning(const std::string& folder, long holder) {
+  std::string text = "flipwheel: the game is already running with the data folder '" + folder + "'";
+  if (holder > 0) text += " (process " + std::to_string(holder) + ")";
+  return text + "; quit it first, or give this run another --data-dir\n";
+}
+
+// A key as it is shown on one line: control bytes as '?', long keys cut short.
+std::string Shown(std::string_view key) {
+  std::string shown = "'";
+  for (char c : key.substr(0, kKeyShownBytes))
+    shown.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c);
+  if (key.size() > kKeyShownBytes) shown += "...";
+  return shown + "'";
+}
+
+std::string Counted(size_t n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
+// Every key the game reads or writes, for the shipped lists.
+const std::set<std::string, std::less<>>& GameKeys() {
+  static const std::set<std::string, std::less<>> keys = [] {
+    std::set<std::string, std::less<>> all;
+    for (const ProfileKey& entry : ProfileKeys::kTable) {
+      for (std::string& key :
+           ExpandKeys(entry, PlayerPrefsHelper::kCarCount, PlayerPrefsHelper::kLevelCount))
+        all.insert(std::move(key));
+    }
+    return all;
+  }();
+  return keys;
+}
+
+// "{}", as the export of an empty profile prints it, with a line break or white space.
+bool IsEmptySnapshot(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  const size_t last = text.find_last_not_of(" \t\r\n");
+  if (first == std::string_view::npos || text[first] != '{' || text[last] != '}') return false;
+  return text.substr(first + 1, last - first - 1).find_first_not_of(" \t\r\n") ==
+         std::string_view::npos;
+}
+
+// Why a text is not a snapshot at all, or nothing when it may be one.
+std::optional<std::string> NotASnapshot(std::string_view text) {
+  if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
+    return "it is UTF-16 text; save the file as UTF-8";
+  if (text.size() < kSnapshotMinLength) {
+    return "it is " + Counted(text.size(), "byte", "bytes") +
+           " long, a snapshot at least " + std::to_string(kSnapshotMinLength);
+  }
+  if (text.front() != '{')
+    return "a snapshot starts with '{', this text with " + Shown(text.substr(0, 1));
+  return std::nullopt;
 }
 
 }  // namespace
@@ -41,8 +110,29 @@ void AddSaveOptions(CommandLine& commandLine) {
                        });
 }
 
-void OpenProfile(const AppOptions& options) {
+std::optional<int> OpenProfile(const AppOptions& options) {
+  if (g_requested.exportSave && !g_requested.importSave) {
+    // A look only: it may run beside the game, so it neither locks nor tidies the folder.
+    Prefs::Open(options.dataDir, PrefsAccess::ReadOnly);
+    return std::nullopt;
+  }
+  switch (g_folderLock.Acquire(options.dataDir)) {
+    case DataFolderLock::Result::Locked:
+      break;
+    case DataFolderLock::Result::Busy:
+      Print(stderr, AlreadyRunning(options.dataDir, g_folderLock.holder()));
+      return 1;
+    case DataFolderLock::Result::Unavailable:
+      // Without the lock the run is as safe as a run has always been (a read-only folder
+      // cannot be saved to anyway); stopping here would be worse.
+      Log::Warning(
+          "the data folder {} cannot be locked ({}): a second game on it would not be "
+          "stopped",
+          options.dataDir, g_folderLock.error());
+      break;
+  }
   Prefs::Open(options.dataDir);
+  return std::nullopt;
 }
 
 std::optional<int> RunSaveCommands() {
@@ -63,6 +153,7 @@ std::optional<int> RunSaveCommands() {
 
 void CloseProfile() {
   Prefs::Close();
+  g_folderLock.Release();
 }
 
 SaveCommandResult ExportSave(const PrefsStore& store) {
@@ -74,45 +165,84 @@ SaveCommandResult ExportSave(const PrefsStore& store) {
 
 SaveCommandResult ImportSave(std::string_view argument, PrefsStore& store) {
   SaveCommandResult result;
+  auto fail = [&result](std::string reason) {
+    result.status = 1;
+    result.err = "flipwheel: " + std::move(reason) + "\n";
+    return result;
+  };
   std::string text(argument);
   if (!argument.empty() && argument.front() == '@') {
     const std::string file(argument.substr(1));
-    if (file.empty()) {
-      result.status = 1;
-      result.err = "flipwheel: --import-save @FILE needs a file name\n";
-      return result;
-    }
+    if (file.empty()) return fail("--import-save @FILE needs a file name");
     SafeFile::ReadResult read = SafeFile::Read(file, kMaxSnapshotFileBytes);
     if (read.status != SafeFile::ReadStatus::Ok) {
-      result.status = 1;
-      result.err = "flipwheel: cannot read the snapshot file: " +
-                   (read.status == SafeFile::ReadStatus::Missing ? "'" + file + "' does not exist"
-                                                                 : read.error) +
-                   "\n";
-      return result;
+      return fail("cannot read the snapshot file: " + (read.status == SafeFile::ReadStatus::Missing
+                                                           ? "'" + file + "' does not exist"
+                                                           : read.error));
     }
     text = std::move(read.contents);
   }
+  if (std::string_view(text).substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+    text.erase(0, kUtf8ByteOrderMark.size());
 
-  const SnapshotImport import = ImportSnapshot(text, store, PlatformManager::save_keys_and_values);
-  switch (import.result) {
-    case SnapshotImport::Result::Ignored:
-      result.err = "flipwheel: nothing imported: the text is not a save snapshot\n";
-      return result;
-    case SnapshotImport::Result::Failed:
-      result.status = 1;
-      result.err = "flipwheel: " + import.error + "\n";
-      return result;
-    case SnapshotImport::Result::Imported:
-      break;
-  }
-  if (!store.Flush()) {
-    result.status = 1;
-    result.err = "flipwheel: the imported profile could not be saved (see the log)\n";
+  if (IsEmptySnapshot(text)) {
+    result.out = "nothing imported: the snapshot is empty\n";
     return result;
   }
-  result.out = "imported " + std::to_string(import.written) + " values into " +
-               (store.path().empty() ? std::string("the profile") : store.path()) + "\n";
+  if (auto why = NotASnapshot(text))
+    return fail("nothing imported: the text is not a save snapshot (" + *why + ")");
+  // Read first, write after: an import that cannot be whole changes nothing.
+  SnapshotParse parse = ParseSnapshot(text);
+  if (parse.result != SnapshotParse::Result::Parsed) {
+    const std::string error = "Error in SETSaves: " + parse.error;
+    Log::Error("{}", error);
+    return fail(error);
+  }
+  if (parse.entries.empty()) {
+    return fail(
+        "nothing imported: no value in the snapshot is a whole number (the log says which)");
+  }
+  PrefsMap after = store.values();
+  for (const auto& [key, value] : parse.entries)
+    after.insert_or_assign(key, value);
+  if (const size_t bytes = EncodedPrefsSize(after); bytes > PrefsStore::kMaxFileBytes) {
+    return fail("nothing imported: the profile would take " + std::to_string(bytes) +
+                " bytes, more than the " + std::to_string(PrefsStore::kMaxFileBytes) +
+                " a preference file may hold");
+  }
+
+  size_t changed = 0, same = 0;
+  size_t unused = 0;  // keys stored that no part of the game reads
+  std::string unusedShown;
+  bool spaced = false;
+  for (const auto& [key, value] : parse.entries) {
+    if (store.HasKey(key) && store.GetInt(key) == value) {
+      ++same;
+      continue;
+    }
+    if (!store.SetInt(key, value)) return fail("the profile is full (see the log)");
+    if (GameKeys().count(key) != 0) {
+      ++changed;
+    } else {
+      if (unused < kKeysShown) unusedShown += (unused == 0 ? " " : ", ") + Shown(key);
+      ++unused;
+      spaced = spaced || key.find_first_of(" \t\r\n") != std::string::npos;
+    }
+  }
+  PlatformManager::save_keys_and_values = std::move(parse.entries);
+  if (!store.Flush()) return fail("the imported profile could not be saved (see the log)");
+
+  result.out = "imported " + Counted(changed, "value", "values") + " into " +
+               (store.path().empty() ? std::string("the profile") : store.path());
+  if (same > 0)
+    result.out += "; " + Counted(same, "value was", "values were") + " the same already";
+  if (unused > 0) {
+    result.out += "; also stored " + Counted(unused, "key", "keys") + " the game does not use:";
+    result.out += unusedShown;
+    if (unused > kKeysShown) result.out += ", ...";
+    if (spaced) result.out += " (a space around a key is part of the key)";
+  }
+  result.out += "\n";
   return result;
 }
 

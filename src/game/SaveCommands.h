@@ -6,7 +6,10 @@
 // result.
 //
 // The profile itself is opened for every run here, before the game starts, and saved when it
-// ends.
+// ends. A run that may write the profile (the game itself, an import) first locks the data
+// folder (DataFolderLock): a game already running there makes it stop with status 1, since
+// that game writes its own profile back when it quits and would undo this run's. An export
+// only reads, so it runs beside a game and leaves the folder as it is.
 
 #include <optional>
 #include <string>
@@ -22,11 +25,13 @@ namespace fw::game {
 
 /// Adds --export-save and --import-save.
 void AddSaveOptions(CommandLine& commandLine);
-/// Opens the profile in the run's data folder.
-void OpenProfile(const AppOptions& options);
+/// Locks the run's data folder and opens the profile in it (an export alone opens it to read,
+/// without the lock). The exit status when the run must end here: 1, with a line on stderr
+/// naming the folder, when another game holds it.
+std::optional<int> OpenProfile(const AppOptions& options);
 /// Runs the save options that were given; the exit status, or nothing when there were none.
 std::optional<int> RunSaveCommands();
-/// Saves what is left of the profile (the application is quitting).
+/// Saves what is left of the profile (the application is quitting) and unlocks the folder.
 void CloseProfile();
 
 /// What a save command prints and its exit status.
@@ -36,7 +41,12 @@ struct SaveCommandResult {
   std::string err;  ///< for stderr
 };
 SaveCommandResult ExportSave(const PrefsStore& store);
-/// `argument` is the snapshot text, or "@" and the name of a file that holds it.
+/// `argument` is the snapshot text, or "@" and the name of a file that holds it (a UTF-8
+/// byte-order mark in front is skipped). The import is whole or nothing: a text that is not a
+/// snapshot, a piece without ':', a snapshot with no value that reads, or one that would take
+/// the profile past the preference store's size limit changes nothing and gives status 1. What
+/// it prints counts the values it changed, those that already held the value, and the keys
+/// it stored that the game does not use (a space around a key is part of the key).
 SaveCommandResult ImportSave(std::string_view argument, PrefsStore& store);
 
 }  // namespace fw::game

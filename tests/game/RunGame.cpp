@@ -1,6 +1,7 @@
 #include "RunGame.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,10 +29,11 @@ std::string MakeTempDir() {
   return pattern;
 }
 
-GameRun RunGame(const std::vector<std::string>& args) {
+StartedGame StartGame(const std::vector<std::string>& args) {
   std::vector<std::string> full = {FW_GAME_EXECUTABLE};
   bool hasDataDir = false;
-  for (const auto& a : args) hasDataDir = hasDataDir || a == "--data-dir" || a.rfind("--data-dir=", 0) == 0;
+  for (const auto& a : args)
+    hasDataDir = hasDataDir || a == "--data-dir" || a.rfind("--data-dir=", 0) == 0;
   full.insert(full.end(), args.begin(), args.end());
   std::string dir = MakeTempDir();
   if (!hasDataDir) {
@@ -47,19 +49,36 @@ GameRun RunGame(const std::vector<std::string>& args) {
     dup2(out, 1);
     dup2(err, 2);
     std::vector<char*> argv;
-    for (auto& a : full) argv.push_back(a.data());
+    for (auto& a : full)
+      argv.push_back(a.data());
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
     _exit(127);
   }
+  return StartedGame(pid, std::move(dir));
+}
+
+GameRun StartedGame::Wait() {
   GameRun run;
+  if (pid_ <= 0) return run;
   int status = 0;
-  waitpid(pid, &status, 0);
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadAll(outPath);
-  run.err = ReadAll(errPath);
-  std::filesystem::remove_all(dir);
+  run.out = ReadAll(dir_ + "/stdout");
+  run.err = ReadAll(dir_ + "/stderr");
+  std::filesystem::remove_all(dir_);
   return run;
+}
+
+StartedGame::~StartedGame() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  Wait();
+}
+
+GameRun RunGame(const std::vector<std::string>& args) {
+  return StartGame(args).Wait();
 }
 
 }  // namespace fw::test

@@ -12,10 +12,10 @@ PrefsStore& Current() {
 [[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add(&UseMemory);
 }  // namespace
 
-PrefsSource Open(const std::string& folder) {
+PrefsSource Open(const std::string& folder, PrefsAccess access) {
   std::string path =
       folder.empty() ? std::string(kFileName) : folder + "/" + std::string(kFileName);
-  Current() = PrefsStore(std::move(path));
+  Current() = PrefsStore(std::move(path), access);
   return Current().Load();
 }
 
@@ -32,8 +32,8 @@ void UseMemory() {
 int32_t GetInt(std::string_view key, int32_t fallback) {
   return Current().GetInt(key, fallback);
 }
-void SetInt(std::string_view key, int32_t value) {
-  Current().SetInt(key, value);
+bool SetInt(std::string_view key, int32_t value) {
+  return Current().SetInt(key, value);
 }
 bool HasKey(std::string_view key) {
   return Current().HasKey(key);

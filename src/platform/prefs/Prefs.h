@@ -16,15 +16,17 @@ namespace fw::Prefs {
 
 constexpr std::string_view kFileName = "preferences.txt";
 
-/// Loads the store from `folder`/preferences.txt (see PrefsStore::Load).
-PrefsSource Open(const std::string& folder);
+/// Loads the store from `folder`/preferences.txt (see PrefsStore::Load). A read-only store is
+/// for a look at a folder whose game may be running: it changes nothing on disk.
+PrefsSource Open(const std::string& folder, PrefsAccess access = PrefsAccess::Write);
 /// Flushes, then goes back to an empty store in memory. False when the last flush failed.
 bool Close();
 /// Replaces the store by an empty one in memory (tests).
 void UseMemory();
 
 int32_t GetInt(std::string_view key, int32_t fallback = 0);
-void SetInt(std::string_view key, int32_t value);
+/// False when the store is full (see PrefsStore::SetInt).
+bool SetInt(std::string_view key, int32_t value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();

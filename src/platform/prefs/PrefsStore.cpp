@@ -31,6 +31,10 @@ PrefsStore::Attempt PrefsStore::TryLoad(const std::string& file, std::string_vie
       return Attempt::Good;
     }
   }
+  if (readOnly_) {
+    Log::Warning("the {} {} cannot be used ({}); it is left as it is", what, file, reason);
+    return Attempt::Damaged;
+  }
   std::string moveError;
   if (auto aside = SafeFile::SetAside(file, &moveError)) {
     Log::Error("the {} {} cannot be used ({}); it is kept as {}", what, file, reason, *aside);
@@ -47,32 +51,36 @@ PrefsSource PrefsStore::Load() {
   values_.clear();
   dirty_ = false;
   writeBlocked_ = false;
-  if (path_.empty()) {
-    source_ = PrefsSource::Memory;
-    return source_;
-  }
-  SafeFile::RemoveStaleTemporaries(path_);
-  const Attempt main = TryLoad(path_, "preference file");
-  if (main == Attempt::Good) {
-    source_ = PrefsSource::Main;
-    return source_;
-  }
+  refusalLogged_ = false;
+  source_ = LoadFiles();
+  entryBytes_ = EncodedPrefsSize(values_) - EncodedFrameSize(values_.size());
+  return source_;
+}
+
+PrefsSource PrefsStore::LoadFiles() {
+  if (path_.empty()) return PrefsSource::Memory;
+  // Through a link, the temporaries and the backup sit next to the file it names.
+  const std::string file = SafeFile::FollowLinks(path_);
+  if (!readOnly_) SafeFile::RemoveStaleTemporaries(file);
+  const Attempt main = TryLoad(file, "preference file");
+  if (main == Attempt::Good) return PrefsSource::Main;
   writeBlocked_ = main == Attempt::Stuck;
-  const std::string backupPath = SafeFile::BackupPath(path_);
+  const std::string backupPath = SafeFile::BackupPath(file);
   const Attempt backup = TryLoad(backupPath, "preference backup");
+  PrefsSource source;
   if (backup == Attempt::Good) {
-    source_ = PrefsSource::Backup;
-    dirty_ = true;  // the next flush puts the main file back
+    source = PrefsSource::Backup;
+    dirty_ = !readOnly_;  // the next flush puts the main file back
     Log::Warning("preferences restored from the backup {} ({} entries)", backupPath,
                  values_.size());
   } else if (main == Attempt::Missing && backup == Attempt::Missing) {
-    source_ = PrefsSource::New;
+    source = PrefsSource::New;
     Log::Info("no preference file at {} yet: starting with a new one", path_);
   } else {
-    source_ = PrefsSource::Reset;
+    source = PrefsSource::Reset;
     Log::Error("no usable preference file or backup at {}: starting with defaults", path_);
   }
-  return source_;
+  return source;
 }
 
 int32_t PrefsStore::GetInt(std::string_view key, int32_t fallback) const {
@@ -80,16 +88,31 @@ int32_t PrefsStore::GetInt(std::string_view key, int32_t fallback) const {
   return it == values_.end() ? fallback : it->second;
 }
 
-void PrefsStore::SetInt(std::string_view key, int32_t value) {
+bool PrefsStore::SetInt(std::string_view key, int32_t value) {
   auto it = values_.find(key);
-  if (it == values_.end()) {
-    values_.emplace(std::string(key), value);
-  } else if (it->second != value) {
-    it->second = value;
-  } else {
-    return;
+  if (it != values_.end() && it->second == value) return true;
+  const bool added = it == values_.end();
+  const size_t entryBytes =
+      entryBytes_ + EncodedEntrySize(key, value) - (added ? 0 : EncodedEntrySize(key, it->second));
+  if (EncodedFrameSize(values_.size() + (added ? 1 : 0)) + entryBytes > kMaxFileBytes) {
+    // A host's snapshot full of junk keys lands here one key at a time: one line says it.
+    if (!refusalLogged_) {
+      Log::Error(
+          "preference '{}' not stored: the preference file would grow past {} bytes, the most "
+          "it may hold (further refusals are not logged)",
+          EscapePrefsKey(key.substr(0, 40)), kMaxFileBytes);
+      refusalLogged_ = true;
+    }
+    return false;
   }
+  if (added) {
+    values_.emplace(std::string(key), value);
+  } else {
+    it->second = value;
+  }
+  entryBytes_ = entryBytes;
   dirty_ = true;
+  return true;
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
@@ -99,14 +122,18 @@ bool PrefsStore::HasKey(std::string_view key) const {
 void PrefsStore::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
+  entryBytes_ -= EncodedEntrySize(it->first, it->second);
   values_.erase(it);
   dirty_ = true;
+  refusalLogged_ = false;
 }
 
 void PrefsStore::DeleteAll() {
   if (values_.empty()) return;
   values_.clear();
+  entryBytes_ = 0;
   dirty_ = true;
+  refusalLogged_ = false;
 }
 
 bool PrefsStore::Flush() {
@@ -119,8 +146,19 @@ bool PrefsStore::Flush() {
     return false;
   }
   if (!dirty_) return true;
+  if (readOnly_) {
+    Log::Error("preferences not saved: {} was opened to be read only", path_);
+    return false;
+  }
+  const std::string text = EncodePrefsText(values_);
+  if (text.size() > kMaxFileBytes) {
+    // SetInt keeps the store smaller than this; a file the reader would refuse is never written.
+    Log::Error("preferences not saved: {} bytes is more than a preference file may hold",
+               text.size());
+    return false;
+  }
   std::string error;
-  if (!SafeFile::Write(path_, EncodePrefsText(values_), true, &error)) {
+  if (!SafeFile::Write(path_, text, true, &error)) {
     Log::Error("preferences not saved: {}", error);
     return false;
   }

@@ -44,6 +44,17 @@ std::optional<uint32_t> ParseHex32(std::string_view text) {
   return value;
 }
 
+// Digits of a decimal number as std::to_string writes it, with the sign.
+size_t DecimalLength(int64_t value) {
+  size_t length = value < 0 ? 2 : 1;
+  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  while (magnitude >= 10) {
+    magnitude /= 10;
+    ++length;
+  }
+  return length;
+}
+
 std::optional<PrefsMap> Fail(std::string* error, std::string reason) {
   if (error) *error = std::move(reason);
   return std::nullopt;
@@ -104,6 +115,25 @@ std::optional<std::string> UnescapePrefsKey(std::string_view escaped) {
     }
   }
   return out;
+}
+
+size_t EncodedEntrySize(std::string_view key, int32_t value) {
+  size_t size = 2 + DecimalLength(value);  // '=' and the line break
+  for (unsigned char c : key)
+    size += IsPlainKeyByte(c) ? 1 : 3;
+  return size;
+}
+
+size_t EncodedFrameSize(size_t count) {
+  // The header line, and "end <count> <8 hex digits>" with its line break.
+  return kHeader.size() + 1 + kEnd.size() + DecimalLength(static_cast<int64_t>(count)) + 1 + 8 + 1;
+}
+
+size_t EncodedPrefsSize(const PrefsMap& values) {
+  size_t size = EncodedFrameSize(values.size());
+  for (const auto& [key, value] : values)
+    size += EncodedEntrySize(key, value);
+  return size;
 }
 
 std::string EncodePrefsText(const PrefsMap& values) {

@@ -28,6 +28,13 @@ using PrefsMap = std::map<std::string, int32_t, std::less<>>;
 /// The whole file text for these entries.
 std::string EncodePrefsText(const PrefsMap& values);
 
+/// The length of EncodePrefsText(values), counted without building the text. The store keeps
+/// its file under its size limit with these: what one entry adds ("key=value" and its line
+/// break), and the header and end line around `count` entries.
+size_t EncodedPrefsSize(const PrefsMap& values);
+size_t EncodedEntrySize(std::string_view key, int32_t value);
+size_t EncodedFrameSize(size_t count);
+
 /// Reads a whole file text. Anything but a complete, well-formed file written by
 /// EncodePrefsText (bad header, a line that is not key=value, a bad escape, a value outside
 /// 32 bits, a key twice, a wrong count or checksum, a missing end line, bytes after it) gives

@@ -1,11 +1,13 @@
 #include "platform/prefs/SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace fw::SafeFile {
 namespace {
@@ -33,6 +35,43 @@ bool Exists(const std::string& path) {
 bool IsRegularFile(const std::string& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string DamagedPath(const std::string& path, int n) {
+  return n == 1 ? path + ".damaged" : path + ".damaged." + std::to_string(n);
+}
+
+// Removes the damaged copies of `path` other than `kept` ("F.damaged", "F.damaged.<n>"):
+// plain files only, a folder that was set aside is the player's to clear.
+void RemoveOtherDamagedCopies(const std::string& path, const std::string& kept) {
+  const std::string folder = FolderOf(path);
+  const size_t slash = path.rfind('/');
+  const std::string prefix =
+      (slash == std::string::npos ? path : path.substr(slash + 1)) + ".damaged";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> doomed;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.substr(0, prefix.size()) != prefix) continue;
+    std::string_view number = name.substr(prefix.size());
+    if (!number.empty()) {
+      if (number.front() != '.' || number.size() < 2) continue;
+      number.remove_prefix(1);
+      if (number.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    }
+    std::string full = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    full += name;
+    if (full != kept && IsRegularFile(full)) doomed.push_back(std::move(full));
+  }
+  ::closedir(dir);
+  for (const std::string& file : doomed)
+    ::unlink(file.c_str());
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -110,8 +149,34 @@ std::string BackupPath(const std::string& path) {
   return path + ".bak";
 }
 
-bool Write(const std::string& path, std::string_view contents, bool keepBackup,
+std::string FollowLinks(const std::string& path) {
+  // The same limit the system puts on a chain of links it follows.
+  constexpr int kMaxHops = 40;
+  std::string current = path;
+  for (int hop = 0; hop <= kMaxHops; ++hop) {
+    struct stat st;
+    if (::lstat(current.c_str(), &st) != 0) {
+      // Nothing there: a new file, or the file a dangling link names (the write creates it).
+      return hop == 0 ? path : current;
+    }
+    if (S_ISREG(st.st_mode)) return current;
+    if (!S_ISLNK(st.st_mode)) return path;
+    std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<size_t>(n) >= target.size()) return path;
+    target.resize(static_cast<size_t>(n));
+    if (target.front() != '/') {
+      const size_t slash = current.rfind('/');
+      if (slash != std::string::npos) target = current.substr(0, slash + 1) + target;
+    }
+    current = std::move(target);
+  }
+  return path;  // a loop
+}
+
+bool Write(const std::string& target, std::string_view contents, bool keepBackup,
            std::string* error) {
+  const std::string path = FollowLinks(target);
   const std::string tmp = TemporaryPath(path);
   if (!WriteTemporary(tmp, contents, error)) return false;
   if (keepBackup) MakeBackup(path);
@@ -175,17 +240,25 @@ void RemoveStaleTemporaries(const std::string& path) {
 }
 
 std::optional<std::string> SetAside(const std::string& path, std::string* error) {
+  const bool movingFolder = IsFolder(path);
   for (int n = 1; n <= 1000; ++n) {
-    std::string candidate = path + ".damaged";
-    if (n > 1) candidate += "." + std::to_string(n);
-    if (Exists(candidate)) continue;
+    const std::string candidate = DamagedPath(path, n);
+    if (IsFolder(candidate)) {
+      // A folder may take the place of an empty one; anything else goes past it.
+      if (!movingFolder) continue;
+    } else if (movingFolder && Exists(candidate)) {
+      // A folder cannot be renamed over a file: the older copy goes first.
+      ::unlink(candidate.c_str());
+    }
     if (::rename(path.c_str(), candidate.c_str()) != 0) {
+      if (errno == ENOTEMPTY || errno == EEXIST) continue;
       SetError(error, Reason("cannot move aside", path, errno));
       return std::nullopt;
     }
+    RemoveOtherDamagedCopies(path, candidate);
     return candidate;
   }
-  SetError(error, "too many damaged copies of '" + path + "' are kept already");
+  SetError(error, "too many folders named like damaged copies of '" + path + "' are in the way");
   return std::nullopt;
 }
 

@@ -52,6 +52,26 @@ TEST(PrefsText, EscapesOnlyWhatWouldBreakTheFile) {
   }
 }
 
+// The store keeps its file under the reader's size limit by these counts, so they must be
+// exact: where a count runs short, a file the reader refuses could be written.
+TEST(PrefsText, TheCountedSizeIsTheLengthOfTheText) {
+  PrefsMap many;
+  std::vector<PrefsMap> cases = {{}, AwkwardEntries(), {{"g", -1}}, {{"g", -10}}, {{"%%%", 0}}};
+  // Where the count on the end line gains a digit.
+  for (int n = 0; n < 101; ++n) {
+    many["k" + std::to_string(n)] = n * 1000 - 50000;
+    if (n == 8 || n == 9 || n == 98 || n == 99 || n == 100) cases.push_back(many);
+  }
+  for (const PrefsMap& values : cases) {
+    const std::string text = EncodePrefsText(values);
+    EXPECT_EQ(EncodedPrefsSize(values), text.size()) << values.size() << " entries";
+    size_t entries = 0;
+    for (const auto& [key, value] : values)
+      entries += EncodedEntrySize(key, value);
+    EXPECT_EQ(EncodedFrameSize(values.size()) + entries, text.size());
+  }
+}
+
 TEST(PrefsText, EveryCutShortFileIsRefused) {
   const std::string text = EncodePrefsText(AwkwardEntries());
   for (size_t n = 0; n < text.size(); ++n) {
