@@ -6,6 +6,7 @@
 #include "level/CoinCanvasText.h"
 #include "level/DeadWater.h"
 #include "level/EpicFinish.h"
+#include "level/EventZone.h"
 #include "level/FailedTrigger.h"
 #include "level/FinishAnimator.h"
 #include "level/FinishPlane.h"
@@ -13,9 +14,12 @@
 #include "level/LavaWater.h"
 #include "level/ObjectsManager.h"
 #include "level/ScrollingTexture.h"
+#include "level/SlowMoEvent.h"
 #include "level/SlowMotion.h"
+#include "level/SlowMotionTrigger.h"
 #include "level/TrackSwitchZone.h"
 #include "level/WaterLavaParticle.h"
+#include "level/lvl2SlowMoFix.h"
 #include "platform/core/Reflection.h"
 
 namespace fw::game {
@@ -37,6 +41,10 @@ void RegisterLevelTypes() {
   RegisterType<SlowMotion>();
   RegisterType<TrackSwitchZone>();
   RegisterType<WaterLavaParticle>();
+  RegisterType<EventZone>();
+  RegisterType<SlowMoEvent>();
+  RegisterType<SlowMotionTrigger>();
+  RegisterType<lvl2SlowMoFix>();
 }
 
 }  // namespace fw::game

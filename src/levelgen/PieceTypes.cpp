@@ -42,6 +42,7 @@ void RegisterPieceTypes() {
   AddPieceType("trap", MakeTrapPiece);
   AddPieceType("finish", MakeFinishPiece);
   AddPieceType("camera", MakeCameraZonePiece);
+  AddPieceType("slowmo", MakeSlowMotionPiece);
 }
 
 }  // namespace fw::game

@@ -20,5 +20,6 @@ std::unique_ptr<Piece> MakeLavaPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeTrapPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeFinishPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeCameraZonePiece(PieceParams& params);
+std::unique_ptr<Piece> MakeSlowMotionPiece(PieceParams& params);
 
 }  // namespace fw::game
