@@ -180,7 +180,7 @@ LevelEnvironment BuildEnvironment(const LevelSettings& settings, float x0, float
   // off the track lands on it.
   GameObject* world = GameObject::Create("Environment");
   const float mid = (x0 + x1) * 0.5f;
-  const float width = (x1 - x0) + 1600.0f, depth = 1200.0f;
+  const float width = (x1 - x0) + 2.0f * kGroundMargin, depth = 1200.0f;
   GameObject* ground = Drawn("Ground", {mid, settings.ground, 400.0f},
                              MeshBuilder::Plane(width, depth, 1, 1, 1.0f / 12.0f),
                              LevelMaterial::Ground, world->transform());

@@ -14,6 +14,9 @@ namespace fw::game {
 
 struct LevelSettings;
 
+/// How far the ground reaches past either end of the track.
+inline constexpr float kGroundMargin = 800.0f;
+
 struct LevelEnvironment {
   GameObject* sun = nullptr;
   /// Carries the level's post-processing volume (LevelState.PostProcessing).

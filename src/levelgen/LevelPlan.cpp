@@ -1,6 +1,7 @@
 #include "levelgen/LevelPlan.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "levelgen/PieceParams.h"
 #include "platform/content/ContentRoot.h"
@@ -36,6 +37,7 @@ class Planner {
       error_ = fmt::format("{}: the level has no start piece", file.source);
       return Failed();
     }
+    LayRunOut();
     for (size_t n = 0; n < file.settings.checkpoints.size(); ++n) {
       const float x = file.settings.checkpoints[n];
       if (!plan_->track.HeightAt(x)) {
@@ -93,6 +95,21 @@ class Planner {
     }
     plan_->pieces.push_back(std::move(piece));
     return true;
+  }
+
+  // A car that crosses the finish fast is driven on through it: the track must still be under
+  // it when the win panel shows, so it goes on after the last finish for the run-out.
+  void LayRunOut() {
+    std::optional<float> finish;
+    for (const auto& piece : plan_->pieces) {
+      if (piece->type == "finish")
+        finish = std::max(finish.value_or(piece->start.x), piece->start.x);
+    }
+    if (!finish || !laidTrack_) return;
+    const float end = *finish + kFinishRunOut;
+    if (cursor_.x >= end) return;
+    plan_->track.Lay({cursor_, {end, cursor_.y}}, SurfaceLook::Asphalt);
+    cursor_.x = end;
   }
 
   bool AboveGround(const content::Entry& label, size_t runsBefore, size_t pointsBefore) {

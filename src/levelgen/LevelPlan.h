@@ -14,6 +14,11 @@
 
 namespace fw::game {
 
+/// The track after a level's (last) finish goes on for at least this far: a fast arrival
+/// drives on at full throttle for the 3 s before the win panel, and no car is let go faster
+/// than 40 m/s. Where a file's track ends sooner, the planner lays flat road on to there.
+inline constexpr float kFinishRunOut = 150.0f;
+
 struct LevelPlan {
   LevelFile file;
   Track track;

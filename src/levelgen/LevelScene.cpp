@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "level/FailedTrigger.h"
 #include "level/LevelBase.h"
 #include "level/LevelFile.h"
 #include "level/LevelScenes.h"
@@ -25,6 +26,9 @@
 namespace fw::game {
 namespace {
 
+// The catch zone reaches this far above (and below) the ground.
+constexpr float kCatchHeight = 1.0f;
+
 struct Extent {
   float x0 = 0, x1 = 0;
 };
@@ -44,6 +48,19 @@ Extent TrackExtent(const LevelPlan& plan) {
   for (const auto& piece : plan.pieces)
     take(piece->start.x);
   return e;
+}
+
+// The ground is out of bounds: a car that comes down on it anywhere (off the start backwards,
+// off the end of the run-out, into a gap) is caught and lost, so no level has a place where a
+// car can end up and the attempt never ends. The zone lies under the whole ground, low enough
+// that no deck (always 2 m above the ground, 1 m thick) reaches into it.
+void BuildGroundCatch(LevelBuild& build, const Extent& extent) {
+  const float ground = build.settings.ground;
+  const float x = (extent.x0 + extent.x1) * 0.5f;
+  const float length = (extent.x1 - extent.x0) + 2.0f * kGroundMargin;
+  GameObject* zone = build.Object("Ground Catch", {x, ground, 0.0f});
+  build.Trigger(zone, {length, 2.0f * kCatchHeight, Track::kWidth + 8.0f});
+  zone->AddComponent<FailedTrigger>();
 }
 
 }  // namespace
@@ -68,6 +85,7 @@ bool BuildLevel(const LevelPlan& plan, int number) {
   }
   for (const auto& piece : plan.pieces)
     piece->Build(build);
+  BuildGroundCatch(build, extent);
   if (!build.startPoint) {
     Log::Error("{}: the level has no start", plan.file.source);
     return false;
