@@ -1,0 +1,348 @@
+// levelsolver: finds and checks the solutions that ship with the levels
+// (content/levels/NN.solution, the input recordings a test replays to prove each level can be
+// won with the starter car).
+//
+//   levelsolver search --level N [--car C] [--seconds S] [--from FILE] --out FILE
+//       Searches for a solution as timed presses of the driving keys: the throttle held from
+//       the start, taps of the tilt keys and short lifts of the throttle added, moved and
+//       dropped where the car came to grief, until the level is won; then until it is still
+//       won with every press a few frames early or late. It writes the recording.
+//   levelsolver check FILE
+//       Says whether a recording (found or played by hand with --record) is made of presses a
+//       person can make, and whether it still wins with its presses moved by up to 3 frames.
+//   levelsolver play [game options] [--trace FILE] [--stop-when-over]
+//       The game, writing the car's state every frame (the search's runs).
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Play.h"
+#include "Presses.h"
+#include "Runs.h"
+
+namespace fw::solver {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kShift = 3;       // frames a press may come early or late
+constexpr int kJitterRuns = 6;  // plans with every press moved on its own
+constexpr int kAfterWin = 180;  // frames kept after the win, for late variants
+
+std::string SelfPath() {
+  char path[4096];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return "levelsolver";
+  path[n] = '\0';
+  return path;
+}
+
+std::string WorkDir() {
+  std::string dir = (std::filesystem::temp_directory_path() /
+                     fmt::format("levelsolver-{}", static_cast<long>(getpid())))
+                        .string();
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// The plans a solution must also win with: its presses all early or all late by 1 to 3
+// frames, and each moved on its own.
+std::vector<Plan> Variants(const Plan& plan, uint32_t seed) {
+  std::vector<Plan> variants;
+  for (int shift = -kShift; shift <= kShift; ++shift) {
+    if (shift != 0) variants.push_back(Shifted(plan, shift));
+  }
+  for (int i = 0; i < kJitterRuns; ++i)
+    variants.push_back(Jittered(plan, kShift, seed + static_cast<uint32_t>(i)));
+  return variants;
+}
+
+double Score(const RunResult& r) {
+  return r.won ? 1e6 - r.winTime : r.maxX;
+}
+
+// Where a run came to grief: the stretch of frames before its car stopped getting further.
+struct Window {
+  int from = 0, to = 0;
+};
+Window TroubleOf(const RunResult& r, int frames) {
+  const int at = r.won ? r.endFrame : r.progressFrame;
+  return {std::clamp(at - 300, 0, frames - 1), std::clamp(at + 30, 1, frames)};
+}
+
+class Search {
+ public:
+  Search(Runner& runner, uint32_t seed) : runner_(runner), random_(seed) {}
+
+  int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  Plan Mutate(const Plan& plan, Window w) {
+    Plan out = plan;
+    const int kind = Int(0, 9);
+    std::vector<size_t> taps, lifts;
+    for (size_t i = 0; i < out.presses.size(); ++i) {
+      const Press& p = out.presses[i];
+      if (p.key == Key::A || p.key == Key::D) taps.push_back(i);
+      if (p.key == Key::W && i > 0) lifts.push_back(i);
+    }
+    if (kind <= 3 || (taps.empty() && kind <= 7)) {
+      // A tap of a tilt key where it went wrong.
+      const int from = Int(w.from, std::max(w.from, w.to - 1));
+      out.presses.push_back({Int(0, 1) ? Key::A : Key::D, from, from + Int(kShortestPress, 45)});
+    } else if (kind <= 5) {
+      Press& p = out.presses[taps[static_cast<size_t>(Int(0, static_cast<int>(taps.size()) - 1))]];
+      const int by = Int(-30, 30);
+      p.from += by;
+      p.to += by;
+    } else if (kind == 6) {
+      Press& p = out.presses[taps[static_cast<size_t>(Int(0, static_cast<int>(taps.size()) - 1))]];
+      p.to = std::max(p.from + kShortestPress, p.to + Int(-15, 15));
+    } else if (kind == 7) {
+      out.presses.erase(
+          out.presses.begin() +
+          static_cast<long>(taps[static_cast<size_t>(Int(0, static_cast<int>(taps.size()) - 1))]));
+    } else {
+      // Lift the throttle for a moment: a jump taken slower.
+      const int from = Int(w.from, std::max(w.from, w.to - 1));
+      const int length = Int(kShortestPress, 90);
+      Plan lifted;
+      lifted.frames = out.frames;
+      for (const Press& p : out.presses) {
+        if (p.key != Key::W || p.to <= from || p.from >= from + length) {
+          lifted.presses.push_back(p);
+          continue;
+        }
+        if (p.from < from) lifted.presses.push_back({Key::W, p.from, from});
+        if (p.to > from + length) lifted.presses.push_back({Key::W, from + length, p.to});
+      }
+      out = lifted;
+    }
+    Tidy(out);
+    return out;
+  }
+
+  // Hill-climbs on one run of each plan until a plan wins.
+  bool FindWin(Plan& best, RunResult& bestRun, int budget) {
+    bestRun = runner_.Run({best}).front();
+    for (int round = 0; round < budget && !bestRun.won; ++round) {
+      std::vector<Plan> tries;
+      for (int i = 0; i < runner_.jobs(); ++i) {
+        Plan p = best;
+        const int steps = Int(1, 2);
+        for (int s = 0; s < steps; ++s)
+          p = Mutate(p, TroubleOf(bestRun, best.frames));
+        tries.push_back(p);
+      }
+      const std::vector<RunResult> runs = runner_.Run(tries);
+      for (size_t i = 0; i < tries.size(); ++i) {
+        if (Score(runs[i]) >= Score(bestRun)) {
+          best = tries[i];
+          bestRun = runs[i];
+        }
+      }
+      std::fprintf(stderr, "round %d: %s at x %.1f (%s)\n", round, bestRun.won ? "won" : "not won",
+                   bestRun.maxX, Describe(best).c_str());
+    }
+    return bestRun.won;
+  }
+
+  struct Robust {
+    int won = 0;
+    double progress = 0;
+    Window trouble;
+  };
+  Robust Check(const Plan& plan, uint32_t seed) {
+    const std::vector<Plan> variants = Variants(plan, seed);
+    const std::vector<RunResult> runs = runner_.Run(variants);
+    Robust r;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      r.won += runs[i].won ? 1 : 0;
+      r.progress += Score(runs[i]);
+      if (!runs[i].won) r.trouble = TroubleOf(runs[i], plan.frames);
+    }
+    return r;
+  }
+
+  // Hill-climbs on the variants of each plan until every variant wins.
+  bool MakeRobust(Plan& best, int budget) {
+    const int all = 2 * kShift + kJitterRuns;
+    Robust bestRobust = Check(best, 1);
+    for (int round = 0; round < budget && bestRobust.won < all; ++round) {
+      for (int i = 0; i < 2; ++i) {
+        Plan p = Mutate(best, bestRobust.trouble);
+        if (!runner_.Run({p}).front().won) continue;
+        const Robust r = Check(p, 1);
+        if (r.won > bestRobust.won ||
+            (r.won == bestRobust.won && r.progress >= bestRobust.progress)) {
+          best = p;
+          bestRobust = r;
+        }
+      }
+      std::fprintf(stderr, "robust round %d: %d of %d variants win (%s)\n", round, bestRobust.won,
+                   all, Describe(best).c_str());
+    }
+    return bestRobust.won == all;
+  }
+
+ private:
+  Runner& runner_;
+  std::mt19937 random_;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: levelsolver search --level N [--car C] [--seconds S] [--from FILE] "
+               "[--jobs J] [--budget ROUNDS] [--seed N] --out FILE\n"
+               "       levelsolver check FILE [--jobs J]\n"
+               "       levelsolver play [game options] [--trace FILE] [--stop-when-over]\n");
+  return 2;
+}
+
+struct Args {
+  int level = 0, car = 0, seconds = 100, jobs = 6, budget = 400;
+  uint32_t seed = 1;
+  std::string from, out, file;
+};
+
+bool ReadArgs(int argc, char** argv, Args& a) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string key = argv[i];
+    const bool hasValue = i + 1 < argc;
+    auto number = [&] { return std::atoi(argv[++i]); };
+    if (key == "--level" && hasValue)
+      a.level = number();
+    else if (key == "--car" && hasValue)
+      a.car = number();
+    else if (key == "--seconds" && hasValue)
+      a.seconds = number();
+    else if (key == "--jobs" && hasValue)
+      a.jobs = std::max(1, number());
+    else if (key == "--budget" && hasValue)
+      a.budget = number();
+    else if (key == "--seed" && hasValue)
+      a.seed = static_cast<uint32_t>(number());
+    else if (key == "--from" && hasValue)
+      a.from = argv[++i];
+    else if (key == "--out" && hasValue)
+      a.out = argv[++i];
+    else if (key.rfind("--", 0) != 0 && a.file.empty())
+      a.file = key;
+    else
+      return false;
+  }
+  return true;
+}
+
+int SearchCommand(const Args& a) {
+  if (a.level <= 0 || a.out.empty()) return Usage();
+  const std::string self = SelfPath(), work = WorkDir();
+  InputRecording start;
+  std::string error;
+  if (!RecordStart(self, a.level, a.car, work, start, error)) {
+    std::fprintf(stderr, "levelsolver: %s\n", error.c_str());
+    return 1;
+  }
+  Plan plan;
+  if (!a.from.empty()) {
+    auto loaded = InputRecording::LoadFromFile(a.from, &error);
+    if (!loaded) {
+      std::fprintf(stderr, "levelsolver: %s\n", error.c_str());
+      return 1;
+    }
+    plan = FromRecording(*loaded);
+    plan.frames = std::max(plan.frames, a.seconds * kFramesPerSecond);
+    for (Press& p : plan.presses) {
+      if (p.to >= static_cast<int>(loaded->frames.size())) p.to = plan.frames;
+    }
+  } else {
+    // The player's first act: the throttle, held.
+    plan.frames = a.seconds * kFramesPerSecond;
+    plan.presses.push_back({Key::W, 20, plan.frames});
+  }
+  Runner runner(self, start, a.jobs, work);
+  Search search(runner, a.seed);
+  RunResult run;
+  if (!search.FindWin(plan, run, a.budget)) {
+    std::fprintf(stderr, "levelsolver: no win found (best: x %.1f)\n", run.maxX);
+    return 1;
+  }
+  // Keep what the win needs, and room for a late variant's win.
+  const int frames = std::min(plan.frames, run.endFrame + kAfterWin);
+  for (Press& p : plan.presses) {
+    if (p.to >= plan.frames) p.to = frames;
+  }
+  plan.frames = frames;
+  Tidy(plan);
+  std::fprintf(stderr, "won in %.1f s of game time: %s\n", run.winTime, Describe(plan).c_str());
+  const bool robust = search.MakeRobust(plan, a.budget);
+  if (!ToRecording(plan, start).SaveToFile(a.out, &error)) {
+    std::fprintf(stderr, "levelsolver: %s\n", error.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "%s written (%d frames)%s\n", a.out.c_str(), plan.frames,
+               robust ? "" : "; it does not survive every shift of its presses yet");
+  std::filesystem::remove_all(work);
+  return robust ? 0 : 3;
+}
+
+int CheckCommand(const Args& a) {
+  if (a.file.empty()) return Usage();
+  std::string error;
+  auto loaded = InputRecording::LoadFromFile(a.file, &error);
+  if (!loaded) {
+    std::fprintf(stderr, "levelsolver: %s\n", error.c_str());
+    return 1;
+  }
+  const Plan plan = FromRecording(*loaded);
+  std::printf("%s: %zu presses over %d frames: %s\n", a.file.c_str(), plan.presses.size(),
+              plan.frames, Describe(plan).c_str());
+  const std::vector<std::string> problems = HumanProblems(plan);
+  for (const std::string& p : problems)
+    std::printf("  beyond a person: %s\n", p.c_str());
+  const std::string work = WorkDir();
+  Runner runner(SelfPath(), *loaded, a.jobs, work);
+  std::vector<Plan> plans = {plan};
+  const std::vector<Plan> variants = Variants(plan, 1000 + a.seed);
+  plans.insert(plans.end(), variants.begin(), variants.end());
+  const std::vector<RunResult> runs = runner.Run(plans);
+  int won = 0;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    won += runs[i].won ? 1 : 0;
+    const std::string what = i == 0                                 ? std::string("as recorded")
+                             : i <= static_cast<size_t>(2 * kShift) ? "all presses shifted"
+                                                                    : "presses moved one by one";
+    std::printf("  %-26s %s", what.c_str(), runs[i].won ? "won" : "NOT WON");
+    if (runs[i].won) {
+      std::printf(" in %.2f s\n", runs[i].winTime);
+    } else {
+      std::printf(" (got to x %.1f)\n", runs[i].maxX);
+    }
+  }
+  std::filesystem::remove_all(work);
+  std::printf("%d of %zu runs won%s\n", won, runs.size(),
+              problems.empty() ? "" : "; some presses are beyond a person");
+  return won == static_cast<int>(runs.size()) && problems.empty() ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace fw::solver
+
+int main(int argc, char** argv) {
+  using namespace fw::solver;
+  if (argc < 2) return Usage();
+  const std::string mode = argv[1];
+  if (mode == "play") return Play(argc - 1, argv + 1);
+  Args args;
+  if (!ReadArgs(argc, argv, args)) return Usage();
+  if (mode == "search") return SearchCommand(args);
+  if (mode == "check") return CheckCommand(args);
+  return Usage();
+}
