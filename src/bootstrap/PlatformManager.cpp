@@ -22,6 +22,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/ScreenSleep.h"
 #include "platform/ui/Text.h"
+#include "platform/core/Reflection.h"
 #include "settings/QualitySettingsMenu.h"
 
 namespace fw::game {

@@ -8,6 +8,7 @@
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/core/Reflection.h"
 
 namespace fw::game {
 namespace {

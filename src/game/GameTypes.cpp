@@ -5,7 +5,7 @@
 #include "camera/RegisterCameraTypes.h"
 #include "level/GameLayers.h"
 #include "level/RegisterLevelTypes.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "vehicle/RegisterVehicleTypes.h"
 
 namespace fw::game {

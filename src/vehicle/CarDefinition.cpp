@@ -10,7 +10,7 @@
 
 #include "platform/content/ContentRoot.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/prefs/SafeFile.h"
 
 namespace fw::game {

@@ -11,7 +11,7 @@
 #include "../platform/prefs/LogCapture.h"
 #include "CarWorld.h"
 #include "platform/content/Resources.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "vehicle/CarDefinition.h"
 #include "vehicle/MaxVelocity.h"
 

@@ -12,7 +12,7 @@
 #include "level/pieces/PieceParams.h"
 #include "level/pieces/PieceTypes.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace fw::game {
 namespace {

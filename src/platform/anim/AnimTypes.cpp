@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/core/Reflection.h"
 
 namespace fw {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Transform.h"
 
 namespace fw {

@@ -7,7 +7,7 @@
 
 #include "platform/content/Staging.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Transform.h"
 
 namespace fw::content_detail {

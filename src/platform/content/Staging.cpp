@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Transform.h"
 
 namespace fw::content_detail {

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiGeometry.h"
+#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/UiInput.h"

@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 

@@ -5,6 +5,7 @@
 
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDraw.h"
+#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/ui/Navigation.h"
 
 #include "platform/ui/Selectable.h"
+#include "platform/core/Reflection.h"
 
 #include <algorithm>
 #include <cmath>

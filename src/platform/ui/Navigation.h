@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"

@@ -8,6 +8,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiGeometry.h"
+#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 namespace {

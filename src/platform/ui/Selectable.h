@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/ui/EventHandlers.h"

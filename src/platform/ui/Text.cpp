@@ -8,6 +8,7 @@
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDraw.h"
+#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 
