@@ -5,6 +5,7 @@
 #include "LevelWorld.h"
 #include "camera/SmoothFollow.h"
 #include "vehicle/FlipBonus.h"
+#include "vehicle/CarController.h"
 
 namespace fw::game::testing {
 namespace {

@@ -21,8 +21,11 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
-#include "vehicle/CarController.h"
 #include "vehicle/CarExplosionManager.h"
+
+namespace fw::game {
+class CarController;
+}
 
 namespace fw::game::testing {
 
@@ -46,7 +49,8 @@ class LevelWorld {
   bool LoadFixture(const std::string& name);
 
   ObjectsManager* level() const { return ObjectsManager::I.get(); }
-  CarController* car() const { return level()->carController.get(); }
+  /// The car's controller (the test that reads it includes vehicle/CarController.h).
+  CarController* car() const;
   Rigidbody* body() const { return level()->playerRigidbody.get(); }
   Transform* carRoot() const { return level()->playerTransform.get(); }
 
