@@ -16,13 +16,13 @@
 #include "level/ObjectsManager.h"
 #include "platform/content/Instantiate.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Utf8.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/ScreenSleep.h"
 #include "platform/ui/Text.h"
-#include "platform/core/Reflection.h"
 #include "settings/QualitySettingsMenu.h"
 
 namespace fw::game {

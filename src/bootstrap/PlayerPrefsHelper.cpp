@@ -7,8 +7,8 @@
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/core/Reflection.h"
+#include "platform/prefs/Prefs.h"
 
 namespace fw::game {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "LevelWorld.h"
 #include "camera/SmoothFollow.h"
-#include "vehicle/FlipBonus.h"
 #include "vehicle/CarController.h"
+#include "vehicle/FlipBonus.h"
 
 namespace fw::game::testing {
 namespace {

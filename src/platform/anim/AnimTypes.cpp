@@ -2,9 +2,9 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiTypes.h"
-#include "platform/core/Reflection.h"
 
 namespace fw {
 

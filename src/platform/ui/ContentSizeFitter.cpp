@@ -1,9 +1,9 @@
 #include "platform/ui/ContentSizeFitter.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Reflection.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDraw.h"
-#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/ui/Navigation.h"
 
-#include "platform/ui/Selectable.h"
 #include "platform/core/Reflection.h"
+#include "platform/ui/Selectable.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiGeometry.h"
-#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 namespace {

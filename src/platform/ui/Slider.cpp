@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiGeometry.h"
-#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Reflection.h"
 #include "platform/core/Utf8.h"
 #include "platform/ui/FontFace.h"
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDraw.h"
-#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/Reflection.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
-#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/Toggle.h"
 #include "platform/core/Reflection.h"
+#include "platform/ui/Toggle.h"
 
 namespace fw::ui {
 
