@@ -301,7 +301,8 @@ void CarController::RoofExplosion() {
   }
   hitUp = KeptRaycastHit(ray);
   hitRoof = true;
-  // On its side or standing on its nose the countdown holds: neither counts nor starts again.
+  // Ground above but the car not upside down (standing on its nose or tail, under a low roof):
+  // the countdown holds, neither counting nor starting again.
   const float pitch = Pitch();
   if (pitch <= kRoofPitchFrom || pitch >= kRoofPitchTo) return;
   timer -= Time::deltaTime();
