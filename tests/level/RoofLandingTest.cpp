@@ -5,6 +5,7 @@
 
 #include "LevelWorld.h"
 #include "platform/core/Time.h"
+#include "vehicle/CarController.h"
 #include "world/Visibility.h"
 
 namespace fw::game::testing {
