@@ -2,6 +2,7 @@
 
 #include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "platform/core/Reflection.h"
 
 namespace fw::game {
 

@@ -14,6 +14,7 @@
 #include "bootstrap/SaveSnapshot.h"
 #include "platform/content/Instantiate.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Utf8.h"
 #include "platform/input/InputSystem.h"

@@ -7,6 +7,7 @@
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
 #include "platform/prefs/Prefs.h"
 
 namespace fw::game {

@@ -12,7 +12,7 @@
 
 #include "bootstrap/ProfileKeys.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace fw::game {
 

@@ -3,6 +3,7 @@
 #include "bootstrap/CarPrefs.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "platform/core/Reflection.h"
 
 namespace fw::game {
 

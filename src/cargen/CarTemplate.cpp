@@ -9,8 +9,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Resources.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/Rigidbody.h"
@@ -23,6 +23,8 @@
 #include "vehicle/FlipBonus.h"
 #include "vehicle/GravityCustom.h"
 #include "vehicle/MaxVelocity.h"
+#include "vehicle/RecoverCar.h"
+#include "vehicle/VehicleBalence.h"
 #include "vehicle/isGroundedWheels.h"
 #include "world/GameLayers.h"
 #include "world/LevelState.h"
@@ -180,6 +182,12 @@ GameObject* BuildCarTemplate(const CarDefinition& d, Scene into) {
   root->AddComponent<MaxVelocity>();
   auto* drift = root->AddComponent<DriftSystem>();
   auto* setup = root->AddComponent<Car_Initialization>();
+  auto* balance = root->AddComponent<VehicleBalence>();
+  balance->vehicleBody = body;
+  // The recovery push waits, switched off, until something switches it on.
+  auto* recover = root->AddComponent<RecoverCar>();
+  recover->SetEnabled(false);
+  balance->recoverCar = recover;
   Tune(root, d.components);
 
   GameObject* pitch = Child(root, "Pitch");

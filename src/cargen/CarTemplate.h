@@ -2,8 +2,10 @@
 // The in-level car template, built from a car definition:
 //
 //   <Name>            tag "Player", layer Car: the body's rigid body and box colliders,
-//                     CarController, GravityCustom, MaxVelocity, DriftSystem, Car_Initialization
-//     roof            a thin box collider on the cabin top (tag "Player")
+//                     CarController, GravityCustom, MaxVelocity, DriftSystem, Car_Initialization,
+//                     VehicleBalence, RecoverCar (switched off)
+//     roof            a thin box collider on the cabin top (tag "Player"); the roof ray starts
+//                     at the body's origin and looks up through it
 //     Pitch           local Euler (0, 90, 0): its world Euler z is the car's pitch
 //     Flip            FlipBonus, reading Pitch
 //     CentreOfMass, fricAt, frontSphere, backSphere, CameraPoint

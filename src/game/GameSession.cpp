@@ -4,6 +4,7 @@
 #include <random>
 
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "level/CarExplosionManager.h"
 #include "level/CheckPointManager.h"
 #include "level/LevelScenes.h"
 #include "levelgen/LevelScene.h"
@@ -178,6 +179,7 @@ bool GameSession::Start() {
 void GameSession::TrackOutcome() {
   if (reachedUntil_) return;
   if (LevelState* level = LevelState::I.get()) {
+    if (level->carExplosionManager && level->carExplosionManager->started()) carDestroyed_ = true;
     if (level->won()) {
       outcome_ = "win";
     } else if (level->lost()) {
@@ -212,6 +214,7 @@ void GameSession::AddResult(ResultJson& result) const {
   int scene = SceneManager::GetActiveScene().buildIndex();
   result.Add("level", scene >= kFirstLevelScene && scene <= kLastLevelScene ? scene : 0);
   result.Add("outcome", outcome_);
+  result.Add("carDestroyed", carDestroyed_);
   LevelState* level = LevelState::I.get();
   if (level && level->playerTransform) {
     Vector3 p = level->playerTransform->position();

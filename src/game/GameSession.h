@@ -59,6 +59,8 @@ class GameSession {
   uint64_t seed_ = 1;
   void TrackOutcome();
   std::string outcome_ = "none";
+  /// The car's destruction began at some point of the run (any attempt).
+  bool carDestroyed_ = false;
   bool reachedUntil_ = false;
 };
 

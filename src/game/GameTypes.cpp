@@ -6,7 +6,7 @@
 #include "cargen/CarTemplate.h"
 #include "level/RegisterLevelTypes.h"
 #include "levelgen/Piece.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "vehicle/RegisterVehicleTypes.h"
 #include "world/GameLayers.h"
 

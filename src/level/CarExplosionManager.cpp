@@ -1,5 +1,6 @@
 #include "level/CarExplosionManager.h"
 
+#include "audio/SoundManager.h"
 #include "camera/SmoothFollow.h"
 #include "level/SlowMotion.h"
 #include "platform/audio/AudioSource.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "vehicle/CarController.h"
 #include "vehicle/NitroSystem.h"
 #include "world/LevelState.h"
 #include "world/Visibility.h"
@@ -27,13 +29,18 @@ void CarExplosionManager::OnEnable() {
   slowMotion = level->slowMotion;
   _camera = level->cameraFollow;
 
+  if (const SoundManager* sounds = SoundManager::Instance.get()) engineSound = sounds->engine;
+
   if (player) {
-    // A car without a wreck template simply disappears.
     if (GameObject* wreck = Resources::Load("Destroy/" + player->name() + "_destroy")) {
       Transform* car = player->transform();
       CarBody = Instantiate(wreck, car->position(), car->rotation());
+      player->SetActive(false);
+    } else if (level->carController) {
+      // A car with no wreck of its own stays where it came to rest, as its own wreck: its
+      // drive and its roof watch stop, the body lies as it fell.
+      level->carController->SetEnabled(false);
     }
-    player->SetActive(false);
   }
   if (engineSound) engineSound->SetEnabled(false);
   if (_camera) _camera->SetEnabled(false);

@@ -2,7 +2,7 @@
 // The one way the car is destroyed: enabling this component swaps the car for its wreck,
 // drops the game into the death slow motion and, 0.3 s of game time plus 1.5 s of real time
 // later, shows the game-over panel. It starts disabled; hazards, lava, failure zones and roof
-// landings enable it.
+// landings enable it. A car that has no wreck template stays in view, its drive stopped.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -40,6 +40,9 @@ class CarExplosionManager : public Behaviour {
 
   void OnEnable() override;
   void Update() override;
+
+  /// The sequence has begun: the car was destroyed (an enabling after the finish is not).
+  bool started() const { return started_; }
 
   static void Reflect(TypeBuilder<CarExplosionManager>& t);
 

@@ -11,7 +11,7 @@
 #include "levelgen/PieceParams.h"
 #include "levelgen/PieceTypes.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "world/LevelState.h"
 
 namespace fw::game {

@@ -11,6 +11,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -24,6 +26,11 @@ constexpr float kTriggerDeadZone = 0.05f;
 constexpr float kBothTriggers = 0.1f;
 constexpr float kStickDeadZone = 0.1f;
 constexpr float kRayRepeat = 0.2f;
+// Upside down is a pitch strictly between these (degrees; 180 is on the roof).
+constexpr float kRoofPitchFrom = 120.0f;
+constexpr float kRoofPitchTo = 240.0f;
+// The countdown a frame without ground above the roof sets again.
+constexpr float kRoofCountdown = 0.5f;
 
 LevelState* Level() {
   return LevelState::I.get();
@@ -259,11 +266,50 @@ void CarController::SmallWater() {
 void CarController::Update() {
   if (rb) spherePower = engineGravityForce.Evaluate(rb->velocity().magnitude());
   if (LevelOver()) return;
+  tireVisuals();
   GroundCheker();
+  RoofExplosion();
+}
+
+void CarController::tireVisuals() {
+  const LevelState* level = Level();
+  TurnAngle = level ? level->frontWheelSteerAngle : 0.0f;
+  // The tyres roll with their wheel bodies, so a turn about a tyre's own up axis would wobble
+  // with the roll: each is turned about the car's up axis instead, through its own centre,
+  // easing towards the angle by slerpTime every frame.
+  tyreTurn_ += (TurnAngle - tyreTurn_) * Mathf::Clamp01(slerpTime);
+  const Vector3 carUp = transform()->up();
+  for (const Ref<Transform>& tyre : TurnTires) {
+    if (!tyre) continue;
+    const Transform* wheel = tyre->parent();
+    const Vector3 axis = wheel ? wheel->InverseTransformDirection(carUp) : carUp;
+    tyre->SetLocalRotation(Quaternion::AngleAxis(tyreTurn_, axis));
+  }
 }
 
 void CarController::GroundCheker() {
   fullGrounded = isFLgrounded && isFRgrounded && isRLgrounded && isRRgrounded;
+}
+
+void CarController::RoofExplosion() {
+  hitRoof = false;
+  RaycastHit ray;
+  if (!Physics::Raycast(transform()->position(), transform()->up(), ray, exploReyLenth,
+                        roof_RaycastLayers)) {
+    timer = kRoofCountdown;
+    return;
+  }
+  hitUp = KeptRaycastHit(ray);
+  hitRoof = true;
+  // Ground above but the car not upside down (standing on its nose or tail, under a low roof):
+  // the countdown holds, neither counting nor starting again.
+  const float pitch = Pitch();
+  if (pitch <= kRoofPitchFrom || pitch >= kRoofPitchTo) return;
+  timer -= Time::deltaTime();
+  if (timer >= 0.0f) return;
+  if (const LevelState* level = Level()) {
+    if (Behaviour* destruction = level->carExplosion()) destruction->SetEnabled(true);
+  }
 }
 
 void CarController::WheelVibro() {

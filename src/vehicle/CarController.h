@@ -8,6 +8,10 @@
 //
 // Several terms are multiples of the physics step (the throttle is speed x 20 at the normal
 // 0.01 s step), so they change with slow motion exactly as the tuning expects.
+//
+// Every frame it also turns the front tyres towards the drift's steering angle, and watches
+// the roof: a car that lies upside down with ground just above its roof for half a second of
+// game time is lost, and the level's destruction takes over.
 
 #include <memory>
 #include <string>
@@ -112,6 +116,14 @@ class CarController : public CarDrive {
   Curve gravityVsAngle;
   /// Down-press force by speed in m/s.
   Curve engineGravityForce;
+  /// Last roof-ray hit.
+  KeptRaycastHit hitUp;
+  /// The roof ray found ground above the roof this frame.
+  bool hitRoof = false;
+  /// The roof countdown: what is left of the time upside down before the car is lost.
+  float timer = 1.0f;
+  /// The steering angle the front tyres turn towards this frame, degrees.
+  float TurnAngle = 0.0f;
 
   void OnCreate() override;
   void OnStart() override;
@@ -138,9 +150,13 @@ class CarController : public CarDrive {
   void AirContainer(float dt);
   void SmallWater();
   // The frame's.
+  void tireVisuals();
   void GroundCheker();
+  void RoofExplosion();
 
   DrivingKeys drivingKeys_;
+  /// How far the front tyres are turned now, easing towards TurnAngle.
+  float tyreTurn_ = 0.0f;
 };
 
 }  // namespace fw::game

@@ -1,6 +1,7 @@
 #include "vehicle/RegisterVehicleTypes.h"
 
 #include "platform/core/Reflection.h"
+#include "vehicle/BalenceOneWheeler.h"
 #include "vehicle/CarController.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/DriftSystem.h"
@@ -8,6 +9,8 @@
 #include "vehicle/GravityCustom.h"
 #include "vehicle/MaxVelocity.h"
 #include "vehicle/NitroSystem.h"
+#include "vehicle/RecoverCar.h"
+#include "vehicle/VehicleBalence.h"
 #include "vehicle/isGroundedWheels.h"
 
 namespace fw::game {
@@ -21,6 +24,9 @@ void RegisterVehicleTypes() {
   RegisterType<MaxVelocity>();
   RegisterType<NitroSystem>();
   RegisterType<isGroundedWheels>();
+  RegisterType<VehicleBalence>();
+  RegisterType<RecoverCar>();
+  RegisterType<BalenceOneWheeler>();
 }
 
 }  // namespace fw::game

@@ -15,6 +15,10 @@ CarDrive* LevelState::carDrive() const {
   return Ref<CarDrive>::FromId(carController.id()).get();
 }
 
+Behaviour* LevelState::carExplosion() const {
+  return Ref<Behaviour>::FromId(carExplosionManager.id()).get();
+}
+
 bool LevelState::won() const {
   return Shown(winUI);
 }

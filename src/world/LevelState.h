@@ -143,6 +143,9 @@ class LevelState : public Behaviour {
   /// carController seen as its drive (a CarController is a CarDrive): what the folders below
   /// the car's, which cannot name the controller, read of it. Null without a car.
   CarDrive* carDrive() const;
+  /// carExplosionManager seen as a behaviour: the folders below the level's, which cannot name
+  /// it, switch it on to destroy the car. Null without one.
+  Behaviour* carExplosion() const;
 
   /// True while the win panel is shown (the won state).
   bool won() const;

@@ -12,7 +12,7 @@
 #include "../vehicle/CarWorld.h"
 #include "cargen/CarDefinition.h"
 #include "platform/content/Resources.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "vehicle/MaxVelocity.h"
 
 namespace fw::game::testing {

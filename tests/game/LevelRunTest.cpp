@@ -20,6 +20,7 @@ TEST(LevelRun, TheStarterCarWinsLevelOneAtFullThrottle) {
   GameRun run = RunGame({"--headless", "--level", "1", "--autodrive", "--until", "win", "--result-json"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Field(run.out, "outcome"), "\"win\"") << run.out;
+  EXPECT_EQ(Field(run.out, "carDestroyed"), "false") << run.out;
   EXPECT_EQ(Field(run.out, "level"), "1");
   EXPECT_LT(std::stod(Field(run.out, "gameTime")), 60.0) << run.out;
   EXPECT_NE(Field(run.out, "carPosition"), "null");

@@ -4,6 +4,7 @@
 
 #include "LevelWorld.h"
 #include "camera/SmoothFollow.h"
+#include "vehicle/CarController.h"
 #include "vehicle/FlipBonus.h"
 
 namespace fw::game::testing {

@@ -17,6 +17,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/prefs/Prefs.h"
+#include "vehicle/CarController.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/FlipBonus.h"
 #include "world/GameLayers.h"
@@ -53,6 +55,10 @@ GameObject* MakeStandInCar(std::string_view name, Scene into) {
     w->AddComponent<SphereCollider>()->SetRadius(0.35f);
   }
   return car;
+}
+
+CarController* LevelWorld::car() const {
+  return level()->carController.get();
 }
 
 LevelWorld::LevelWorld(std::string_view car) {

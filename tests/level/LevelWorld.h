@@ -23,8 +23,11 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
-#include "vehicle/CarController.h"
 #include "world/LevelState.h"
+
+namespace fw::game {
+class CarController;
+}
 
 namespace fw::game::testing {
 
@@ -48,7 +51,8 @@ class LevelWorld {
   bool LoadFixture(const std::string& name);
 
   LevelState* level() const { return LevelState::I.get(); }
-  CarController* car() const { return level()->carController.get(); }
+  /// The car's controller (the test that reads it includes vehicle/CarController.h).
+  CarController* car() const;
   Rigidbody* body() const { return level()->playerRigidbody.get(); }
   Transform* carRoot() const { return level()->playerTransform.get(); }
 

@@ -7,6 +7,7 @@
 #include "level/DeadWater.h"
 #include "level/Splash.h"
 #include "platform/physics/BoxCollider.h"
+#include "vehicle/CarController.h"
 
 namespace fw::game::testing {
 namespace {

@@ -13,6 +13,7 @@
 #include "cargen/CarTemplate.h"
 #include "game/GameTestWorld.h"
 #include "game/GameTypes.h"
+#include "level/CarExplosionManager.h"
 #include "level/CheckPointManager.h"
 #include "world/GameLayers.h"
 #include "level/ObjectsManager.h"
@@ -128,6 +129,18 @@ class CarWorld {
     auto* random = music->AddComponent<RandomMusic>();
     GameObject::Create("Sounds")->AddComponent<SoundManager>()->music = source;
     return random;
+  }
+
+  /// The level's destruction component, switched off until something switches it on, as
+  /// every level has it.
+  CarExplosionManager* AddDestruction() {
+    GameObject* object = GameObject::Create("ExplosionManager");
+    object->SetActive(false);
+    auto* destruction = object->AddComponent<CarExplosionManager>();
+    destruction->SetEnabled(false);
+    object->SetActive(true);
+    level->carExplosionManager = destruction;
+    return destruction;
   }
 
   bool AllWheelsDown() const {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace fw {
 

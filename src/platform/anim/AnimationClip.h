@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/math/Curve.h"
 
 namespace fw {

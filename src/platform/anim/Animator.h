@@ -17,7 +17,7 @@
 #include "platform/anim/AnimatedProperties.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace fw {
 

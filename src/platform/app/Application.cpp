@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/app/ScreenshotFile.h"
 #include "platform/app/Window.h"
@@ -142,6 +145,194 @@ void WriteScreenshotKey(const Window& window, const std::string& dataDir) {
   }
 }
 
+// ---- the stages of a run, in the order RunApplication takes them ----
+
+// The command line, the engine's options and the game's. A value is the exit status of a run
+// that ends here: help, version or a bad command line.
+std::optional<int> ReadCommandLine(int argc, char** argv, const GameHooks& hooks, AppOptions& o) {
+  bool help = false, version = false;
+  CommandLine cl;
+  AddEngineOptions(cl, o, help, version);
+  if (hooks.addOptions) hooks.addOptions(cl);
+
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (auto error = cl.Parse(args)) {
+    std::fprintf(stderr, "flipwheel: %s (see --help)\n", error->c_str());
+    return 2;
+  }
+  if (help) {
+    std::fputs(cl.Usage("flipwheel").c_str(), stdout);
+    return 0;
+  }
+  if (version) {
+    std::printf("flipwheel %s\n", FW_VERSION);
+    return 0;
+  }
+  if (o.headless && !o.screenshot.empty()) {
+    std::fprintf(
+        stderr,
+        "flipwheel: --screenshot needs a window; it cannot be used with --headless (see --help)\n");
+    return 2;
+  }
+  return std::nullopt;
+}
+
+// The data folder made ready and the log opened in it; false when the folder cannot be used.
+bool OpenDataFolderAndLog(AppOptions& o) {
+  if (!PrepareDataDir(o)) return false;
+  AppInfo::SetDataDir(o.dataDir);
+  AppInfo::SetHeadless(o.headless);
+  AppInfo::ClearQuitRequest();
+  if (!Log::SetFile(o.dataDir + "/flipwheel.log")) {
+    Log::Warning("cannot write the log file in {}", o.dataDir);
+  }
+  Log::Info("flipwheel {} starting ({})", FW_VERSION, o.headless ? "headless" : "windowed");
+  return true;
+}
+
+// A run that stops once the log is open closes it on the way out.
+int CloseLog(int status) {
+  Log::SetFile("");
+  return status;
+}
+
+// The game's window; null, with the reason on stderr, when none can be opened.
+std::unique_ptr<Window> OpenWindow(const AppOptions& o) {
+  WindowSettings ws;
+  ws.width = o.width;
+  ws.height = o.height;
+  ws.fullscreen = o.fullscreen;
+  // A screenshot run wants every frame as fast as it comes.
+  ws.vsync = o.screenshot.empty();
+  std::string error;
+  std::unique_ptr<Window> window = Window::Create(ws, error);
+  if (!window) {
+    std::fprintf(stderr,
+                 "flipwheel: %s.\nStart it from a desktop session, under xvfb-run, or with "
+                 "--headless to run without a window.\n",
+                 error.c_str());
+  }
+  return window;
+}
+
+// An empty frame loop with every engine module wired into it, in order; with a window, the
+// event pump and the screenshot key come first.
+void WireEngine(AppContext& context, const std::shared_ptr<bool>& screenshotAsked) {
+  Time::Reset();
+  g_framesRun = 0;
+  FrameLoop& loop = FrameLoop::Main();
+  loop.Clear();
+  loop.ResetProfile();
+  loop.SetProfiling(context.options.profile);
+  if (context.window) {
+    loop.Add(FramePhase::PollInput, PumpEvents);
+    // The screenshot key is looked at in every logical frame (a slow frame runs several), and
+    // the picture is taken once the frame is drawn.
+    loop.Add(FramePhase::LateUpdate, [screenshotAsked] {
+      if (Keyboard* keys = InputSystem::Main().keyboard();
+          keys && keys->WasPressedThisFrame(Key::F12)) {
+        *screenshotAsked = true;
+      }
+    });
+  }
+  WireCore(context);
+  WireContent(context);
+  WirePhysics(context);
+  WireInput(context);
+  WireAudio(context);
+  WireRender(context);
+  WireUi(context);
+  WireAnim(context);
+}
+
+// The game builds its scenes and starts the first one: status 0, or 1 when it cannot.
+int StartGame(const GameHooks& hooks, const AppOptions& o) {
+  if (!hooks.start || hooks.start(o)) return 0;
+  Log::Error("the game could not start");
+  return 1;
+}
+
+// The real length of each frame: measured with a window, the fixed frame time headless, and
+// whatever the game forces over either (a replay gives every frame its recorded length).
+class FrameClock {
+ public:
+  double Next(const AppOptions& o, const GameHooks& hooks, bool windowed) {
+    double dt = o.frameTime;
+    if (windowed) {
+      const uint64_t now = SDL_GetPerformanceCounter();
+      dt = static_cast<double>(now - last_) / rate_;
+      last_ = now;
+    }
+    if (hooks.nextFrameTime) {
+      if (auto forced = hooks.nextFrameTime()) dt = *forced;
+    }
+    return dt;
+  }
+
+ private:
+  uint64_t last_ = SDL_GetPerformanceCounter();
+  const double rate_ = static_cast<double>(SDL_GetPerformanceFrequency());
+};
+
+// After a frame drawn in the window: the screenshot key's picture, the command line's
+// screenshot on the last frame, then the swap. True when the command line's was written.
+bool PresentFrame(Window& window, const AppOptions& o, bool& screenshotAsked) {
+  if (screenshotAsked) {
+    screenshotAsked = false;
+    WriteScreenshotKey(window, o.dataDir);
+  }
+  const bool wrote = !o.screenshot.empty() && ReachedLimit(o) && WriteFrame(window, o.screenshot);
+  window.Swap();
+  return wrote;
+}
+
+// The main loop, a frame at a time until the run reaches a limit: status 0, or 1 when the
+// screenshot the command line asked for could not be written.
+int RunFrames(const AppOptions& o, const GameHooks& hooks, Window* window, bool& screenshotAsked) {
+  FrameLoop& loop = FrameLoop::Main();
+  FrameClock clock;
+  bool wroteScreenshot = false;
+  while (!ReachedLimit(o)) {
+    loop.Tick(clock.Next(o, hooks, window != nullptr));
+    ++g_framesRun;
+    if (hooks.afterFrame) hooks.afterFrame();
+    if (window && PresentFrame(*window, o, screenshotAsked)) wroteScreenshot = true;
+  }
+  if (!o.screenshot.empty() && !wroteScreenshot) {
+    std::fprintf(stderr, "flipwheel: could not write the screenshot '%s'\n", o.screenshot.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+// The one line of JSON about the run (--result-json): the engine's fields, then the game's.
+void PrintRunReport(const AppOptions& o, const GameHooks& hooks) {
+  ResultJson result;
+  result.Add("frames", g_framesRun);
+  result.Add("gameTime", Time::time());
+  result.Add("scene", SceneManager::GetActiveScene().name());
+  if (hooks.result) hooks.result(result);
+  if (o.profile) AddProfile(result, FrameLoop::Main());
+  std::printf("%s\n", result.ToString().c_str());
+  std::fflush(stdout);
+}
+
+// The objects go first, while every module they may touch in their destroy routines is
+// still there; then the modules shut down in reverse order of wiring, then the window.
+void ShutDown(const GameHooks& hooks, AppContext& context, std::unique_ptr<Window>& window) {
+  if (hooks.shutdown) hooks.shutdown();
+  World::Reset();
+  for (auto it = context.shutdown.rbegin(); it != context.shutdown.rend(); ++it)
+    (*it)();
+  FrameLoop::Main().Clear();
+  g_listeners.clear();
+  g_window = nullptr;
+  window.reset();
+  SDL_Quit();
+  Log::Info("flipwheel stopped");
+  Log::SetFile("");
+}
+
 }  // namespace
 
 const AppOptions& CurrentOptions() {
@@ -166,157 +357,24 @@ std::string DefaultDataDir() {
 int RunApplication(int argc, char** argv, const GameHooks& hooks) {
   AppOptions& o = g_options;
   o = AppOptions{};
-  bool help = false, version = false;
-  CommandLine cl;
-  AddEngineOptions(cl, o, help, version);
-  if (hooks.addOptions) hooks.addOptions(cl);
-
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (auto error = cl.Parse(args)) {
-    std::fprintf(stderr, "flipwheel: %s (see --help)\n", error->c_str());
-    return 2;
-  }
-  if (help) {
-    std::fputs(cl.Usage("flipwheel").c_str(), stdout);
-    return 0;
-  }
-  if (version) {
-    std::printf("flipwheel %s\n", FW_VERSION);
-    return 0;
-  }
-  if (o.headless && !o.screenshot.empty()) {
-    std::fprintf(
-        stderr,
-        "flipwheel: --screenshot needs a window; it cannot be used with --headless (see --help)\n");
-    return 2;
-  }
-  if (!PrepareDataDir(o)) return 1;
-  AppInfo::SetDataDir(o.dataDir);
-  AppInfo::SetHeadless(o.headless);
-  AppInfo::ClearQuitRequest();
-  if (!Log::SetFile(o.dataDir + "/flipwheel.log")) {
-    Log::Warning("cannot write the log file in {}", o.dataDir);
-  }
-  Log::Info("flipwheel {} starting ({})", FW_VERSION, o.headless ? "headless" : "windowed");
-
+  if (std::optional<int> exit = ReadCommandLine(argc, argv, hooks, o)) return *exit;
+  if (!OpenDataFolderAndLog(o)) return 1;
   if (hooks.beforeStart) {
-    if (auto code = hooks.beforeStart(o)) {
-      Log::SetFile("");
-      return *code;
-    }
+    if (std::optional<int> exit = hooks.beforeStart(o)) return CloseLog(*exit);
   }
-
   std::unique_ptr<Window> window;
   if (!o.headless) {
-    WindowSettings ws;
-    ws.width = o.width;
-    ws.height = o.height;
-    ws.fullscreen = o.fullscreen;
-    // A screenshot run wants every frame as fast as it comes.
-    ws.vsync = o.screenshot.empty();
-    std::string error;
-    window = Window::Create(ws, error);
-    if (!window) {
-      std::fprintf(stderr,
-                   "flipwheel: %s.\nStart it from a desktop session, under xvfb-run, or with "
-                   "--headless to run without a window.\n",
-                   error.c_str());
-      Log::SetFile("");
-      return 1;
-    }
+    window = OpenWindow(o);
+    if (!window) return CloseLog(1);
     g_window = window.get();
   }
-
-  Time::Reset();
-  g_framesRun = 0;
-  FrameLoop& loop = FrameLoop::Main();
-  loop.Clear();
-  loop.ResetProfile();
-  loop.SetProfiling(o.profile);
   AppContext context{o, window.get(), {}};
-  if (window) loop.Add(FramePhase::PollInput, PumpEvents);
-  // The screenshot key is looked at in every logical frame (a slow frame runs several), and
-  // the picture is taken once the frame is drawn.
   auto screenshotAsked = std::make_shared<bool>(false);
-  if (window) {
-    loop.Add(FramePhase::LateUpdate, [screenshotAsked] {
-      if (Keyboard* keys = InputSystem::Main().keyboard();
-          keys && keys->WasPressedThisFrame(Key::F12)) {
-        *screenshotAsked = true;
-      }
-    });
-  }
-  WireCore(context);
-  WireContent(context);
-  WirePhysics(context);
-  WireInput(context);
-  WireAudio(context);
-  WireRender(context);
-  WireUi(context);
-  WireAnim(context);
-
-  int status = 0;
-  if (hooks.start && !hooks.start(o)) {
-    Log::Error("the game could not start");
-    status = 1;
-  }
-
-  bool wroteScreenshot = false;
-  uint64_t lastCounter = SDL_GetPerformanceCounter();
-  const double counterRate = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (status == 0 && !ReachedLimit(o)) {
-    double dt = o.frameTime;
-    if (window) {
-      uint64_t now = SDL_GetPerformanceCounter();
-      dt = static_cast<double>(now - lastCounter) / counterRate;
-      lastCounter = now;
-    }
-    if (hooks.nextFrameTime) {
-      if (auto forced = hooks.nextFrameTime()) dt = *forced;
-    }
-    loop.Tick(dt);
-    ++g_framesRun;
-    if (hooks.afterFrame) hooks.afterFrame();
-    if (window) {
-      if (*screenshotAsked) {
-        *screenshotAsked = false;
-        WriteScreenshotKey(*window, o.dataDir);
-      }
-      if (!o.screenshot.empty() && ReachedLimit(o) && WriteFrame(*window, o.screenshot)) {
-        wroteScreenshot = true;
-      }
-      window->Swap();
-    }
-  }
-  if (status == 0 && !o.screenshot.empty() && !wroteScreenshot) {
-    std::fprintf(stderr, "flipwheel: could not write the screenshot '%s'\n", o.screenshot.c_str());
-    status = 1;
-  }
-
-  if (o.resultJson) {
-    ResultJson result;
-    result.Add("frames", g_framesRun);
-    result.Add("gameTime", Time::time());
-    result.Add("scene", SceneManager::GetActiveScene().name());
-    if (hooks.result) hooks.result(result);
-    if (o.profile) AddProfile(result, loop);
-    std::printf("%s\n", result.ToString().c_str());
-    std::fflush(stdout);
-  }
-
-  if (hooks.shutdown) hooks.shutdown();
-  // The objects go first, while every module they may touch in their destroy routines is
-  // still there; then the modules shut down in reverse order of wiring.
-  World::Reset();
-  for (auto it = context.shutdown.rbegin(); it != context.shutdown.rend(); ++it)
-    (*it)();
-  loop.Clear();
-  g_listeners.clear();
-  g_window = nullptr;
-  window.reset();
-  SDL_Quit();
-  Log::Info("flipwheel stopped");
-  Log::SetFile("");
+  WireEngine(context, screenshotAsked);
+  int status = StartGame(hooks, o);
+  if (status == 0) status = RunFrames(o, hooks, window.get(), *screenshotAsked);
+  if (o.resultJson) PrintRunReport(o, hooks);
+  ShutDown(hooks, context, window);
   return status;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/app/Wiring.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 
 namespace fw {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace fw {
 namespace {

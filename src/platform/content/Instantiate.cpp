@@ -7,8 +7,8 @@
 
 #include "platform/content/Staging.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace fw::content_detail {
 namespace {

@@ -21,8 +21,15 @@
 #include "platform/content/Staging.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/math/Color.h"
+#include "platform/math/Curve.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
 
 namespace fw {
 namespace {

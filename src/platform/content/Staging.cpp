@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace fw::content_detail {
 

@@ -38,6 +38,23 @@ class PostProcess {
 
  private:
   void Fullscreen();
+  void BindOutput(const PostInputs& in);
+  // The passes, in the order Run takes them. Each draws into the target it binds or, where
+  // it says so, into the one bound before it; each returns the image it made, if others read it.
+  unsigned DepthOfFieldPass(const PostInputs& in, const DepthOfField& dof, unsigned source);
+  unsigned BloomPass(const PostInputs& in, const Bloom& bloom, unsigned source);
+  int EnsureBloomLevels(const PostInputs& in, const Bloom& bloom);
+  void BloomPrefilterPass(const PostInputs& in, const Bloom& bloom, unsigned source);
+  void BloomDownPasses(int levels);
+  unsigned BloomUpPasses(const Bloom& bloom, int levels);
+  void CompositePass(const PostInputs& in, unsigned source, const Bloom* bloom,
+                     unsigned bloomTexture, bool lumaInAlpha);
+  void FxaaPass(const PostInputs& in, unsigned image);
+  void EdgeDetectPass(const PostInputs& in, unsigned image);
+  void EdgeBlendPass(const PostInputs& in, unsigned image);
+  void ScalePass(unsigned image);
+
+  static constexpr TargetFormat kHdrFormat = TargetFormat::Rgba16F;
   Program bloomPrefilter_, bloomDown_, bloomUp_, dof_, composite_, fxaa_, edges_, edgeBlend_, copy_;
   static constexpr int kBloomLevels = 6;
   Target bloom_[kBloomLevels];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/StaticResets.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 

@@ -4,7 +4,7 @@
 // group above an element unless a group ignores its parents.
 
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace fw::ui {
 

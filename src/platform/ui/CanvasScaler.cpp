@@ -1,4 +1,5 @@
 #include "platform/ui/CanvasScaler.h"
+#include "platform/core/Reflection.h"
 
 #include <algorithm>
 #include <cmath>

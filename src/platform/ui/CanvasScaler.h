@@ -3,7 +3,7 @@
 // authored at a reference resolution keeps its proportions on any screen.
 
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/math/Vector2.h"
 
 namespace fw::ui {

@@ -4,7 +4,7 @@
 // inside a scroll view. Runs after the frame routines, so the size is right when drawn.
 
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace fw::ui {
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/StaticResets.h"
 #include "platform/core/Time.h"
 #include "platform/ui/EventHandlers.h"

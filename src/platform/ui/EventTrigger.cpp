@@ -1,4 +1,5 @@
 #include "platform/ui/EventTrigger.h"
+#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 

@@ -5,7 +5,7 @@
 // over a paused game still respond.
 
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Reflection.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDraw.h"
 

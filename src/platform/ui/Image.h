@@ -3,7 +3,7 @@
 // corners kept and middle stretched (sliced), or partly (filled: from one side, or around the
 // centre like a clock hand for timers and progress rings).
 
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 

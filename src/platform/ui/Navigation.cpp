@@ -1,5 +1,6 @@
 #include "platform/ui/Navigation.h"
 
+#include "platform/core/Reflection.h"
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/core/Reflection.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 

@@ -3,7 +3,7 @@
 // (a scroll view's viewport). Masks inside masks clip to the overlap.
 
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace fw::ui {
 

@@ -9,8 +9,8 @@
 // (left, bottom) to 1 (right, top) over the part of the content that does not fit the view.
 
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/EventHandlers.h"

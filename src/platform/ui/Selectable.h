@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/math/Color.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Navigation.h"

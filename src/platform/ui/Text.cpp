@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Reflection.h"
 #include "platform/core/StaticResets.h"
 #include "platform/core/Utf8.h"
 #include "platform/ui/FontFace.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Reflection.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
 

@@ -1,6 +1,7 @@
 #include "platform/ui/UiEvent.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
 
 namespace fw::ui {
 

@@ -8,6 +8,7 @@
 #include "platform/anim/AnimTypes.h"
 #include "platform/anim/AnimationFiles.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/TestWorld.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"

@@ -6,9 +6,9 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/TestWorld.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace fw {
 namespace {

@@ -1,5 +1,7 @@
 #include "ContentTestTypes.h"
 
+#include "platform/core/Reflection.h"
+
 namespace fw::test {
 
 void Spring::Reflect(TypeBuilder<Spring>& t) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
