@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -146,6 +147,23 @@ std::string Describe(const Plan& plan) {
     text += fmt::format("{} {}-{}", KeyName(p.key), p.from, p.to);
   }
   return text;
+}
+
+bool ParsePresses(std::string_view text, Plan& plan) {
+  std::string rest(text);
+  for (char& c : rest) {
+    if (c == ',' || c == '-') c = ' ';
+  }
+  std::istringstream in(rest);
+  std::string key;
+  int from = 0, to = 0;
+  while (in >> key >> from >> to) {
+    const Key k = KeyFromName(key);
+    if (k == Key::None || to <= from) return false;
+    plan.presses.push_back({k, from, to});
+    plan.frames = std::max(plan.frames, to);
+  }
+  return in.eof();
 }
 
 }  // namespace fw::solver

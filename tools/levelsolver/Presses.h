@@ -50,5 +50,7 @@ Plan Jittered(const Plan& plan, int frames, uint32_t seed);
 
 /// "W 30-2400, D 830-845, ..." for logs.
 std::string Describe(const Plan& plan);
+/// Reads presses written as Describe writes them; false for text it cannot read.
+bool ParsePresses(std::string_view text, Plan& plan);
 
 }  // namespace fw::solver

@@ -10,6 +10,8 @@
 //   levelsolver check FILE
 //       Says whether a recording (found or played by hand with --record) is made of presses a
 //       person can make, and whether it still wins with its presses moved by up to 3 frames.
+//   levelsolver try --level N [--car C] --presses "w 20-3000, a 560-575"
+//       Plays one plan of presses and says how the car flew and landed (for designing levels).
 //   levelsolver play [game options] [--trace FILE] [--stop-when-over]
 //       The game, writing the car's state every frame (the search's runs).
 #include <unistd.h>
@@ -19,7 +21,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -202,6 +206,8 @@ int Usage() {
                "usage: levelsolver search --level N [--car C] [--seconds S] [--from FILE] "
                "[--jobs J] [--budget ROUNDS] [--seed N] --out FILE\n"
                "       levelsolver check FILE [--jobs J]\n"
+               "       levelsolver try --level N [--car C] --presses \"w 20-3000, a 560-575\" "
+               "[--out FILE]\n"
                "       levelsolver play [game options] [--trace FILE] [--stop-when-over]\n");
   return 2;
 }
@@ -209,7 +215,7 @@ int Usage() {
 struct Args {
   int level = 0, car = 0, seconds = 100, jobs = 6, budget = 400;
   uint32_t seed = 1;
-  std::string from, out, file;
+  std::string from, out, file, presses;
 };
 
 bool ReadArgs(int argc, char** argv, Args& a) {
@@ -233,6 +239,8 @@ bool ReadArgs(int argc, char** argv, Args& a) {
       a.from = argv[++i];
     else if (key == "--out" && hasValue)
       a.out = argv[++i];
+    else if (key == "--presses" && hasValue)
+      a.presses = argv[++i];
     else if (key.rfind("--", 0) != 0 && a.file.empty())
       a.file = key;
     else
@@ -332,6 +340,61 @@ int CheckCommand(const Args& a) {
   return won == static_cast<int>(runs.size()) && problems.empty() ? 0 : 1;
 }
 
+// The flights of a run: where the car left the ground and where it came down, how it was
+// pitched then, and how the run ended.
+void ReportFlights(const std::string& trace) {
+  std::ifstream in(trace);
+  std::string line;
+  bool flying = false;
+  std::string took;
+  while (std::getline(in, line)) {
+    std::istringstream f(line);
+    long long frame;
+    double time;
+    float x, y, pitch, speed, scale;
+    int grounded;
+    char state;
+    if (!(f >> frame >> time >> x >> y >> pitch >> speed >> grounded >> scale >> state)) continue;
+    if (!grounded && !flying) {
+      flying = true;
+      took =
+          fmt::format("frame {:5} x {:7.1f} speed {:5.1f} pitch {:5.1f}", frame, x, speed, pitch);
+    } else if (grounded && flying) {
+      flying = false;
+      std::printf("  off at %s, down at frame %5lld x %7.1f pitch %5.1f speed %5.1f\n",
+                  took.c_str(), frame, x, pitch, speed);
+    }
+    if (state != 'p') {
+      std::printf("  %s at frame %lld (%.2f s), x %.1f\n", state == 'w' ? "won" : "lost", frame,
+                  time, x);
+      return;
+    }
+    if (in.peek() == EOF) {
+      std::printf("  no end by frame %lld: x %.1f y %.1f pitch %.1f speed %.1f\n", frame, x, y,
+                  pitch, speed);
+    }
+  }
+}
+
+int TryCommand(const Args& a) {
+  Plan plan;
+  if (a.level <= 0 || !ParsePresses(a.presses, plan)) return Usage();
+  const std::string self = SelfPath(), work = WorkDir();
+  InputRecording start;
+  std::string error;
+  if (!RecordStart(self, a.level, a.car, work, start, error)) {
+    std::fprintf(stderr, "levelsolver: %s\n", error.c_str());
+    return 1;
+  }
+  Runner runner(self, start, 1, work);
+  runner.Run({plan});
+  std::printf("%s\n", Describe(plan).c_str());
+  ReportFlights(work + "/slot0/trace");
+  if (!a.out.empty()) ToRecording(plan, start).SaveToFile(a.out, &error);
+  std::filesystem::remove_all(work);
+  return 0;
+}
+
 }  // namespace
 }  // namespace fw::solver
 
@@ -344,5 +407,6 @@ int main(int argc, char** argv) {
   if (!ReadArgs(argc, argv, args)) return Usage();
   if (mode == "search") return SearchCommand(args);
   if (mode == "check") return CheckCommand(args);
+  if (mode == "try") return TryCommand(args);
   return Usage();
 }
