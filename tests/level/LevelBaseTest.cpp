@@ -107,10 +107,11 @@ TEST(LevelScenes, ALevelWithoutItsFileLoadsNothingAndSaysSo) {
   LevelWorld w;
   RegisterLevelScenes();
   fw::testing::LogCapture log;
-  SceneManager::LoadSceneNow(2);
-  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level 2");
+  // The chain's last level is the last to be written.
+  SceneManager::LoadSceneNow(50);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level 50");
   EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
-  EXPECT_TRUE(log.Has("level 2 has no file levels/02.json yet"));
+  EXPECT_TRUE(log.Has("level 50 has no file levels/50.json yet"));
 }
 
 TEST(LevelScenes, ABrokenLevelFileLoadsNothingAndNamesThePiece) {

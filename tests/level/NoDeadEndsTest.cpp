@@ -13,6 +13,7 @@
 #include "levelgen/LevelPlan.h"
 #include "levelgen/LevelScene.h"
 #include "platform/content/ContentRoot.h"
+#include "vehicle/CarController.h"
 
 namespace fw::game::testing {
 namespace {
