@@ -133,67 +133,90 @@ class Search {
     return out;
   }
 
-  // Hill-climbs on one run of each plan until a plan wins.
-  bool FindWin(Plan& best, RunResult& bestRun, int budget) {
-    bestRun = runner_.Run({best}).front();
-    for (int round = 0; round < budget && !bestRun.won; ++round) {
-      std::vector<Plan> tries;
-      for (int i = 0; i < runner_.jobs(); ++i) {
+  // How a plan does over a set of its variants: every run that wins counts fully, the others
+  // by how far their car got; fewer presses break ties (a person makes fewer mistakes).
+  struct Fitness {
+    int won = 0;
+    int runs = 0;
+    double score = -1e18;
+    Window trouble;
+    bool operator>=(const Fitness& o) const { return score >= o.score; }
+  };
+
+  // The variants a plan is judged on: its presses as they are and moved a little; `wide` adds
+  // every shift up to 3 frames and the presses moved one by one.
+  static std::vector<Plan> JudgedOn(const Plan& plan, bool wide, uint32_t seed) {
+    std::vector<Plan> set = {plan};
+    if (wide) {
+      const std::vector<Plan> variants = Variants(plan, seed);
+      set.insert(set.end(), variants.begin(), variants.end());
+    } else {
+      set.push_back(Shifted(plan, -2));
+      set.push_back(Shifted(plan, 2));
+    }
+    return set;
+  }
+
+  std::vector<Fitness> Judge(const std::vector<Plan>& plans, bool wide, uint32_t seed = 1) {
+    std::vector<Plan> all;
+    for (const Plan& p : plans) {
+      const std::vector<Plan> set = JudgedOn(p, wide, seed);
+      all.insert(all.end(), set.begin(), set.end());
+    }
+    const std::vector<RunResult> runs = runner_.Run(all);
+    const size_t each = all.size() / plans.size();
+    std::vector<Fitness> out(plans.size());
+    for (size_t i = 0; i < plans.size(); ++i) {
+      Fitness& f = out[i];
+      f.score = -0.5 * static_cast<double>(plans[i].presses.size());
+      int earliest = plans[i].frames + 1;
+      for (size_t j = 0; j < each; ++j) {
+        const RunResult& r = runs[i * each + j];
+        ++f.runs;
+        f.won += r.won ? 1 : 0;
+        f.score += Score(r);
+        // Mend the earliest trouble first: later ones may go with it.
+        if (!r.won && r.progressFrame < earliest) {
+          earliest = r.progressFrame;
+          f.trouble = TroubleOf(r, plans[i].frames);
+        }
+      }
+      if (f.won == f.runs) f.trouble = TroubleOf(runs[i * each], plans[i].frames);
+    }
+    return out;
+  }
+
+  // Hill-climbs until the plan wins every run of its set: first the narrow set, then the wide.
+  // The wide set's presses moved one by one are drawn anew each round, the plan so far judged
+  // with the new tries on the same draw, so the plan cannot fit one draw by luck; it is done
+  // once it has won every run of two draws in a row.
+  bool Climb(Plan& best, bool wide, int budget) {
+    const int perRound = std::max(1, runner_.jobs() / (wide ? 4 : 1));
+    Fitness bestFit = Judge({best}, wide, 1).front();
+    int cleanDraws = bestFit.won == bestFit.runs ? 1 : 0;
+    for (int round = 0; round < budget && cleanDraws < (wide ? 2 : 1); ++round) {
+      const uint32_t draw = wide ? static_cast<uint32_t>(round + 2) * 7919u : 1u;
+      std::vector<Plan> tries = {best};
+      for (int i = 0; i < perRound; ++i) {
         Plan p = best;
         const int steps = Int(1, 2);
         for (int s = 0; s < steps; ++s)
-          p = Mutate(p, TroubleOf(bestRun, best.frames));
+          p = Mutate(p, bestFit.trouble);
         tries.push_back(p);
       }
-      const std::vector<RunResult> runs = runner_.Run(tries);
-      for (size_t i = 0; i < tries.size(); ++i) {
-        if (Score(runs[i]) >= Score(bestRun)) {
-          best = tries[i];
-          bestRun = runs[i];
-        }
+      const std::vector<Fitness> fits = Judge(tries, wide, draw);
+      size_t pick = 0;
+      for (size_t i = 1; i < tries.size(); ++i) {
+        if (fits[i] >= fits[pick]) pick = i;
       }
-      std::fprintf(stderr, "round %d: %s at x %.1f (%s)\n", round, bestRun.won ? "won" : "not won",
-                   bestRun.maxX, Describe(best).c_str());
+      const bool clean = fits[0].won == fits[0].runs;
+      best = tries[pick];
+      bestFit = fits[pick];
+      cleanDraws = pick == 0 && clean ? cleanDraws + 1 : (bestFit.won == bestFit.runs ? 1 : 0);
+      std::fprintf(stderr, "%s round %d: %d of %d runs win (%s)\n", wide ? "wide" : "narrow", round,
+                   bestFit.won, bestFit.runs, Describe(best).c_str());
     }
-    return bestRun.won;
-  }
-
-  struct Robust {
-    int won = 0;
-    double progress = 0;
-    Window trouble;
-  };
-  Robust Check(const Plan& plan, uint32_t seed) {
-    const std::vector<Plan> variants = Variants(plan, seed);
-    const std::vector<RunResult> runs = runner_.Run(variants);
-    Robust r;
-    for (size_t i = 0; i < runs.size(); ++i) {
-      r.won += runs[i].won ? 1 : 0;
-      r.progress += Score(runs[i]);
-      if (!runs[i].won) r.trouble = TroubleOf(runs[i], plan.frames);
-    }
-    return r;
-  }
-
-  // Hill-climbs on the variants of each plan until every variant wins.
-  bool MakeRobust(Plan& best, int budget) {
-    const int all = 2 * kShift + kJitterRuns;
-    Robust bestRobust = Check(best, 1);
-    for (int round = 0; round < budget && bestRobust.won < all; ++round) {
-      for (int i = 0; i < 2; ++i) {
-        Plan p = Mutate(best, bestRobust.trouble);
-        if (!runner_.Run({p}).front().won) continue;
-        const Robust r = Check(p, 1);
-        if (r.won > bestRobust.won ||
-            (r.won == bestRobust.won && r.progress >= bestRobust.progress)) {
-          best = p;
-          bestRobust = r;
-        }
-      }
-      std::fprintf(stderr, "robust round %d: %d of %d variants win (%s)\n", round, bestRobust.won,
-                   all, Describe(best).c_str());
-    }
-    return bestRobust.won == all;
+    return cleanDraws >= (wide ? 2 : 1);
   }
 
  private:
@@ -277,12 +300,12 @@ int SearchCommand(const Args& a) {
   }
   Runner runner(self, start, a.jobs, work);
   Search search(runner, a.seed);
-  RunResult run;
-  if (!search.FindWin(plan, run, a.budget)) {
-    std::fprintf(stderr, "levelsolver: no win found (best: x %.1f)\n", run.maxX);
+  if (!search.Climb(plan, false, a.budget)) {
+    std::fprintf(stderr, "levelsolver: no plan found that wins\n");
     return 1;
   }
   // Keep what the win needs, and room for a late variant's win.
+  const RunResult run = runner.Run({plan}).front();
   const int frames = std::min(plan.frames, run.endFrame + kAfterWin);
   for (Press& p : plan.presses) {
     if (p.to >= plan.frames) p.to = frames;
@@ -290,7 +313,7 @@ int SearchCommand(const Args& a) {
   plan.frames = frames;
   Tidy(plan);
   std::fprintf(stderr, "won in %.1f s of game time: %s\n", run.winTime, Describe(plan).c_str());
-  const bool robust = search.MakeRobust(plan, a.budget);
+  const bool robust = search.Climb(plan, true, a.budget);
   if (!ToRecording(plan, start).SaveToFile(a.out, &error)) {
     std::fprintf(stderr, "levelsolver: %s\n", error.c_str());
     return 1;
