@@ -3,6 +3,7 @@
 #include "audio/RegisterGameAudioTypes.h"
 #include "bootstrap/RegisterBootstrapTypes.h"
 #include "camera/RegisterCameraTypes.h"
+#include "input/RegisterInputTypes.h"
 #include "cargen/CarTemplate.h"
 #include "level/RegisterLevelTypes.h"
 #include "levelgen/Piece.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
   RegisterCoreTypes();
   GameLayers::RegisterGameLayers();
   RegisterBootstrapTypes();
+  RegisterInputTypes();
   RegisterVehicleTypes();
   // The level spawns its car with Resources::Load("CARS/" + name).
   RegisterCarTemplates();
