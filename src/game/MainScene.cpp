@@ -134,7 +134,7 @@ bool BuildMainScene() {
     SceneManager::LoadScene(*level);
   });
   Write(Element("Hint", canvas, {0, -220}, {1600, 60}),
-        "Arrows or the d-pad choose, Enter, Space or A presses", 34, kSoftText, false);
+        "Arrows or d-pad to choose, Enter, Space or A to press", 34, kSoftText, false);
 
   auto* focus = canvas->AddComponent<FirstSelectedUI>();
   focus->firstSelected = play->gameObject();

@@ -25,11 +25,13 @@ void WebPauseMenuFix::OnEnable() {
     if (Shown(row)) rows.push_back(row.get());
   }
   if (rows.empty()) return;
-  const float height = top + bottom + pitch * static_cast<float>(rows.size() - 1);
+  const auto* last = rows.back()->GetComponent<ui::RectTransform>();
+  const float height = top + pitch * static_cast<float>(rows.size() - 1) +
+                       (last ? last->sizeDelta().y : 0.0f) + bottom;
   if (menuConstruction) {
     menuConstruction->SetSizeDelta({menuConstruction->sizeDelta().x, height});
   }
-  // Rows hang from the card's top edge (their anchors there), so the card can grow and shrink.
+  // Rows hang by their top edges from the card's, so the card can grow and shrink around them.
   for (size_t i = 0; i < rows.size(); ++i) {
     if (auto* rect = rows[i]->GetComponent<ui::RectTransform>()) {
       rect->SetAnchoredPosition({rect->anchoredPosition().x, -top - pitch * static_cast<float>(i)});

@@ -30,11 +30,11 @@ class WebPauseMenuFix : public Behaviour {
   Ref<GameObject> checkPointAdv;
   Ref<GameObject> controls;
   Ref<GameObject> mainMenu;
-  /// From the centre of one button to the next, and the card's height above the first and
-  /// below the last button's centre (reference units).
+  /// From the top of one button to the next, the card above the first button and below the
+  /// last (reference units).
   float pitch = 132.0f;
-  float top = 230.0f;
-  float bottom = 110.0f;
+  float top = 215.0f;
+  float bottom = 90.0f;
 
   void OnEnable() override;
 

@@ -25,6 +25,8 @@ inline std::string PauseLevel() {
 
 class PauseWorld : public LevelWorld {
  public:
+  using LevelWorld::LevelWorld;
+
   InGamePause* pause() const { return level()->inGamePause.get(); }
   InGameMenuButtonsLogic* menu() const { return pause()->gameMenu.get(); }
 
