@@ -135,8 +135,9 @@ bool GameSession::Start() {
   // word on it and counts it as seen too.
   const std::string_view training = PlayerPrefsHelper::TrainingID;
   if (!Prefs::HasKey(training)) {
-    const bool machineRun = replay_ ? !replay_->Header(std::string(kPrefPrefix) + std::string(training))
-                                    : app_.headless;
+    const bool machineRun = replay_
+                                ? !replay_->Header(std::string(kPrefPrefix) + std::string(training))
+                                : app_.headless;
     if (machineRun) Prefs::SetInt(training, 1);
   }
 
@@ -165,7 +166,8 @@ bool GameSession::Start() {
       }
     }
     // A tutorial still to come is said outright, so the replay shows it too.
-    if (!Prefs::HasKey(training)) r.SetHeader(std::string(kPrefPrefix) + std::string(training), "0");
+    if (!Prefs::HasKey(training))
+      r.SetHeader(std::string(kPrefPrefix) + std::string(training), "0");
     InputSystem::Main().StartRecording(r);
   }
   if (replay_) InputSystem::Main().StartPlayback(replay_);

@@ -30,8 +30,7 @@ const Color kGreen(0.2f, 0.68f, 0.34f);
 const Color kSlate(0.33f, 0.38f, 0.5f);
 const Color kSoftText(0.8f, 0.85f, 0.95f);
 
-GameObject* Element(const std::string& name, GameObject* parent, Vector2 position,
-                    Vector2 size) {
+GameObject* Element(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
   GameObject* object = GameObject::Create(name);
   object->SetLayer(GameLayers::kUi);
   object->transform()->SetParent(parent->transform(), false);
@@ -78,7 +77,8 @@ ui::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 posi
   button->colors.selectedColor = Color(1, 1, 1, 1);
   button->colors.pressedColor = Color(1, 1, 1, 1);
   button->colors.fadeDuration = 0.08f;
-  ui::Text* text = Write(Element("Caption", object, {0, 0}, size), caption, 48, Color::white(), true);
+  ui::Text* text =
+      Write(Element("Caption", object, {0, 0}, size), caption, 48, Color::white(), true);
   if (label) *label = text;
   return button;
 }

@@ -59,7 +59,8 @@ void TrackButtonsGamepad::StartLogic() {
     action->Enable();
   };
   subscribe(pad, false);
-  for (InputAction* key : keys) subscribe(key, true);
+  for (InputAction* key : keys)
+    subscribe(key, true);
 }
 
 void TrackButtonsGamepad::DisableInput() {

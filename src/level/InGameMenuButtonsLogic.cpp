@@ -57,8 +57,7 @@ void InGameMenuButtonsLogic::ActivateButtons() {
 void InGameMenuButtonsLogic::PauseButton() {
   if (inProgressPause) return;
   // The first controls tutorial must be closed before the game can be paused.
-  if (!PlatformManager::IsRunningOnMobile() &&
-      Prefs::GetInt(PlayerPrefsHelper::TrainingID) != 1) {
+  if (!PlatformManager::IsRunningOnMobile() && Prefs::GetInt(PlayerPrefsHelper::TrainingID) != 1) {
     return;
   }
   FirstSelectedUI::buttonWasPressed = false;

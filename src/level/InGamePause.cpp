@@ -160,7 +160,8 @@ void InGamePause::BeginFade() {
 
 Routine InGamePause::WaitForRealSeconds(float time) {
   const double end = Time::realtimeSinceStartup() + time;
-  while (Time::realtimeSinceStartup() + 1e-6 < end) co_await NextFrame{};
+  while (Time::realtimeSinceStartup() + 1e-6 < end)
+    co_await NextFrame{};
 }
 
 Routine InGamePause::FadeOutRestart() {

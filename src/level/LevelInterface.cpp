@@ -156,7 +156,8 @@ Panel MakePanel(const std::string& name, GameObject* canvas, Vector2 cardSize,
 void FocusFirst(GameObject* panel, const std::vector<GameObject*>& buttons) {
   auto* focus = panel->AddComponent<FirstSelectedUI>();
   focus->firstSelected = buttons.front();
-  for (GameObject* b : buttons) focus->buttonsList.emplace_back(b->GetComponent<ui::Button>());
+  for (GameObject* b : buttons)
+    focus->buttonsList.emplace_back(b->GetComponent<ui::Button>());
 }
 
 GameObject* Placeholder(const std::string& name, GameObject* parent) {
@@ -171,8 +172,8 @@ std::string LevelLabel(int number, const std::string& name) {
 }
 
 void BuildPauseMenu(LevelInterface& ui) {
-  const Panel menu = MakePanel("PauseMenu", ui.canvas, {640, 840}, "Paused", Color::white(), "",
-                               kPanelAnimation);
+  const Panel menu =
+      MakePanel("PauseMenu", ui.canvas, {640, 840}, "Paused", Color::white(), "", kPanelAnimation);
   menu.panel->AddComponent<PauseTime>();
   ui.pauseMenu = menu.panel;
   ui.pauseCard = menu.card->GetComponent<ui::RectTransform>();
@@ -185,12 +186,12 @@ void BuildPauseMenu(LevelInterface& ui) {
       MakeButton("CheckPoint", menu.card, top, {0, -494}, size, "Checkpoint", kBlue);
   ui.controlsButton = MakeButton("Controls", menu.card, top, {0, -626}, size, "Controls", kSlate);
   ui.menuPause = MakeButton("MainMenu", menu.card, top, {0, -758}, size, "Main menu", kRed);
-  Write(Element("Hint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}),
-        "Esc, P or Start to resume", 30, ui::TextAnchor::MiddleCenter, kSoftText, false);
+  Write(Element("Hint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}), "Esc, P or Start to resume",
+        30, ui::TextAnchor::MiddleCenter, kSoftText, false);
   // The same keys that paused the game resume it.
   ui.resume->AddComponent<TrackButtonsGamepad>()->buttonGet = GamepadKeys::Start;
-  FocusFirst(menu.panel, {ui.resume, ui.restartPause, ui.checkPointPause, ui.controlsButton,
-                          ui.menuPause});
+  FocusFirst(menu.panel,
+             {ui.resume, ui.restartPause, ui.checkPointPause, ui.controlsButton, ui.menuPause});
   auto* layout = menu.panel->AddComponent<WebPauseMenuFix>();
   layout->menuConstruction = ui.pauseCard;
   layout->resume = ui.resume;
@@ -214,14 +215,13 @@ void BuildResultsPanels(LevelInterface& ui, int number, const std::string& name)
   const Panel lose = MakePanel("GameOverPanel", ui.canvas, {1040, 560}, "Bad luck",
                                Color(1.0f, 0.45f, 0.4f), LevelLabel(number, name), kPanelAnimation);
   ui.gameOver = lose.panel;
-  ui.menuLose =
-      MakeButton("MenuLose", lose.card, {0.5f, 0.5f}, {-170, -140}, size, "Menu", kSlate);
+  ui.menuLose = MakeButton("MenuLose", lose.card, {0.5f, 0.5f}, {-170, -140}, size, "Menu", kSlate);
   ui.restartLose =
       MakeButton("RestartLose", lose.card, {0.5f, 0.5f}, {170, -140}, size, "Restart", kBlue);
   // The skip offer is an advertisement; SkipLevelButtons hides it on the desktop.
   ui.skipLevel = Element("SkipLevel", lose.card, {0.5f, 0.0f}, {0, -90}, {600, 90});
-  ui.skipAd = MakeButton("SkipLevelAd", ui.skipLevel, {0.5f, 0.5f}, {0, 0}, {420, 84},
-                         "Skip level", kSlate);
+  ui.skipAd = MakeButton("SkipLevelAd", ui.skipLevel, {0.5f, 0.5f}, {0, 0}, {420, 84}, "Skip level",
+                         kSlate);
   ui.skipLevel->AddComponent<SkipLevelButtons>()->ad_buttons = ui.skipAd;
   FocusFirst(lose.panel, {ui.restartLose, ui.menuLose});
 }
@@ -249,8 +249,8 @@ void BuildTraining(LevelInterface& ui) {
   ControlsRow(panel.card, -330, "Brake, reverse", "S  or  Down", "Left trigger");
   ControlsRow(panel.card, -400, "Tilt the car", "A D  or  Left Right", "Left stick");
   ControlsRow(panel.card, -470, "Pause", "Esc  or  P", "Start");
-  ui.closeTraining = MakeButton("Close", panel.card, {0.5f, 0.0f}, {0, 56}, {360, 108},
-                                "Let's go", kGreen);
+  ui.closeTraining =
+      MakeButton("Close", panel.card, {0.5f, 0.0f}, {0, 56}, {360, 108}, "Let's go", kGreen);
   FocusFirst(panel.panel, {ui.closeTraining});
   panel.panel->AddComponent<ExitTraining>();
 }

@@ -16,8 +16,8 @@ void WebPauseMenuFix::OnEnable() {
                      AdManager::RewardReady();
   const bool withCheckPoint = CheckPointManager::checkPointNumber > 0 && offer;
   SetShown(checkPoint, withCheckPoint);
-  SetShown(checkPointAdv, withCheckPoint && AdManager::advertisingEnabled &&
-                              !AdManager::isFreeReviveAvailable);
+  SetShown(checkPointAdv,
+           withCheckPoint && AdManager::advertisingEnabled && !AdManager::isFreeReviveAvailable);
   SetShown(controls, !phone);
 
   std::vector<GameObject*> rows;

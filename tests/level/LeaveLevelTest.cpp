@@ -19,10 +19,10 @@ constexpr int kThisLevel = 7;
 
 struct Leave {
   const char* name;
-  int scene;            ///< the build number loaded
-  const char* panel;    ///< "pause", "win" or "lose"
-  const char* button;   ///< its path below the panel
-  int goldPaid;         ///< of the 120 banked at a checkpoint
+  int scene;           ///< the build number loaded
+  const char* panel;   ///< "pause", "win" or "lose"
+  const char* button;  ///< its path below the panel
+  int goldPaid;        ///< of the 120 banked at a checkpoint
 };
 
 class LeaveLevel : public ::testing::TestWithParam<Leave> {};
@@ -88,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Leave{"WinRestart", kThisLevel, "win", "Card/RestartWin", 0},
                       Leave{"WinMenu", kMenuScene, "win", "Card/MenuWin", 0},
                       Leave{"LoseRestart", kThisLevel, "lose", "Card/RestartLose", 0},
-                      Leave{"LoseMenuPaysTheBankedGold", kMenuScene, "lose", "Card/MenuLose",
-                            120}),
+                      Leave{"LoseMenuPaysTheBankedGold", kMenuScene, "lose", "Card/MenuLose", 120}),
     [](const ::testing::TestParamInfo<Leave>& info) { return info.param.name; });
 
 TEST(LeaveLevel, TheNextLevelAfterTheLastIsTheMenu) {

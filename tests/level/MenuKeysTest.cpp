@@ -30,7 +30,12 @@ const Device kDevices[] = {
      [](PauseWorld& w) { w.PadButton(GamepadButton::DpadUp); },
      [](PauseWorld& w) { w.PadButton(GamepadButton::South); }},
     {"StartStickSouth", [](PauseWorld& w) { w.PadButton(GamepadButton::Start); },
-     [](PauseWorld& w) { w.Stick({0, -1}); }, [](PauseWorld& w) { w.Stick({0, 1}); },
+     [](PauseWorld& w) {
+       w.Stick({0, -1});
+     },
+     [](PauseWorld& w) {
+       w.Stick({0, 1});
+     },
      [](PauseWorld& w) { w.PadButton(GamepadButton::South); }},
 };
 

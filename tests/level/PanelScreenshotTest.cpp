@@ -52,8 +52,8 @@ struct Box {
 Box PixelBox(const GameObject& object) {
   Vector3 w[4];
   static_cast<const ui::RectTransform*>(object.transform())->GetWorldCorners(w);
-  return {static_cast<int>(w[0].x), kHeight - static_cast<int>(w[1].y),
-          static_cast<int>(w[2].x), kHeight - static_cast<int>(w[0].y)};
+  return {static_cast<int>(w[0].x), kHeight - static_cast<int>(w[1].y), static_cast<int>(w[2].x),
+          kHeight - static_cast<int>(w[0].y)};
 }
 
 std::string LevelOneText() {

@@ -86,17 +86,17 @@ TEST_P(PauseRefused, NoKeyNorCallNorFocusLossOpensTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PauseRefused,
-    ::testing::Values(
-        Refusal{"AfterTheFinish", [](PauseWorld& w) { w.level()->finished = true; }},
-        Refusal{"WithTheWinPanel", [](PauseWorld& w) { w.level()->winUI->SetActive(true); }},
-        Refusal{"WithTheGameOverPanel",
-                [](PauseWorld& w) { w.level()->gameoverUI->SetActive(true); }},
-        Refusal{"DuringTheTutorial",
-                [](PauseWorld& w) {
-                  w.pause()->StartTraining();
-                  w.Frames(2);
-                  ASSERT_TRUE(w.level()->training->activeSelf());
-                }}),
+    ::testing::Values(Refusal{"AfterTheFinish", [](PauseWorld& w) { w.level()->finished = true; }},
+                      Refusal{"WithTheWinPanel",
+                              [](PauseWorld& w) { w.level()->winUI->SetActive(true); }},
+                      Refusal{"WithTheGameOverPanel",
+                              [](PauseWorld& w) { w.level()->gameoverUI->SetActive(true); }},
+                      Refusal{"DuringTheTutorial",
+                              [](PauseWorld& w) {
+                                w.pause()->StartTraining();
+                                w.Frames(2);
+                                ASSERT_TRUE(w.level()->training->activeSelf());
+                              }}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 TEST(Pause, LosingTheFocusDuringTheFinishLeavesTheFinishAlone) {

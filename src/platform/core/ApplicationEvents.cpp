@@ -26,7 +26,8 @@ State& S() {
 template <class Send>
 void SendToBehaviours(Send send) {
   std::vector<Ref<Behaviour>> listeners;
-  for (Behaviour* b : GameObject::FindObjectsOfType<Behaviour>()) listeners.emplace_back(b);
+  for (Behaviour* b : GameObject::FindObjectsOfType<Behaviour>())
+    listeners.emplace_back(b);
   for (const Ref<Behaviour>& b : listeners) {
     if (b && b->isActiveAndEnabled()) send(*b);
   }
