@@ -64,7 +64,10 @@ void InGamePause::OnStart() {
   SetShown(training, false);
   SetShown(skipLevel, true);
   if (showTraining) Prefs::SetInt(PlayerPrefsHelper::TrainingID, 0);
-  if (!mobile && level && level->training && !TrainingSeen()) StartRoutine(Training());
+  // The test run drives and restarts the level on its own; a tutorial would stop it.
+  if (!mobile && level && level->training && !level->TEST_RUN && !TrainingSeen()) {
+    StartRoutine(Training());
+  }
 }
 
 void InGamePause::Update() {
