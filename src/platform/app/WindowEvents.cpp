@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include "platform/core/ApplicationEvents.h"
+#include "platform/input/InputSystem.h"
 
 namespace fw {
 
 void HandleWindowEvent(const SDL_Event& event) {
+  // A replay plays what was recorded and nothing live: the window's focus is live too.
+  if (InputSystem::Main().playingBack()) return;
   switch (event.type) {
     case SDL_WINDOWEVENT:
       switch (event.window.event) {

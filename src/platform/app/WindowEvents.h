@@ -7,7 +7,9 @@ union SDL_Event;
 
 namespace fw {
 
-/// Reports the focus or pause change an SDL event stands for; other events change nothing.
+/// Reports the focus or pause change an SDL event stands for; other events change nothing,
+/// and so does every event while a replay plays (it reproduces the recorded run, and the
+/// window's focus is not in the recording).
 void HandleWindowEvent(const SDL_Event& event);
 
 }  // namespace fw

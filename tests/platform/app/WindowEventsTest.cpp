@@ -13,6 +13,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TestWorld.h"
+#include "platform/input/InputRecording.h"
+#include "platform/input/InputSystem.h"
 
 namespace fw {
 namespace {
@@ -97,6 +99,20 @@ TEST_F(WindowEvents, ABehaviourWokenByTheNewsDoesNotHearItToo) {
   g_heard.clear();
   HandleWindowEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
   EXPECT_EQ(g_heard, (std::vector<std::string>{"menu:focus", "game:focus"}));
+}
+
+TEST_F(WindowEvents, AReplayHearsNothingOfTheLiveWindow) {
+  Make("game");
+  world.Tick();
+  auto recording = std::make_shared<InputRecording>();
+  recording->frames.resize(3);
+  InputSystem::Main().StartPlayback(recording);
+  ASSERT_TRUE(InputSystem::Main().playingBack());
+  HandleWindowEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  HandleWindowEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  EXPECT_TRUE(g_heard.empty());
+  EXPECT_TRUE(ApplicationEvents::hasFocus());
+  EXPECT_FALSE(ApplicationEvents::paused());
 }
 
 }  // namespace
