@@ -16,8 +16,13 @@ TEST(GameScreenshot, WindowedRunWritesThePngOfItsLastFrame) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   std::string dir = MakeTempDir();
   std::string png = dir + "/out.png";
-  // A second in: the level's fade from black (0.6 s) is over.
-  GameRun run = RunGame({"--seconds", "1", "--size", "320x180", "--screenshot", png});
+  // A second of level 1, as a replay with frames of a fixed length: the level's fade from
+  // black (0.6 s) is over by then, and a replay goes on whatever the window's focus does
+  // (a live run pauses when it loses the focus).
+  const std::string replay = dir + "/second.replay";
+  std::ofstream(replay) << "flipwheel-input 1\nheader level 1\nheader pref.tr 1\n"
+                           "frames 60\ninitial\nf dt:0.01666666753590107\nrepeat 59\nend\n";
+  GameRun run = RunGame({"--replay", replay, "--size", "320x180", "--screenshot", png});
   ASSERT_EQ(run.status, 0) << run.err;
   Image image;
   ASSERT_TRUE(ReadPng(png, image));
