@@ -5,6 +5,8 @@
 
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "level/CarExplosionManager.h"
+#include "game/MainScene.h"
+#include "game/RunReport.h"
 #include "level/CheckPointManager.h"
 #include "level/LevelScenes.h"
 #include "levelgen/LevelScene.h"
@@ -128,12 +130,25 @@ bool GameSession::Start() {
     }
   }
 
+  // Nobody reads the controls tutorial in a run without a window, and it would hold the
+  // level still for ever: such a run counts it as seen unless its profile asks for it. A
+  // replay plays the profile it recorded; one recorded before the tutorial existed has no
+  // word on it and counts it as seen too.
+  const std::string_view training = PlayerPrefsHelper::TrainingID;
+  if (!Prefs::HasKey(training)) {
+    const bool machineRun = replay_
+                                ? !replay_->Header(std::string(kPrefPrefix) + std::string(training))
+                                : app_.headless;
+    if (machineRun) Prefs::SetInt(training, 1);
+  }
+
   CheckPointManager::ResetState();
   if (options_.car >= 0) {
     PlayerPrefsHelper::onTestDriveCar = LevelState::kCarNames[static_cast<size_t>(options_.car)];
   }
 
   RegisterLevelScenes();
+  RegisterMainScene();
   int first = options_.level > 0 ? options_.level : kFirstLevelScene;
 
   if (!options_.record.empty()) {
@@ -151,6 +166,9 @@ bool GameSession::Start() {
         Log::Warning("the recording leaves out the profile key \"{}\"", key);
       }
     }
+    // A tutorial still to come is said outright, so the replay shows it too.
+    if (!Prefs::HasKey(training))
+      r.SetHeader(std::string(kPrefPrefix) + std::string(training), "0");
     InputSystem::Main().StartRecording(r);
   }
   if (replay_) InputSystem::Main().StartPlayback(replay_);
@@ -223,6 +241,7 @@ void GameSession::AddResult(ResultJson& result) const {
   } else {
     result.AddRaw("carPosition", "null");
   }
+  AddLevelReportFields(result);
   result.Add("stateHash", FormatStateHash(HashWorldState()));
 }
 
