@@ -152,6 +152,8 @@ void GameSession::AddOptions(CommandLine& cl) {
                 options_.replay = std::string(v);
                 return std::nullopt;
               });
+  // A replay decides its whole run, and a recording of it would only copy the file.
+  cl.AddExclusive({"record", "replay"});
   cl.AddValue("seed", "N",
               "seed of the game's random numbers (default: 1 headless, new each windowed run)",
               [this](std::string_view v) -> std::optional<std::string> {
@@ -165,10 +167,6 @@ void GameSession::AddOptions(CommandLine& cl) {
 std::optional<int> GameSession::Prepare(const AppOptions& app) {
   app_ = app;
   if (!options_.record.empty()) {
-    if (!options_.replay.empty()) {
-      std::fprintf(stderr, "flipwheel: --record and --replay cannot be used together\n");
-      return 2;
-    }
     if (auto why = CannotRecordInto(options_.record)) {
       std::fprintf(stderr, "flipwheel: cannot record into '%s': %s\n", options_.record.c_str(),
                    why->c_str());

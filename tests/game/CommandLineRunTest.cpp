@@ -40,6 +40,7 @@ TEST(GameCommandLine, BadArgumentsExitWithStatusTwoAndOneLineReason) {
       {{"--headless", "--windowed"}, "'--headless' and '--windowed' cannot be used together"},
       {{"--windowed", "--fullscreen"}, "'--windowed' and '--fullscreen' cannot be used"},
       {{"--fullscreen", "--headless"}, "'--fullscreen' and '--headless' cannot be used"},
+      {{"--replay", "a.replay", "--record", "b.replay"}, "'--replay' and '--record' cannot"},
       {{"--headless", "--frames", "1", "--frames", "2"}, "option '--frames' is given twice"},
       {{"--headless", "--autodrive", "--autodrive"}, "option '--autodrive' is given twice"},
       {{"--headless", "--level=1", "--level", "2"}, "option '--level' is given twice"},
