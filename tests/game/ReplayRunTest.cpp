@@ -116,6 +116,29 @@ TEST(ReplayRun, ARecordingOutOfRangeIsRefusedOnItsLineWithTheRange) {
   std::filesystem::remove_all(dir);
 }
 
+// A replay ends with its recording: the frame cap of a headless run told no end does not cut
+// a long one short.
+TEST(ReplayRun, ALongRecordingPlaysToItsEnd) {
+  const std::string dir = MakeTempDir();
+  std::string text;
+  for (const std::string& line : kRecording) {
+    if (line == "frames 3") {
+      text += "frames 40000\n";
+    } else if (line == "f dt:0.01666666753590107") {
+      text += "f dt:0.001\n";
+    } else if (line == "repeat 2") {
+      text += "repeat 39999\n";
+    } else {
+      text += line + "\n";
+    }
+  }
+  GameRun run =
+      RunGame({"--headless", "--replay", Write(dir, "long.replay", text), "--result-json"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("{\"frames\":40000,", 0), 0u) << run.out;
+  std::filesystem::remove_all(dir);
+}
+
 // A device would be read for gigabytes before it failed, and a named pipe waited on for ever.
 TEST(ReplayRun, OnlyARegularFileIsReadAsARecording) {
   const std::string dir = MakeTempDir();

@@ -117,13 +117,17 @@ bool PrepareDataDir(AppOptions& o) {
 // Frames as the command line counts them: each one drawn (or, headless, each one ticked),
 // however many logical frames the loop splits a slow one into.
 int64_t g_framesRun = 0;
+// True once the game gives the length of the frames (a replay): it then ends the run too.
+bool g_gameTimesFrames = false;
 
-// True once the run has reached one of its limits.
+// True once the run has reached one of its limits. The frame cap is for runs told no end: a
+// replay ends with its recording (at most InputRecording::kMaxFrames), however long it is.
 bool ReachedLimit(const AppOptions& o) {
   if (AppInfo::QuitRequested()) return true;
   if (o.frames >= 0 && g_framesRun >= o.frames) return true;
   if (o.seconds >= 0.0 && Time::time() >= o.seconds - 1e-9) return true;
-  if (o.headless && o.frames < 0 && o.seconds < 0.0 && g_framesRun >= kHeadlessFrameLimit)
+  if (o.headless && o.frames < 0 && o.seconds < 0.0 && !g_gameTimesFrames &&
+      g_framesRun >= kHeadlessFrameLimit)
     return true;
   return false;
 }
@@ -235,6 +239,7 @@ std::unique_ptr<Window> OpenWindow(const AppOptions& o) {
 void WireEngine(AppContext& context, const std::shared_ptr<bool>& screenshotAsked) {
   Time::Reset();
   g_framesRun = 0;
+  g_gameTimesFrames = false;
   FrameLoop& loop = FrameLoop::Main();
   loop.Clear();
   loop.ResetProfile();
@@ -279,7 +284,10 @@ class FrameClock {
       last_ = now;
     }
     if (hooks.nextFrameTime) {
-      if (auto forced = hooks.nextFrameTime()) dt = *forced;
+      if (auto forced = hooks.nextFrameTime()) {
+        dt = *forced;
+        g_gameTimesFrames = true;
+      }
     }
     return dt;
   }

@@ -33,7 +33,7 @@ constexpr double kMaxFrameTime = 1.0;
 
 /// A headless run given neither --frames nor --seconds still ends after this many frames, so a
 /// run that was told no end cannot hang a test. A limit the command line gives is kept as
-/// given: a run of an hour of game time is an hour long.
+/// given (a run of an hour of game time is an hour long), and so is a replay's own end.
 constexpr int64_t kHeadlessFrameLimit = 36000;
 
 struct GameHooks {

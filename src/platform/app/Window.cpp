@@ -45,6 +45,9 @@ void FitToDevice(SDL_Window* window) {
   while (scaled(std::max(drawableW, drawableH)) > 256 &&
          !DeviceHolds(scaled(drawableW), scaled(drawableH)))
     scale *= 0.875;
+  // The questions leave no error for the renderer's first frame to find.
+  while (glGetError() != GL_NO_ERROR) {
+  }
   if (scale >= 1.0) return;
   Log::Warning(
       "window: {}x{} pixels is more than this graphics device draws (at most {} on a side, "
