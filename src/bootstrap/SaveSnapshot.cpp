@@ -5,6 +5,7 @@
 #include "bootstrap/ProfileKeys.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/PrefsText.h"
 
 namespace fw::game {
 namespace {
@@ -29,7 +30,27 @@ std::string Shown(std::string_view piece) {
   return shown;
 }
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+    text.remove_prefix(kUtf8ByteOrderMark.size());
+  return text;
+}
+
+std::optional<std::string> NotASnapshot(std::string_view text) {
+  if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
+    return "it is UTF-16 text; save the file as UTF-8";
+  if (text.size() < kSnapshotMinLength) {
+    return "it is " + std::to_string(text.size()) + (text.size() == 1 ? " byte" : " bytes") +
+           " long, a snapshot at least " + std::to_string(kSnapshotMinLength);
+  }
+  if (text.front() != '{')
+    return "a snapshot starts with '{', this text with '" + Shown(text.substr(0, 1)) + "'";
+  return std::nullopt;
+}
 
 std::string ExportSnapshot(const PrefsStore& store, int totalCars, int totalLevels) {
   std::string text = "{";
@@ -115,20 +136,56 @@ SnapshotParse ParseSnapshot(std::string_view text) {
 SnapshotImport ImportSnapshot(std::string_view text, PrefsStore& store,
                               SnapshotEntries& lastParsed) {
   SnapshotImport import;
-  if (text.size() < kSnapshotMinLength) return import;
-  SnapshotParse parse = ParseSnapshot(text);
-  if (parse.result == SnapshotParse::Result::Ignored) return import;
-  if (parse.result == SnapshotParse::Result::Failed) {
-    import.result = SnapshotImport::Result::Failed;
-    import.error = "Error in SETSaves: " + parse.error;
-    Log::Error("{}", import.error);
+  text = WithoutByteOrderMark(text);
+  if (auto why = NotASnapshot(text)) {
+    import.error = std::move(*why);
     return import;
   }
-  lastParsed = std::move(parse.entries);
-  for (const auto& [key, value] : lastParsed) {
-    store.SetInt(key, value);
-    ++import.written;
+  SnapshotParse parse = ParseSnapshot(text);
+  auto fail = [&import](std::string reason) {
+    import.result = SnapshotImport::Result::Failed;
+    import.error = "Error in SETSaves: " + std::move(reason);
+    Log::Error("{}", import.error);
+    return import;
+  };
+  if (parse.result != SnapshotParse::Result::Parsed) return fail(parse.error);
+
+  // Read first, write after: an import that cannot be whole changes nothing.
+  PrefsMap after = store.values();
+  for (const auto& [key, value] : parse.entries)
+    after.insert_or_assign(key, value);
+  if (const size_t bytes = EncodedPrefsSize(after); bytes > PrefsStore::kMaxFileBytes) {
+    return fail("nothing imported: the profile would take " + std::to_string(bytes) +
+                " bytes, more than the " + std::to_string(PrefsStore::kMaxFileBytes) +
+                " a preference file may hold");
   }
+  std::vector<std::pair<std::string, std::optional<int32_t>>> before;
+  for (const auto& [key, value] : parse.entries) {
+    if (store.HasKey(key) && store.GetInt(key) == value) {
+      ++import.unchanged;
+      continue;
+    }
+    std::optional<int32_t> old;
+    if (store.HasKey(key)) old = store.GetInt(key);
+    if (!store.SetInt(key, value)) {
+      // The size was counted above, so this is a store that refuses for a reason of its own:
+      // what was written goes back.
+      for (auto it = before.rbegin(); it != before.rend(); ++it) {
+        if (it->second) {
+          store.SetInt(it->first, *it->second);
+        } else {
+          store.DeleteKey(it->first);
+        }
+      }
+      import.stored.clear();
+      import.unchanged = 0;
+      return fail("nothing imported: the profile refused the value of '" + Shown(key) + "'");
+    }
+    before.emplace_back(key, old);
+    import.stored.push_back(key);
+  }
+  import.written = static_cast<int>(import.stored.size());
+  lastParsed = std::move(parse.entries);
   import.result = SnapshotImport::Result::Imported;
   return import;
 }

@@ -6,13 +6,15 @@
 // line break after the closing brace is fine, white space around a key is part of the key).
 //
 // PlatformManager's GETSaves, JsonParseKostyl and CheckAndSetSaves and the --export-save and
-// --import-save options are built on these functions.
+// --import-save options are built on these functions; the menu's import and the command
+// line's are one and the same (ImportSnapshot), so a text imports alike through either.
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fw {
 class PrefsStore;
@@ -25,6 +27,13 @@ using SnapshotEntries = std::map<std::string, int>;
 
 /// Texts shorter than this are not snapshots (the import ignores them).
 constexpr size_t kSnapshotMinLength = 6;
+
+/// The text without the UTF-8 byte-order mark that editors on Windows put in front of it.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
+/// Why a text (without its byte-order mark) is no snapshot at all, or nothing when it may be
+/// one: too short, not starting with "{", or UTF-16.
+std::optional<std::string> NotASnapshot(std::string_view text);
 
 /// The snapshot text of a store: the snapshot keys of the profile table that are present,
 /// in table order, numbered keys for the given numbers of cars and levels.
@@ -51,19 +60,26 @@ std::optional<int32_t> ParseSnapshotInt(std::string_view text);
 
 struct SnapshotImport {
   enum class Result {
-    Ignored,   ///< empty, too short or not a snapshot: the store is untouched
-    Imported,  ///< every parsed entry was written
-    Failed,    ///< the parse failed; nothing was written; `error` holds the logged reason
+    Ignored,   ///< not a snapshot (NotASnapshot): the store is untouched; `error` says why
+    Imported,  ///< every parsed entry is in the store
+    Failed,    ///< nothing was written; `error` holds the logged reason
   };
   Result result = Result::Ignored;
+  /// The keys whose values the import stored (new keys and changed values), in key order.
+  std::vector<std::string> stored;
+  /// How many entries already held their value.
+  int unchanged = 0;
+  /// stored.size(): what the import actually changed.
   int written = 0;
   std::string error;
 };
 
-/// Imports a snapshot text into the store: parses it, and when that succeeds writes every
-/// entry (keys absent from the text are left alone) and keeps the entries in `lastParsed`.
-/// A failed parse logs "Error in SETSaves: " and the reason, and writes nothing. The store is
-/// not flushed.
+/// Imports a snapshot text into the store, whole or not at all: a byte-order mark in front is
+/// skipped; a text that is no snapshot is ignored (nothing logged); one whose parse fails, or
+/// that would take the store past the size a preference file may hold, logs
+/// "Error in SETSaves: " and the reason and writes nothing. Otherwise every entry is written
+/// (keys absent from the text are left alone) and the entries are kept in `lastParsed`. The
+/// store is not flushed.
 SnapshotImport ImportSnapshot(std::string_view text, PrefsStore& store,
                               SnapshotEntries& lastParsed);
 

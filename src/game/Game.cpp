@@ -31,8 +31,9 @@ GameHooks MakeGameHooks() {
   hooks.nextFrameTime = [session] { return session->NextFrameTime(); };
   hooks.result = [session](ResultJson& result) { session->AddResult(result); };
   hooks.shutdown = [session] {
-    session->Finish();
+    const bool saved = session->Finish();
     CloseProfile();
+    return saved;
   };
   return hooks;
 }

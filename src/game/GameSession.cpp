@@ -1,10 +1,18 @@
 #include "game/GameSession.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
 #include <random>
+#include <system_error>
 
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "level/CarExplosionManager.h"
+#include "game/MainScene.h"
+#include "game/RunReport.h"
 #include "level/CheckPointManager.h"
 #include "level/LevelScenes.h"
 #include "levelgen/LevelScene.h"
@@ -27,11 +35,20 @@ namespace {
 
 constexpr std::string_view kPrefPrefix = "pref.";
 
+// The largest seed --seed takes (the game's random numbers are seeded with an int).
+constexpr int64_t kMaxSeed = 0x7fffffff;
+// A recording's physics step, in seconds: from the slow motion's step, the shortest the game
+// itself runs (a shorter one makes a frame take thousands of steps), to ten times the usual.
+constexpr double kMinPhysicsStep = 0.001;
+constexpr double kMaxPhysicsStep = 0.1;
+
+std::string RangeText(int64_t low, int64_t high) {
+  return "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+}
+
 std::optional<std::string> ParseRange(std::string_view v, int low, int high, int& out) {
   auto n = ParseInteger(v);
-  if (!n || *n < low || *n > high) {
-    return "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high);
-  }
+  if (!n || *n < low || *n > high) return RangeText(low, high);
   out = static_cast<int>(*n);
   return std::nullopt;
 }
@@ -40,6 +57,72 @@ std::string FloatText(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", value);
   return text;
+}
+
+// Why a whole number in a recording is out of its range, or nothing.
+std::optional<std::string> WholeNumberIn(std::string_view value, int64_t low, int64_t high) {
+  auto n = ParseInteger(value);
+  if (n && *n >= low && *n <= high) return std::nullopt;
+  return RangeText(low, high);
+}
+
+// The frame time the command line allows, (0, kMaxFrameTime] seconds.
+bool IsFrameTime(double seconds) {
+  return seconds > 0.0 && seconds <= kMaxFrameTime;
+}
+std::string FrameTimeRange() {
+  return "expected a number of seconds in (0, " + FloatText(kMaxFrameTime) + "]";
+}
+
+// What a replay asks of the header entries it reads: the ranges the command line allows for
+// the same values (a recording only holds what a run was given), and 32-bit profile values.
+// Entries it does not read (the game's version, say) may hold anything.
+std::optional<std::string> CheckReplayHeader(std::string_view key, std::string_view value) {
+  std::optional<std::string> why;
+  if (key == "level") {
+    why = WholeNumberIn(value, kFirstLevelScene, kLastLevelScene);
+  } else if (key == "car") {
+    // -1 is the player's own car.
+    why = WholeNumberIn(value, -1, PlayerPrefsHelper::kCarCount - 1);
+  } else if (key == "autodrive") {
+    if (value != "0" && value != "1") why = "expected 0 or 1";
+  } else if (key == "seed") {
+    why = WholeNumberIn(value, 0, kMaxSeed);
+  } else if (key == "frameTime") {
+    auto t = ParseNumber(value);
+    if (!t || !IsFrameTime(*t)) why = FrameTimeRange();
+  } else if (key == "physicsStep") {
+    auto t = ParseNumber(value);
+    if (!t || *t < kMinPhysicsStep || *t > kMaxPhysicsStep) {
+      why = "expected a number of seconds from " + FloatText(kMinPhysicsStep) + " to " +
+            FloatText(kMaxPhysicsStep);
+    }
+  } else if (key.substr(0, kPrefPrefix.size()) == kPrefPrefix) {
+    why = WholeNumberIn(value, std::numeric_limits<int32_t>::min(),
+                        std::numeric_limits<int32_t>::max());
+  }
+  if (!why) return std::nullopt;
+  return "the header entry '" + std::string(key) + "' is '" + std::string(value) + "'; " + *why;
+}
+
+// A replayed frame is as long as a headless frame may be.
+std::optional<std::string> CheckReplayFrame(const InputFrame& frame) {
+  if (IsFrameTime(frame.dt)) return std::nullopt;
+  return "a frame lasts " + FloatText(frame.dt) + " s; " + FrameTimeRange();
+}
+
+// Why the run cannot record into `path`, or nothing: it is asked for before the run, so that
+// a long run is not lost at its end for a name that was wrong from the start.
+std::optional<std::string> CannotRecordInto(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return "it is a folder";
+  const std::string probe = path + ".tmp";
+  const bool existed = std::filesystem::exists(probe, ec);
+  std::FILE* file = std::fopen(probe.c_str(), "ab");
+  if (!file) return "cannot write " + probe + " (" + std::strerror(errno) + ")";
+  std::fclose(file);
+  if (!existed) std::remove(probe.c_str());
+  return std::nullopt;
 }
 
 }  // namespace
@@ -72,11 +155,13 @@ void GameSession::AddOptions(CommandLine& cl) {
                 options_.replay = std::string(v);
                 return std::nullopt;
               });
+  // A replay decides its whole run, and a recording of it would only copy the file.
+  cl.AddExclusive({"record", "replay"});
   cl.AddValue("seed", "N",
               "seed of the game's random numbers (default: 1 headless, new each windowed run)",
               [this](std::string_view v) -> std::optional<std::string> {
                 auto n = ParseInteger(v);
-                if (!n || *n < 0 || *n > 0x7fffffff) return "expected a whole number from 0";
+                if (!n || *n < 0 || *n > kMaxSeed) return RangeText(0, kMaxSeed);
                 options_.seed = *n;
                 return std::nullopt;
               });
@@ -84,23 +169,32 @@ void GameSession::AddOptions(CommandLine& cl) {
 
 std::optional<int> GameSession::Prepare(const AppOptions& app) {
   app_ = app;
-  if (!options_.replay.empty()) {
-    if (!options_.record.empty()) {
-      std::fprintf(stderr, "flipwheel: --record and --replay cannot be used together\n");
-      return 2;
+  if (!options_.record.empty()) {
+    if (auto why = CannotRecordInto(options_.record)) {
+      std::fprintf(stderr, "flipwheel: cannot record into '%s': %s\n", options_.record.c_str(),
+                   why->c_str());
+      return 1;
     }
+  }
+  if (!options_.replay.empty()) {
     std::string error;
-    auto loaded = InputRecording::LoadFromFile(options_.replay, &error);
+    InputRecording::Checks checks;
+    checks.header = CheckReplayHeader;
+    checks.frame = CheckReplayFrame;
+    auto loaded = InputRecording::LoadFromFile(options_.replay, &error, checks);
     if (!loaded) {
       std::fprintf(stderr, "flipwheel: cannot replay: %s\n", error.c_str());
       return 1;
     }
     // The recording decides the run; what the command line said of level and car gives way.
+    // Every value was checked as it was read; an entry it leaves out takes the value of a run
+    // not told it.
     auto header = [&](std::string_view key) { return loaded->Header(key).value_or(""); };
     options_.level = static_cast<int>(ParseInteger(header("level")).value_or(0));
     options_.car = static_cast<int>(ParseInteger(header("car")).value_or(-1));
     options_.autodrive = header("autodrive") == "1";
     if (auto seed = ParseInteger(header("seed"))) options_.seed = *seed;
+    if (auto step = ParseNumber(header("physicsStep"))) physicsStep_ = static_cast<float>(*step);
     // The replay runs on the recorded profile, in memory: the player's own file stays as it is.
     Prefs::UseMemory();
     for (const auto& [key, value] : loaded->headers()) {
@@ -122,10 +216,18 @@ bool GameSession::Start() {
     seed_ = std::random_device{}() & 0x7fffffffu;
   }
   Random::InitState(static_cast<int>(seed_));
-  if (replay_) {
-    if (auto step = ParseNumber(replay_->Header("physicsStep").value_or(""))) {
-      Time::SetFixedDeltaTime(static_cast<float>(*step));
-    }
+  if (physicsStep_) Time::SetFixedDeltaTime(*physicsStep_);
+
+  // Nobody reads the controls tutorial in a run without a window, and it would hold the
+  // level still for ever: such a run counts it as seen unless its profile asks for it. A
+  // replay plays the profile it recorded; one recorded before the tutorial existed has no
+  // word on it and counts it as seen too.
+  const std::string_view training = PlayerPrefsHelper::TrainingID;
+  if (!Prefs::HasKey(training)) {
+    const bool machineRun = replay_
+                                ? !replay_->Header(std::string(kPrefPrefix) + std::string(training))
+                                : app_.headless;
+    if (machineRun) Prefs::SetInt(training, 1);
   }
 
   CheckPointManager::ResetState();
@@ -134,7 +236,19 @@ bool GameSession::Start() {
   }
 
   RegisterLevelScenes();
+  RegisterMainScene();
   int first = options_.level > 0 ? options_.level : kFirstLevelScene;
+  // A run told to play a level (by --level or a replay) stops, status 1, when that level does
+  // not build whole, rather than play on whatever part of it was made. Its later loads (the
+  // restarts) build as every level does.
+  auto firstBuilt = std::make_shared<std::optional<bool>>();
+  if (options_.level > 0) {
+    SceneManager::AddToBuild(first, LevelSceneName(first), [first, firstBuilt] {
+      const bool whole = BuildLevelFromFile(first);
+      if (!firstBuilt->has_value()) *firstBuilt = whole;
+      return whole;
+    });
+  }
 
   if (!options_.record.empty()) {
     recording_ = std::make_shared<InputRecording>();
@@ -151,6 +265,9 @@ bool GameSession::Start() {
         Log::Warning("the recording leaves out the profile key \"{}\"", key);
       }
     }
+    // A tutorial still to come is said outright, so the replay shows it too.
+    if (!Prefs::HasKey(training))
+      r.SetHeader(std::string(kPrefPrefix) + std::string(training), "0");
     InputSystem::Main().StartRecording(r);
   }
   if (replay_) InputSystem::Main().StartPlayback(replay_);
@@ -165,11 +282,13 @@ bool GameSession::Start() {
   // The outcome is read in every logical frame, before a restart the test run clicks can load
   // the scene again at the end of that frame.
   FrameLoop::Main().Add(FramePhase::DestroyPending, [this] { TrackOutcome(); });
-  if (SceneManager::LoadSceneNow(first)) return true;
+  const bool loaded = SceneManager::LoadSceneNow(first);
   if (options_.level > 0) {
-    Log::Error("cannot load the level scene {}", first);
+    if (loaded && firstBuilt->value_or(false)) return true;
+    Log::Error("level {} did not load (see above): the run stops", first);
     return false;
   }
+  if (loaded) return true;
   // Without the first scene the game still runs, on an empty world, and says why.
   Log::Error("the first scene ({}) is missing; starting on an empty scene", first);
   SceneManager::LoadEmptyScene("Empty");
@@ -223,18 +342,20 @@ void GameSession::AddResult(ResultJson& result) const {
   } else {
     result.AddRaw("carPosition", "null");
   }
+  AddLevelReportFields(result);
   result.Add("stateHash", FormatStateHash(HashWorldState()));
 }
 
-void GameSession::Finish() {
-  if (!recording_) return;
+bool GameSession::Finish() {
+  if (!recording_) return true;
   InputSystem::Main().StopRecording();
   std::string error;
   if (!recording_->SaveToFile(options_.record, &error)) {
     Log::Error("cannot save the recording: {}", error);
-  } else {
-    Log::Info("recording saved to {} ({} frames)", options_.record, recording_->frames.size());
+    return false;
   }
+  Log::Info("recording saved to {} ({} frames)", options_.record, recording_->frames.size());
+  return true;
 }
 
 }  // namespace fw::game

@@ -21,8 +21,8 @@ class InputRecording;
 namespace fw::game {
 
 struct SessionOptions {
-  int level = 0;       ///< build number to start at (0: the default start)
-  int car = -1;        ///< test-drive car index (-1: the player's own)
+  int level = 0;  ///< build number to start at (0: the default start)
+  int car = -1;   ///< test-drive car index (-1: the player's own)
   bool autodrive = false;
   std::string until;   ///< "win", "lose" or empty
   std::string record;  ///< file to record the run into
@@ -34,18 +34,22 @@ class GameSession {
  public:
   /// Adds --level, --car, --autodrive, --until, --record, --replay and --seed.
   void AddOptions(CommandLine& commandLine);
-  /// After the profile is open: reads the replay (and applies its profile), or prepares the
-  /// recording. Returns an exit status when the run cannot go on (a bad replay file).
+  /// After the profile is open: reads the replay (and applies its profile), or makes sure the
+  /// recording can be written. Returns an exit status when the run cannot go on: 1 for a
+  /// recording that cannot be read or played (its header or a frame out of range: the message
+  /// names the file, the line and the range) or a file that cannot be recorded into.
   std::optional<int> Prepare(const AppOptions& app);
-  /// Seeds the run, registers the scenes and loads the first one; false when it cannot.
+  /// Seeds the run, registers the scenes and loads the first one; false when it cannot, or
+  /// when the level the run was told to play does not load whole.
   bool Start();
   /// After every frame: the end of a replay.
   void AfterFrame();
   /// The length of the next frame while a replay runs.
   std::optional<double> NextFrameTime() const;
   void AddResult(ResultJson& result) const;
-  /// Saves the recording; called as the application shuts down.
-  void Finish();
+  /// Saves the recording; called as the application shuts down. False when it could not be
+  /// saved (the run then exits 1).
+  bool Finish();
 
   const SessionOptions& options() const { return options_; }
   /// "win", "lose" or "none".
@@ -54,9 +58,10 @@ class GameSession {
  private:
   SessionOptions options_;
   AppOptions app_;
-  std::shared_ptr<InputRecording> recording_;       ///< what --record writes
-  std::shared_ptr<const InputRecording> replay_;    ///< what --replay plays
+  std::shared_ptr<InputRecording> recording_;     ///< what --record writes
+  std::shared_ptr<const InputRecording> replay_;  ///< what --replay plays
   uint64_t seed_ = 1;
+  std::optional<float> physicsStep_;  ///< the replay's, checked
   void TrackOutcome();
   std::string outcome_ = "none";
   /// The car's destruction began at some point of the run (any attempt).

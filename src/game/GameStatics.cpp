@@ -1,10 +1,12 @@
 #include "game/GameStatics.h"
 
+#include "ads/AdManager.h"
 #include "audio/SoundManager.h"
 #include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "input/CarInputs.h"
+#include "input/FirstSelectedUI.h"
 #include "level/CheckPointManager.h"
 #include "levelgen/LevelMaterials.h"
 #include "soundgen/SoundBank.h"
@@ -28,6 +30,8 @@ void ResetGameStatics() {
   MenuHooks::ResetStatics();
   QualitySettingsMenu::ResetStatics();
   CarInputs::ResetStatics();
+  AdManager::ResetStatics();
+  FirstSelectedUI::ResetStatics();
   ResetLevelMaterials();
 }
 

@@ -4,6 +4,7 @@
 #include "bootstrap/RegisterBootstrapTypes.h"
 #include "camera/RegisterCameraTypes.h"
 #include "cargen/CarTemplate.h"
+#include "input/RegisterInputTypes.h"
 #include "level/RegisterLevelTypes.h"
 #include "levelgen/Piece.h"
 #include "platform/core/TypeRegistry.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
   RegisterCoreTypes();
   GameLayers::RegisterGameLayers();
   RegisterBootstrapTypes();
+  RegisterInputTypes();
   RegisterVehicleTypes();
   // The level spawns its car with Resources::Load("CARS/" + name).
   RegisterCarTemplates();

@@ -18,9 +18,6 @@ namespace {
 // A snapshot is one short line; anything near this size is not one.
 constexpr size_t kMaxSnapshotFileBytes = 1u << 20;
 
-// Editors on Windows put one in front of the text they save as UTF-8.
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
 // Keys named in what an import prints: the first few, each cut short.
 constexpr size_t kKeysShown = 3;
 constexpr size_t kKeyShownBytes = 24;
@@ -80,19 +77,6 @@ bool IsEmptySnapshot(std::string_view text) {
   if (first == std::string_view::npos || text[first] != '{' || text[last] != '}') return false;
   return text.substr(first + 1, last - first - 1).find_first_not_of(" \t\r\n") ==
          std::string_view::npos;
-}
-
-// Why a text is not a snapshot at all, or nothing when it may be one.
-std::optional<std::string> NotASnapshot(std::string_view text) {
-  if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
-    return "it is UTF-16 text; save the file as UTF-8";
-  if (text.size() < kSnapshotMinLength) {
-    return "it is " + Counted(text.size(), "byte", "bytes") +
-           " long, a snapshot at least " + std::to_string(kSnapshotMinLength);
-  }
-  if (text.front() != '{')
-    return "a snapshot starts with '{', this text with " + Shown(text.substr(0, 1));
-  return std::nullopt;
 }
 
 }  // namespace
@@ -182,54 +166,38 @@ SaveCommandResult ImportSave(std::string_view argument, PrefsStore& store) {
     }
     text = std::move(read.contents);
   }
-  if (std::string_view(text).substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
-    text.erase(0, kUtf8ByteOrderMark.size());
-
-  if (IsEmptySnapshot(text)) {
+  if (IsEmptySnapshot(WithoutByteOrderMark(text))) {
     result.out = "nothing imported: the snapshot is empty\n";
     return result;
   }
-  if (auto why = NotASnapshot(text))
-    return fail("nothing imported: the text is not a save snapshot (" + *why + ")");
-  // Read first, write after: an import that cannot be whole changes nothing.
-  SnapshotParse parse = ParseSnapshot(text);
-  if (parse.result != SnapshotParse::Result::Parsed) {
-    const std::string error = "Error in SETSaves: " + parse.error;
-    Log::Error("{}", error);
-    return fail(error);
+  // The menu's import, word for word: only what it prints is the command line's own.
+  const SnapshotImport import = ImportSnapshot(text, store, PlatformManager::save_keys_and_values);
+  switch (import.result) {
+    case SnapshotImport::Result::Ignored:
+      return fail("nothing imported: the text is not a save snapshot (" + import.error + ")");
+    case SnapshotImport::Result::Failed:
+      return fail(import.error);
+    case SnapshotImport::Result::Imported:
+      break;
   }
-  if (parse.entries.empty()) {
+  if (import.stored.empty() && import.unchanged == 0) {
     return fail(
         "nothing imported: no value in the snapshot is a whole number (the log says which)");
   }
-  PrefsMap after = store.values();
-  for (const auto& [key, value] : parse.entries)
-    after.insert_or_assign(key, value);
-  if (const size_t bytes = EncodedPrefsSize(after); bytes > PrefsStore::kMaxFileBytes) {
-    return fail("nothing imported: the profile would take " + std::to_string(bytes) +
-                " bytes, more than the " + std::to_string(PrefsStore::kMaxFileBytes) +
-                " a preference file may hold");
-  }
-
-  size_t changed = 0, same = 0;
+  size_t changed = 0;
   size_t unused = 0;  // keys stored that no part of the game reads
   std::string unusedShown;
   bool spaced = false;
-  for (const auto& [key, value] : parse.entries) {
-    if (store.HasKey(key) && store.GetInt(key) == value) {
-      ++same;
-      continue;
-    }
-    if (!store.SetInt(key, value)) return fail("the profile is full (see the log)");
+  for (const std::string& key : import.stored) {
     if (GameKeys().count(key) != 0) {
       ++changed;
-    } else {
-      if (unused < kKeysShown) unusedShown += (unused == 0 ? " " : ", ") + Shown(key);
-      ++unused;
-      spaced = spaced || key.find_first_of(" \t\r\n") != std::string::npos;
+      continue;
     }
+    if (unused < kKeysShown) unusedShown += (unused == 0 ? " " : ", ") + Shown(key);
+    ++unused;
+    spaced = spaced || key.find_first_of(" \t\r\n") != std::string::npos;
   }
-  PlatformManager::save_keys_and_values = std::move(parse.entries);
+  const size_t same = static_cast<size_t>(import.unchanged);
   if (!store.Flush()) return fail("the imported profile could not be saved (see the log)");
 
   result.out = "imported " + Counted(changed, "value", "values") + " into " +

@@ -8,14 +8,19 @@
 #include "audio/StartStop.h"
 #include "camera/FovVsSpeed.h"
 #include "camera/SmoothFollow.h"
+#include "input/FirstSelectedUI.h"
+#include "level/AnimationTrigger.h"
 #include "level/CarExplosionManager.h"
 #include "level/CoinCanvasText.h"
+#include "level/ExitTraining.h"
+#include "level/InGameMenuButtonsLogic.h"
 #include "level/InGamePause.h"
 #include "level/LevelFile.h"
 #include "level/LevelInterface.h"
 #include "level/ObjectsManager.h"
 #include "level/SlowMotion.h"
 #include "level/Splash.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Resources.h"
@@ -23,6 +28,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "soundgen/SoundBank.h"
 #include "vehicle/NitroSystem.h"
@@ -113,6 +119,70 @@ void BuildSoundSlots(AudioSource* music) {
   slots->music = music;
 }
 
+// A button press calls the handler by name, as a scene file would bind it.
+void Bind(GameObject* button, Component* target, const char* operation) {
+  if (!button) return;
+  auto* b = button->GetComponent<ui::Button>();
+  ui::UiCall call;
+  call.target = target;
+  call.operation = operation;
+  b->onClick.calls.push_back(call);
+}
+
+Ref<AudioSource> ButtonSound(GameObject* holder, const char* name, float pitch) {
+  GameObject* object = GameObject::Create(name);
+  object->transform()->SetParent(holder->transform(), false);
+  auto* source = object->AddComponent<AudioSource>();
+  source->clip = SoundBank::Get("ui_click");
+  source->outputGroup = AudioGroup::Ui;
+  source->playOnAwake = false;
+  source->pitch = pitch;
+  return Ref<AudioSource>(source);
+}
+
+// The pause controller and the button handlers on one object, and every button of the
+// overlay and the panels bound to its handler.
+void BuildPause(ObjectsManager& manager, const LevelInterface& ui) {
+  GameObject* object = GameObject::Create("InGamePause");
+  auto* pause = object->AddComponent<InGamePause>();
+  auto* menu = object->AddComponent<InGameMenuButtonsLogic>();
+  manager.inGamePause = pause;
+  pause->pauseMenu = ui.pauseMenu;
+  pause->training = ui.training;
+  pause->skipLevel = ui.skipLevel;
+  pause->gameMenu = menu;
+  menu->inGamePause = pause;
+  menu->pauseMenu = ui.pauseMenu;
+  menu->pauseButton = ui.pause;
+  menu->FadeIN = ui.fadeIn;
+  menu->animationTrigger = ui.pauseMenu->GetComponent<AnimationTrigger>();
+  menu->exitTrainingAni = ui.training->GetComponent<AnimationTrigger>();
+  menu->revardTriggger = ui.win->GetComponent<AnimationTrigger>();
+  menu->loseTrigger = ui.gameOver->GetComponent<AnimationTrigger>();
+  menu->firstSelectedUI = ui.pauseMenu->GetComponent<FirstSelectedUI>();
+  menu->enter = ButtonSound(object, "Enter", 1.2f);
+  menu->start = ButtonSound(object, "Start", 1.0f);
+  if (auto* exit = ui.training->GetComponent<ExitTraining>()) {
+    exit->pauseScript = pause;
+    exit->pauseAni = ui.pauseMenu->GetComponent<Animator>();
+  }
+
+  Bind(ui.pause, menu, "PauseButton");
+  Bind(ui.resume, menu, "ResumeButton");
+  Bind(ui.restartPause, menu, "RestartButton");
+  Bind(ui.checkPointPause, menu, "CheckPointButton");
+  Bind(ui.controlsButton, menu, "TrainingButton");
+  Bind(ui.menuPause, menu, "MenuButton");
+  Bind(ui.next, menu, "Next_WinLose");
+  Bind(ui.restartWin, menu, "Restart_WinLose");
+  Bind(ui.menuWin, menu, "Menu_WinLose");
+  Bind(ui.restartLose, menu, "Restart_WinLose");
+  Bind(ui.menuLose, menu, "Menu_WinLose");
+  Bind(ui.skipAd, menu, "SkipLevelButton");
+  Bind(ui.skipAd, pause, "TRY_SkipLevel");
+  Bind(ui.closeTraining, menu, "ExitControls");
+}
+
 void PublishInterface(ObjectsManager& manager, const LevelInterface& ui) {
   manager.controlsUI = ui.controls;
   manager.winUI = ui.win;
@@ -146,14 +216,15 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
   explosion->SetEnabled(false);
   manager.carExplosionManager = explosion;
   manager.nitroSystem = GameObject::Create("NitroSystem")->AddComponent<NitroSystem>();
-  manager.inGamePause = GameObject::Create("InGamePause")->AddComponent<InGamePause>();
 
   GameObject* spawns = GameObject::Create("Checkpoints");
   spawns->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
   base.spawns = spawns->transform();
 
   BuildCameraRig(manager, base);
-  PublishInterface(manager, BuildLevelInterface(number, settings.name));
+  const LevelInterface ui = BuildLevelInterface(number, settings.name);
+  PublishInterface(manager, ui);
+  BuildPause(manager, ui);
   BuildSoundSlots(BuildMusic(settings));
   RegisterSplashTemplates();
   manager.waterParticle = Resources::Load(kWaterSplashPath);

@@ -1,8 +1,10 @@
 #pragma once
 // The level's interface as objects: the driving overlay (gold counter, level label, pause
-// button), the win and game-over panels with their buttons, and the objects that the pause
-// menu, the tutorial, the fade and the frame counter will fill, for now empty and hidden.
-// Restart reloads the level; Next opens the next one.
+// button), the pause menu, the win and game-over panels with their buttons, the controls
+// tutorial, the fades and the frame counter. The panels come with their entrance and exit
+// animations (real time: they play over a paused game), the focus their first button takes
+// when they open, and the focus ring that shows which button Enter, Space or the pad's A
+// would press. What the buttons do is bound by the level base (InGameMenuButtonsLogic).
 
 #include <string>
 
@@ -11,8 +13,10 @@
 namespace fw {
 class GameObject;
 namespace ui {
+class Button;
+class RectTransform;
 class Text;
-}
+}  // namespace ui
 }  // namespace fw
 
 namespace fw::game {
@@ -24,27 +28,40 @@ struct LevelInterface {
   GameObject* controls = nullptr;  ///< LevelState.controlsUI
   GameObject* win = nullptr;       ///< winUI
   GameObject* gameOver = nullptr;  ///< gameoverUI
-  GameObject* restartWin = nullptr;
-  GameObject* restartLose = nullptr;
-  GameObject* next = nullptr;
-  GameObject* pause = nullptr;
+  GameObject* pause = nullptr;     ///< the overlay's pause button
   GameObject* pauseMenu = nullptr;
+  /// The controls tutorial panel (also the panel with the device pictures).
   GameObject* training = nullptr;
   GameObject* gamePadTraining = nullptr;
-  GameObject* fadeOut = nullptr;
+  GameObject* fadeOut = nullptr;  ///< black over the level before a scene change
+  GameObject* fadeIn = nullptr;   ///< black lifting at the level's start
   GameObject* fps = nullptr;
   GameObject* starCoin = nullptr;
   ui::Text* flipText = nullptr;
   ui::Text* distance = nullptr;  ///< GameText
   CoinCanvasText* coins = nullptr;
+
+  // The pause menu.
+  ui::RectTransform* pauseCard = nullptr;
+  GameObject* resume = nullptr;
+  GameObject* restartPause = nullptr;
+  GameObject* checkPointPause = nullptr;
+  GameObject* controlsButton = nullptr;
+  GameObject* menuPause = nullptr;
+  // The win panel.
+  GameObject* next = nullptr;
+  GameObject* restartWin = nullptr;
+  GameObject* menuWin = nullptr;
+  // The game-over panel.
+  GameObject* restartLose = nullptr;
+  GameObject* menuLose = nullptr;
+  GameObject* skipLevel = nullptr;  ///< the skip-level group
+  GameObject* skipAd = nullptr;     ///< its advertisement offer
+  // The tutorial.
+  GameObject* closeTraining = nullptr;
 };
 
 /// Builds the interface of level `number` (its label shows `name` when given).
 LevelInterface BuildLevelInterface(int number, const std::string& name);
-
-/// What the restart buttons do: the level starts again from the top.
-void RestartLevel();
-/// What the next button does: the next scene of the build list opens.
-void OpenNextLevel();
 
 }  // namespace fw::game

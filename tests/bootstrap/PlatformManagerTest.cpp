@@ -235,7 +235,11 @@ TEST(PlatformManager, CheckAndSetSavesImportsTheWaitingTextAndReappliesTheLangua
       {"", {{"rm", 1}}, 0},
       {"{\"g\"", {{"rm", 1}}, 0},
       {R"({"g":5,broken})", {{"rm", 1}}, 0},
-      {"{\"g\":\"500\",\"lan\":3}\n", {{"rm", 1}, {"g", 500}, {"lan", 3}}, 1},
+      // A text past the size a preference file may hold is refused whole, as the command
+      // line's import refuses it.
+      {"{\"g\":7,\"" + std::string(PrefsStore::kMaxFileBytes, 'k') + "\":1}", {{"rm", 1}}, 0},
+      // As saved by an editor on Windows, with a byte-order mark in front.
+      {"\xEF\xBB\xBF{\"g\":\"500\",\"lan\":3}\n", {{"rm", 1}, {"g", 500}, {"lan", 3}}, 1},
   };
   for (const Case& c : cases) {
     PlatformManager::save_json = c.json;

@@ -169,6 +169,61 @@ TEST(SaveSnapshot, APieceWithoutAColonStopsTheImportBeforeAnythingIsWritten) {
   }
 }
 
+// The import the menu and the command line share: whole or nothing, and counting what it
+// really stored.
+TEST(SaveSnapshot, AnImportIsWholeOrNothingAndCountsWhatItStored) {
+  const PrefsMap start = {{"g", 5}, {"sc", 2}};
+  struct Case {
+    std::string name;
+    std::string text;
+    SnapshotImport::Result result;
+    std::vector<std::string> stored;
+    int unchanged;
+    std::string error;  // a part of the logged error
+  };
+  const std::string huge(PrefsStore::kMaxFileBytes, 'k');
+  const Case cases[] = {
+      {"same, changed and new",
+       R"({"g":5,"sc":3,"x":1})",
+       SnapshotImport::Result::Imported,
+       {"sc", "x"},
+       1,
+       ""},
+      {"all the same", R"({"g":5,"sc":2})", SnapshotImport::Result::Imported, {}, 2, ""},
+      {"byte-order mark", "\xEF\xBB\xBF{\"g\":9}", SnapshotImport::Result::Imported, {"g"}, 0, ""},
+      {"past the size limit",
+       "{\"g\":9,\"" + huge + "\":1}",
+       SnapshotImport::Result::Failed,
+       {},
+       0,
+       "Error in SETSaves: nothing imported: the profile would take "},
+      {"UTF-16",
+       std::string("\xFF\xFE{\0\"\0g\0\"\0:\0001\0}\0", 16),
+       SnapshotImport::Result::Ignored,
+       {},
+       0,
+       ""},
+  };
+  for (const Case& c : cases) {
+    PrefsStore store = StoreWith(start);
+    SnapshotEntries last = {{"old", 1}};
+    LogCapture log;
+    const SnapshotImport import = ImportSnapshot(c.text, store, last);
+    EXPECT_EQ(import.result, c.result) << c.name;
+    EXPECT_EQ(import.stored, c.stored) << c.name;
+    EXPECT_EQ(import.written, static_cast<int>(c.stored.size())) << c.name;
+    EXPECT_EQ(import.unchanged, c.unchanged) << c.name;
+    if (c.result != SnapshotImport::Result::Imported) {
+      EXPECT_EQ(store.values(), start) << c.name << ": nothing written";
+      EXPECT_EQ(last, (SnapshotEntries{{"old", 1}})) << c.name;
+    }
+    if (!c.error.empty()) {
+      EXPECT_EQ(import.error.rfind(c.error, 0), 0u) << import.error.substr(0, 200);
+      EXPECT_TRUE(log.Has(import.error, LogLevel::Error)) << c.name;
+    }
+  }
+}
+
 TEST(SaveSnapshot, AnImportLeavesOtherKeysAloneAndDoesNotFlush) {
   PrefsStore store = StoreWith({{"g", 1}, {"rm", 1}, {"lvl7", 1}});
   ASSERT_TRUE(store.Flush());  // in memory: only clears the changes

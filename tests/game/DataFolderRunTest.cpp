@@ -81,12 +81,13 @@ TEST(GameDataFolder, ASecondGameOrAnImportIsTurnedAwayWhileTheGameRuns) {
   GameRun firstRun = first.Wait();
   EXPECT_EQ(firstRun.status, 0) << firstRun.err;
 
-  // The profile holds the first game's change, and nothing of the imports it turned away.
+  // The profile holds the first game's changes (the level it played, the controls tutorial a
+  // headless run counts as seen), and nothing of the imports it turned away.
   GameRun after = RunGame({"--data-dir", dir, "--export-save"});
-  EXPECT_EQ(after.out, "{\"ls\":0,\"g\":100}\n");
+  EXPECT_EQ(after.out, "{\"ls\":0,\"tr\":1,\"g\":100}\n");
   // With the game gone, the folder is free again.
   EXPECT_EQ(RunGame({"--data-dir", dir, "--import-save", R"({"g":777})"}).status, 0);
-  EXPECT_EQ(RunGame({"--data-dir", dir, "--export-save"}).out, "{\"ls\":0,\"g\":777}\n");
+  EXPECT_EQ(RunGame({"--data-dir", dir, "--export-save"}).out, "{\"ls\":0,\"tr\":1,\"g\":777}\n");
   std::filesystem::remove_all(dir);
 }
 

@@ -17,7 +17,8 @@ std::string Field(const std::string& json, const std::string& key) {
 }
 
 TEST(LevelRun, TheStarterCarWinsLevelOneAtFullThrottle) {
-  GameRun run = RunGame({"--headless", "--level", "1", "--autodrive", "--until", "win", "--result-json"});
+  GameRun run =
+      RunGame({"--headless", "--level", "1", "--autodrive", "--until", "win", "--result-json"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Field(run.out, "outcome"), "\"win\"") << run.out;
   EXPECT_EQ(Field(run.out, "carDestroyed"), "false") << run.out;

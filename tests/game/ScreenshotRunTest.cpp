@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "RunGame.h"
 #include "platform/render/Image.h"
@@ -15,7 +16,13 @@ TEST(GameScreenshot, WindowedRunWritesThePngOfItsLastFrame) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   std::string dir = MakeTempDir();
   std::string png = dir + "/out.png";
-  GameRun run = RunGame({"--frames", "30", "--size", "320x180", "--screenshot", png});
+  // A second of level 1, as a replay with frames of a fixed length: the level's fade from
+  // black (0.6 s) is over by then, and a replay goes on whatever the window's focus does
+  // (a live run pauses when it loses the focus).
+  const std::string replay = dir + "/second.replay";
+  std::ofstream(replay) << "flipwheel-input 1\nheader level 1\nheader pref.tr 1\n"
+                           "frames 60\ninitial\nf dt:0.01666666753590107\nrepeat 59\nend\n";
+  GameRun run = RunGame({"--replay", replay, "--size", "320x180", "--screenshot", png});
   ASSERT_EQ(run.status, 0) << run.err;
   Image image;
   ASSERT_TRUE(ReadPng(png, image));
@@ -25,6 +32,45 @@ TEST(GameScreenshot, WindowedRunWritesThePngOfItsLastFrame) {
   const uint8_t* top = &image.rgba[(2 * image.width + image.width / 2) * 4];
   EXPECT_GT(top[2], top[0]);
   EXPECT_GT(top[2], 120);
+  std::filesystem::remove_all(dir);
+}
+
+// Level 1 driven for two seconds, then P: the run ends in the pause menu, and its report
+// says so. The picture (pause_run.png beside the test program) shows the menu over the level
+// with the gold ring on Resume.
+TEST(GameScreenshot, APausedRunShowsThePauseMenuAndReportsItsFrozenTime) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  std::string dir = MakeTempDir();
+  const std::string replay = dir + "/pause.replay";
+  std::ofstream(replay) << "flipwheel-input 1\n"
+                           "header level 1\nheader car -1\nheader autodrive 0\n"
+                           "header frameTime 0.0166666667\nheader physicsStep 0.00999999978\n"
+                           "header seed 1\nheader pref.tr 1\n"
+                           "frames 200\ninitial\n"
+                           "f dt:0.01666666753590107 k:w\nrepeat 119\n"
+                           "f k:p\nf k:\nrepeat 78\nend\n";
+  const std::string png =
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pause_run.png").string();
+  GameRun run =
+      RunGame({"--replay", replay, "--size", "640x360", "--screenshot", png, "--result-json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"timeScale\":0,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"paused\":true"), std::string::npos) << run.out;
+  Image image;
+  ASSERT_TRUE(ReadPng(png, image));
+  // The gold focus ring in the card's upper half, nowhere outside the card.
+  int gold = 0, goldOutside = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const uint8_t* p = &image.rgba[(y * image.width + x) * 4];
+      if (p[0] > 200 && p[1] > 150 && p[2] < 110) {
+        const bool inCard = x > 220 && x < 420 && y > 60 && y < 180;
+        (inCard ? gold : goldOutside) += 1;
+      }
+    }
+  }
+  EXPECT_GT(gold, 200);
+  EXPECT_LT(goldOutside, 50) << "the gold counter of the overlay is hidden while paused";
   std::filesystem::remove_all(dir);
 }
 

@@ -84,8 +84,10 @@ TEST(LevelBase, RestartButtonsReloadTheLevel) {
     ASSERT_TRUE(button);
     button->GetComponent<ui::Button>()->onClick.Invoke();
     EXPECT_TRUE(before->resetScene);
-    w.Frames(1);
-    EXPECT_NE(w.level(), before) << "a new attempt has a new level state";
+    const Ref<LevelState> old = before;
+    w.Seconds(1.1f);  // after the fade's second
+    // (A handle, not the address: the new state may be made where the old one was.)
+    EXPECT_FALSE(old) << "a new attempt has a new level state";
     ASSERT_TRUE(w.level());
     EXPECT_FALSE(w.level()->resetScene);
   }
@@ -99,7 +101,7 @@ TEST(LevelBase, NextOpensTheNextLevel) {
   Transform* next = w.level()->RestartWin->transform()->parent()->Find("Next");
   ASSERT_TRUE(next);
   next->GetComponent<ui::Button>()->onClick.Invoke();
-  w.Frames(1);
+  w.Seconds(1.1f);  // after the fade's second
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 2);
 }
 

@@ -12,12 +12,14 @@
 #include "world/GameLayers.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/EngineTypes.h"
+#include "platform/app/UiDeviceInput.h"
 #include "platform/content/Resources.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/UiInput.h"
 #include "vehicle/CarController.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/FlipBonus.h"
@@ -71,16 +73,22 @@ LevelWorld::LevelWorld(std::string_view car) {
   Resources::AddProvider(standIn, MakeStandInCar);
   world.AddTeardown([standIn] { Resources::RemoveProvider(standIn); });
   PlayerPrefsHelper::onTestDriveCar = std::string(car);
+  // The tester has seen the controls tutorial: it would freeze every level two seconds in.
+  // Tests of the tutorial delete the key.
+  Prefs::SetInt(PlayerPrefsHelper::TrainingID, 1);
+  // The menus hear the keys and the pad as they do in the game.
+  ui::SetUiInputProvider(ReadUiInputFromDevices);
+  world.AddTeardown([] { ui::SetUiInputProvider(nullptr); });
 }
 
-bool LevelWorld::Load(std::string_view text, std::string_view source) {
+bool LevelWorld::Load(std::string_view text, std::string_view source, int buildIndex) {
   LevelPlanResult plan = PlanLevelText(text, source);
   EXPECT_TRUE(plan) << plan.error;
   if (!plan) return false;
   plan_ = std::move(plan.plan);
-  SceneManager::AddToBuild(kFixtureScene, "Fixture",
-                           [this] { return BuildLevel(*plan_, kFixtureScene); });
-  if (!SceneManager::LoadSceneNow(kFixtureScene) || !level()) return false;
+  SceneManager::AddToBuild(buildIndex, "Fixture",
+                           [this, buildIndex] { return BuildLevel(*plan_, buildIndex); });
+  if (!SceneManager::LoadSceneNow(buildIndex) || !level()) return false;
   // The stand-in car gives no input, so the level would hold it at its start for ever: start
   // the level as the player's first input does.
   if (PlayerPrefsHelper::onTestDriveCar == kStandInCar) {

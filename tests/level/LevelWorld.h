@@ -45,7 +45,9 @@ class LevelWorld {
   explicit LevelWorld(std::string_view car = kStandInCar);
 
   /// Plans level text and loads it as the game would; a level that fails fails the test.
-  bool Load(std::string_view text, std::string_view source = "fixture.json");
+  /// It loads as scene `buildIndex` of the build list (named "Fixture").
+  bool Load(std::string_view text, std::string_view source = "fixture.json",
+            int buildIndex = kFixtureScene);
 
   /// Loads tests/fixtures/levels/<name>.json.
   bool LoadFixture(const std::string& name);

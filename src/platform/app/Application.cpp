@@ -30,6 +30,13 @@ AppOptions g_options;
 Window* g_window = nullptr;
 std::vector<SdlEventListener> g_listeners;
 
+// "1", "0.5": seconds as the help and the messages show them.
+std::string FormatSeconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
+}
+
 void AddEngineOptions(CommandLine& cl, AppOptions& o, bool& help, bool& version) {
   cl.AddFlag("help", "print this help and exit", [&help] { help = true; });
   cl.AddFlag("version", "print the version and exit", [&version] { version = true; });
@@ -39,7 +46,10 @@ void AddEngineOptions(CommandLine& cl, AppOptions& o, bool& help, bool& version)
   cl.AddValue("size", "WxH", "window size in pixels (default 1280x720)",
               [&o](std::string_view v) -> std::optional<std::string> {
                 auto size = ParseSize(v);
-                if (!size) return "expected WIDTHxHEIGHT, for example 1280x720";
+                if (!size) {
+                  return "expected WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxSizeSide) +
+                         ", for example 1280x720";
+                }
                 o.width = size->first;
                 o.height = size->second;
                 return std::nullopt;
@@ -56,7 +66,9 @@ void AddEngineOptions(CommandLine& cl, AppOptions& o, bool& help, bool& version)
   cl.AddValue("frame-time", "SECONDS", "headless frame time (default 1/60)",
               [&o](std::string_view v) -> std::optional<std::string> {
                 auto t = ParseNumber(v);
-                if (!t || *t <= 0.0 || *t > 1.0) return "expected a number of seconds in (0, 1]";
+                if (!t || *t <= 0.0 || *t > kMaxFrameTime)
+                  return "expected a number of seconds in (0, " + FormatSeconds(kMaxFrameTime) +
+                         "]";
                 o.frameTime = *t;
                 return std::nullopt;
               });
@@ -84,6 +96,8 @@ void AddEngineOptions(CommandLine& cl, AppOptions& o, bool& help, bool& version)
              [&o] { o.resultJson = true; });
   cl.AddFlag("profile", "time the frame phases; the run report gives the processor seconds",
              [&o] { o.profile = true; });
+  // A run is one of these; a second one would silently overrule the first.
+  cl.AddExclusive({"windowed", "fullscreen", "headless"});
 }
 
 bool PrepareDataDir(AppOptions& o) {
@@ -103,13 +117,18 @@ bool PrepareDataDir(AppOptions& o) {
 // Frames as the command line counts them: each one drawn (or, headless, each one ticked),
 // however many logical frames the loop splits a slow one into.
 int64_t g_framesRun = 0;
+// True once the game gives the length of the frames (a replay): it then ends the run too.
+bool g_gameTimesFrames = false;
 
-// True once the run has reached one of its limits.
+// True once the run has reached one of its limits. The frame cap is for runs told no end: a
+// replay ends with its recording (at most InputRecording::kMaxFrames), however long it is.
 bool ReachedLimit(const AppOptions& o) {
   if (AppInfo::QuitRequested()) return true;
   if (o.frames >= 0 && g_framesRun >= o.frames) return true;
   if (o.seconds >= 0.0 && Time::time() >= o.seconds - 1e-9) return true;
-  if (o.headless && o.frames < 0 && g_framesRun >= kHeadlessFrameLimit) return true;
+  if (o.headless && o.frames < 0 && o.seconds < 0.0 && !g_gameTimesFrames &&
+      g_framesRun >= kHeadlessFrameLimit)
+    return true;
   return false;
 }
 
@@ -220,6 +239,7 @@ std::unique_ptr<Window> OpenWindow(const AppOptions& o) {
 void WireEngine(AppContext& context, const std::shared_ptr<bool>& screenshotAsked) {
   Time::Reset();
   g_framesRun = 0;
+  g_gameTimesFrames = false;
   FrameLoop& loop = FrameLoop::Main();
   loop.Clear();
   loop.ResetProfile();
@@ -264,7 +284,10 @@ class FrameClock {
       last_ = now;
     }
     if (hooks.nextFrameTime) {
-      if (auto forced = hooks.nextFrameTime()) dt = *forced;
+      if (auto forced = hooks.nextFrameTime()) {
+        dt = *forced;
+        g_gameTimesFrames = true;
+      }
     }
     return dt;
   }
@@ -319,8 +342,9 @@ void PrintRunReport(const AppOptions& o, const GameHooks& hooks) {
 
 // The objects go first, while every module they may touch in their destroy routines is
 // still there; then the modules shut down in reverse order of wiring, then the window.
-void ShutDown(const GameHooks& hooks, AppContext& context, std::unique_ptr<Window>& window) {
-  if (hooks.shutdown) hooks.shutdown();
+// False when the game's shutdown could not keep what the run made.
+bool ShutDown(const GameHooks& hooks, AppContext& context, std::unique_ptr<Window>& window) {
+  const bool kept = !hooks.shutdown || hooks.shutdown();
   World::Reset();
   for (auto it = context.shutdown.rbegin(); it != context.shutdown.rend(); ++it)
     (*it)();
@@ -331,6 +355,7 @@ void ShutDown(const GameHooks& hooks, AppContext& context, std::unique_ptr<Windo
   SDL_Quit();
   Log::Info("flipwheel stopped");
   Log::SetFile("");
+  return kept;
 }
 
 }  // namespace
@@ -374,7 +399,7 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
   int status = StartGame(hooks, o);
   if (status == 0) status = RunFrames(o, hooks, window.get(), *screenshotAsked);
   if (o.resultJson) PrintRunReport(o, hooks);
-  ShutDown(hooks, context, window);
+  if (!ShutDown(hooks, context, window) && status == 0) status = 1;
   return status;
 }
 

@@ -19,17 +19,21 @@ struct AppOptions {
   bool fullscreen = false;
   int width = 1280;
   int height = 720;
-  std::string dataDir;               ///< resolved, absolute, existing once the app runs
-  double frameTime = 1.0 / 60.0;     ///< headless frame time
-  int64_t frames = -1;               ///< quit after this many frames (-1: no limit)
-  double seconds = -1.0;             ///< quit after this much game time (-1: no limit)
-  std::string screenshot;            ///< PNG of the last frame drawn
+  std::string dataDir;            ///< resolved, absolute, existing once the app runs
+  double frameTime = 1.0 / 60.0;  ///< headless frame time
+  int64_t frames = -1;            ///< quit after this many frames (-1: no limit)
+  double seconds = -1.0;          ///< quit after this much game time (-1: no limit)
+  std::string screenshot;         ///< PNG of the last frame drawn
   bool resultJson = false;
-  bool profile = false;              ///< add up the processor time of each frame phase
+  bool profile = false;  ///< add up the processor time of each frame phase
 };
 
-/// A headless run without --frames still ends after this many frames, so a game that
-/// freezes its time scale cannot hang a test.
+/// The longest frame --frame-time takes, in seconds (frames are longer than 0).
+constexpr double kMaxFrameTime = 1.0;
+
+/// A headless run given neither --frames nor --seconds still ends after this many frames, so a
+/// run that was told no end cannot hang a test. A limit the command line gives is kept as
+/// given (a run of an hour of game time is an hour long), and so is a replay's own end.
 constexpr int64_t kHeadlessFrameLimit = 36000;
 
 struct GameHooks {
@@ -47,8 +51,9 @@ struct GameHooks {
   std::function<std::optional<double>()> nextFrameTime;
   /// Adds the game's fields to the exit report.
   std::function<void(ResultJson&)> result;
-  /// Last call before the engine shuts down (flush the profile).
-  std::function<void()> shutdown;
+  /// Last call before the engine shuts down (flush the profile). False when the run could not
+  /// keep what it was asked to make (a recording that could not be saved): it then exits 1.
+  std::function<bool()> shutdown;
 };
 
 /// Runs the application; returns the process exit status (2 for bad command lines).

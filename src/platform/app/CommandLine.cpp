@@ -1,5 +1,6 @@
 #include "platform/app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +14,12 @@ void CommandLine::AddFlag(std::string name, std::string help, FlagHandler handle
 
 void CommandLine::AddValue(std::string name, std::string valueName, std::string help,
                            ValueHandler handler) {
-  options_.push_back({std::move(name), std::move(valueName), std::move(help), {}, std::move(handler)});
+  options_.push_back(
+      {std::move(name), std::move(valueName), std::move(help), {}, std::move(handler)});
+}
+
+void CommandLine::AddExclusive(std::vector<std::string> names) {
+  exclusive_.push_back(std::move(names));
 }
 
 const CommandLine::Option* CommandLine::Find(std::string_view name) const {
@@ -24,6 +30,10 @@ const CommandLine::Option* CommandLine::Find(std::string_view name) const {
 }
 
 std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& args) const {
+  std::vector<std::string_view> given;
+  auto wasGiven = [&given](std::string_view name) {
+    return std::find(given.begin(), given.end(), name) != given.end();
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     std::string_view inlineValue;
@@ -39,6 +49,16 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
     }
     const Option* option = Find(name);
     if (!option) return "unknown option '--" + std::string(name) + "'";
+    if (wasGiven(option->name)) return "option '--" + option->name + "' is given twice";
+    for (const std::vector<std::string>& set : exclusive_) {
+      if (std::find(set.begin(), set.end(), option->name) == set.end()) continue;
+      for (const std::string& other : set) {
+        if (wasGiven(other)) {
+          return "options '--" + other + "' and '--" + option->name + "' cannot be used together";
+        }
+      }
+    }
+    given.push_back(option->name);
     if (option->flag) {
       if (hasInline) return "option '--" + std::string(name) + "' takes no value";
       option->flag();
@@ -99,7 +119,7 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
   if (x == std::string_view::npos) return std::nullopt;
   auto w = ParseInteger(text.substr(0, x));
   auto h = ParseInteger(text.substr(x + 1));
-  if (!w || !h || *w <= 0 || *h <= 0 || *w > 16384 || *h > 16384) return std::nullopt;
+  if (!w || !h || *w <= 0 || *h <= 0 || *w > kMaxSizeSide || *h > kMaxSizeSide) return std::nullopt;
   return std::pair<int, int>{static_cast<int>(*w), static_cast<int>(*h)};
 }
 

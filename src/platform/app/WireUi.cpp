@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/app/UiDeviceInput.h"
 #include "platform/app/Window.h"
 #include "platform/app/Wiring.h"
 #include "platform/core/FrameLoop.h"
@@ -70,11 +71,10 @@ class WindowScreen final : public ui::ScreenBackend {
   Window& window_;
 };
 
-// What the interface reads this frame from the devices: the mouse (not in phone mode, where
-// the mouse plays a finger), every touch, and navigation from the arrows and WASD, the d-pad
-// and the left stick, Enter or Space and the south button to submit, Escape and the east
-// button to cancel.
-ui::UiInput ReadDevices() {
+}  // namespace
+
+// The mouse is left out in phone mode, where it plays a finger.
+ui::UiInput ReadUiInputFromDevices() {
   InputSystem& input = InputSystem::Main();
   ui::UiInput in;
   if (Mouse* mouse = input.mouse(); mouse && !input.phoneMode()) {
@@ -116,7 +116,6 @@ ui::UiInput ReadDevices() {
   return in;
 }
 
-}  // namespace
 
 // The interface: its types, the screen it lays out on, its input, and drawing it over the
 // scene at the end of every frame.
@@ -129,7 +128,7 @@ void WireUi(AppContext& context) {
   } else {
     ui::Screen::SetHeadlessSize(context.options.width, context.options.height);
   }
-  ui::SetUiInputProvider(ReadDevices);
+  ui::SetUiInputProvider(ReadUiInputFromDevices);
   ui::Canvas::SetWorldProjector([](const Vector3& world, Vector2& out) {
     const Camera* camera = Camera::main();
     if (!camera) return false;

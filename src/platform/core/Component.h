@@ -166,6 +166,10 @@ class Behaviour : public Component {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnCollisionStay(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  // The application's focus and pause (ApplicationEvents.h), sent to active, enabled
+  // behaviours when they change.
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
   /// True once OnStart has run.
   bool started() const { return started_; }

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "platform/input/Touchscreen.h"
+#include "platform/prefs/SafeFile.h"
 
 namespace fw {
 namespace {
@@ -450,8 +450,8 @@ std::string InputRecording::ToText() const {
 }
 
 std::optional<InputRecording> InputRecording::FromText(std::string_view text,
-                                                       std::string_view source,
-                                                       std::string* error) {
+                                                       std::string_view source, std::string* error,
+                                                       const Checks& checks) {
   InputRecording r;
   size_t lineNumber = 0;
   auto fail = [&](const std::string& why) -> std::optional<InputRecording> {
@@ -495,6 +495,9 @@ std::optional<InputRecording> InputRecording::FromText(std::string_view text,
       if (declared || words.size() != 3) return fail("a header line is 'header key value'");
       auto value = Unescape(words[2]);
       if (!value || !r.SetHeader(words[1], *value)) return fail("bad header entry");
+      if (checks.header) {
+        if (auto why = checks.header(words[1], *value)) return fail(*why);
+      }
     } else if (kind == "frames") {
       auto n = words.size() == 2 ? ParseNumber<size_t>(words[1]) : std::nullopt;
       if (declared || !n || *n > kMaxFrames) return fail("bad frame count");
@@ -515,6 +518,9 @@ std::optional<InputRecording> InputRecording::FromText(std::string_view text,
         haveInitial = true;
       } else {
         if (r.frames.size() >= *declared) return fail("more frames than the count says");
+        if (checks.frame) {
+          if (auto why = checks.frame(frame)) return fail(*why);
+        }
         if (tooLarge(frame, 1)) return fail("the recording is too large to play");
         r.frames.push_back(std::move(frame));
       }
@@ -564,15 +570,16 @@ bool InputRecording::SaveToFile(const std::string& path, std::string* error) con
 }
 
 std::optional<InputRecording> InputRecording::LoadFromFile(const std::string& path,
-                                                           std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path + ": cannot open the file";
+                                                           std::string* error,
+                                                           const Checks& checks) {
+  SafeFile::ReadResult read = SafeFile::Read(path, kMaxFileBytes);
+  if (read.status != SafeFile::ReadStatus::Ok) {
+    // The reasons of an unreadable file name it already ("'/dev/zero' is not a regular file").
+    if (error)
+      *error = read.status == SafeFile::ReadStatus::Missing ? path + ": no such file" : read.error;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return FromText(text.str(), path, error);
+  return FromText(read.contents, path, error, checks);
 }
 
 }  // namespace fw

@@ -18,8 +18,15 @@
 //   end
 //
 // Numbers are written so that they read back bit for bit. A damaged file gives an error
-// naming the file and the line, never a crash.
+// naming the file and the line, never a crash. A file is read only when it is a regular file
+// of at most kMaxFileBytes: a pipe or a device in its place is refused before anything waits
+// on it or reads from it.
+//
+// The format knows nothing of what a header means or how long a frame may be; a reader that
+// plays the stream gives its own rules (Checks), and a value they refuse fails the read on its
+// line just as a damaged one does.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +48,19 @@ class InputRecording {
   /// sixteen pads with long names in every frame, gigabytes once each frame holds its own copy.
   /// Four hours with a pad or two take a few hundred megabytes.
   static constexpr size_t kMaxBytes = size_t{1} << 30;
+  /// The largest file LoadFromFile reads: four hours of frames that each move the mouse and a
+  /// pad's sticks take under half of it.
+  static constexpr size_t kMaxFileBytes = size_t{256} << 20;
+
+  /// What a reader asks of a stream beyond its format. Each check returns why a value is
+  /// wrong, or nothing when it is good.
+  struct Checks {
+    /// Every header entry, as its line is read.
+    std::function<std::optional<std::string>(std::string_view key, std::string_view value)> header;
+    /// Every frame after the initial state, once its line is read (a repeat copies a frame
+    /// that was checked already).
+    std::function<std::optional<std::string>(const InputFrame& frame)> frame;
+  };
 
   /// Sets a header entry (replacing one of the same key). Keys are letters, digits, '_', '-'
   /// and '.'; values any text. Returns false for a bad key.
@@ -54,9 +74,12 @@ class InputRecording {
   std::string ToText() const;
   /// Reads a stream; on failure returns nothing and sets `error` to "<source> line N: why".
   static std::optional<InputRecording> FromText(std::string_view text, std::string_view source,
-                                                std::string* error);
+                                                std::string* error, const Checks& checks = {});
   bool SaveToFile(const std::string& path, std::string* error) const;
-  static std::optional<InputRecording> LoadFromFile(const std::string& path, std::string* error);
+  /// Reads the stream in a file; errors start with the path ("<path>: no such file",
+  /// "<path> line N: why").
+  static std::optional<InputRecording> LoadFromFile(const std::string& path, std::string* error,
+                                                    const Checks& checks = {});
 
  private:
   std::vector<std::pair<std::string, std::string>> headers_;

@@ -2,10 +2,41 @@
 
 #include <SDL.h>
 
-namespace fw {
+#if defined(FW_SANITIZED)
+#include <dlfcn.h>
+#include <link.h>
 
-bool OpenGlWindow(const char* title, int width, int height, uint32_t sdlWindowFlags,
-                  GlWindow& out, std::string& error) {
+#include <vector>
+#endif
+
+namespace fw {
+namespace {
+
+#if defined(FW_SANITIZED)
+// The leak checker names the library of every leak it reports at exit, and the GL driver's
+// allocations that live until exit are left to it by that name (tests/lsan.supp). The driver
+// is unloaded once its last window closes, and its leaks then come from "<unknown module>":
+// the sanitized build keeps every library loaded at that moment loaded to the end.
+void KeepLoadedLibraries() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name && info->dlpi_name[0])
+          static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names)
+    dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void KeepLoadedLibraries() {}
+#endif
+
+}  // namespace
+
+bool OpenGlWindow(const char* title, int width, int height, uint32_t sdlWindowFlags, GlWindow& out,
+                  std::string& error) {
   out = GlWindow{};
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display available (") + SDL_GetError() + ")";
@@ -46,6 +77,7 @@ bool OpenGlWindow(const char* title, int width, int height, uint32_t sdlWindowFl
 }
 
 void CloseGlWindow(GlWindow& window) {
+  if (window.context) KeepLoadedLibraries();
   if (window.context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(window.context));
   if (window.window) SDL_DestroyWindow(window.window);
   window = GlWindow{};

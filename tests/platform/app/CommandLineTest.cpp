@@ -45,6 +45,8 @@ TEST(CommandLine, RejectsBadInputWithOneLineReason) {
       {{"--flag=1"}, "takes no value"},
       {{"stray"}, "unexpected argument 'stray'"},
       {{"--"}, "unexpected argument '--'"},
+      {{"--flag", "--flag"}, "option '--flag' is given twice"},
+      {{"--count", "1", "--count=2"}, "option '--count' is given twice"},
   };
   for (const Case& c : cases) {
     Parsed p;
@@ -53,6 +55,21 @@ TEST(CommandLine, RejectsBadInputWithOneLineReason) {
     EXPECT_NE(error->find(c.reasonPart), std::string::npos) << *error;
     EXPECT_EQ(error->find('\n'), std::string::npos);
   }
+}
+
+TEST(CommandLine, AtMostOneOptionOfAnExclusiveSet) {
+  std::vector<std::string> ran;
+  CommandLine cl;
+  for (const char* name : {"a", "b", "c", "d"})
+    cl.AddFlag(name, "", [&ran, name] { ran.push_back(name); });
+  cl.AddExclusive({"a", "b", "c"});
+  EXPECT_FALSE(cl.Parse({"--a", "--d"}));
+  EXPECT_FALSE(cl.Parse({"--c"}));
+  ran.clear();
+  auto error = cl.Parse({"--d", "--c", "--a"});
+  ASSERT_TRUE(error);
+  EXPECT_EQ(*error, "options '--c' and '--a' cannot be used together");
+  EXPECT_EQ(ran, (std::vector<std::string>{"d", "c"})) << "the refused option does not run";
 }
 
 TEST(CommandLine, ValueParsersAcceptWholeStringsOnly) {
@@ -71,6 +88,8 @@ TEST(CommandLine, ValueParsersAcceptWholeStringsOnly) {
   EXPECT_FALSE(ParseSize("1280"));
   EXPECT_FALSE(ParseSize("0x720"));
   EXPECT_FALSE(ParseSize("axb"));
+  EXPECT_TRUE(ParseSize("16384x16384"));
+  EXPECT_FALSE(ParseSize("16385x100"));
 }
 
 }  // namespace

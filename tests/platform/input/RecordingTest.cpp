@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -242,7 +245,68 @@ TEST(InputRecording, SavesAndLoadsFiles) {
   EXPECT_EQ(back->frames, r.frames);
   std::remove(path.c_str());
   EXPECT_FALSE(InputRecording::LoadFromFile(path, &error));
-  EXPECT_NE(error.find("cannot open"), std::string::npos);
+  EXPECT_EQ(error, path + ": no such file");
+}
+
+// Only a regular file within the cap is read: a device would be read for gigabytes, a pipe
+// would wait for a writer for ever, a huge file would be read whole before it is refused.
+TEST(InputRecording, ReadsOnlyRegularFilesWithinTheCap) {
+  const std::string dir = ::testing::TempDir() + "fw_recording_files_" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  const std::string fifo = dir + "/pipe.replay", huge = dir + "/huge.replay";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Sparse: it takes no room on the disk, but says it is one byte past the cap.
+  std::ofstream(huge).put('x');
+  std::filesystem::resize_file(huge, InputRecording::kMaxFileBytes + 1);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/zero", "'/dev/zero' is not a regular file"},
+      {fifo, "'" + fifo + "' is not a regular file"},
+      {dir, "'" + dir + "' is not a regular file"},
+      {huge, "'" + huge + "' is larger than " + std::to_string(InputRecording::kMaxFileBytes)},
+  };
+  for (const auto& [path, reason] : cases) {
+    std::string error;
+    EXPECT_FALSE(InputRecording::LoadFromFile(path, &error)) << path;
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The reader's checks refuse a stream on the line that holds the value, like damage does:
+// a header entry as its line is read, a frame once its line is read (a repeat copies a frame
+// that passed).
+TEST(InputRecording, ChecksRefuseAValueOnItsLine) {
+  InputRecording::Checks checks;
+  std::vector<std::string> seen;
+  checks.header = [&seen](std::string_view key,
+                          std::string_view value) -> std::optional<std::string> {
+    seen.push_back(std::string(key) + "=" + std::string(value));
+    if (key == "level" && value != "1") return "level must be 1";
+    return std::nullopt;
+  };
+  checks.frame = [](const InputFrame& f) -> std::optional<std::string> {
+    if (f.dt <= 0.0) return "a frame without a length";
+    return std::nullopt;
+  };
+  const std::string head = "flipwheel-input 1\nheader game x%20y\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {head + "header level 2\nframes 1\ninitial\nf dt:1\nend\n", "x line 3: level must be 1"},
+      {head + "header level 1\nframes 2\ninitial\nf dt:1\nf dt:0\nend\n",
+       "x line 7: a frame without a length"},
+      // The first frame inherits the initial state's length, 0.
+      {head + "frames 2\ninitial\nf k:w\nrepeat 1\nend\n", "x line 5: a frame without a length"},
+  };
+  for (const auto& [text, reason] : cases) {
+    std::string error;
+    EXPECT_FALSE(InputRecording::FromText(text, "x", &error, checks)) << text;
+    EXPECT_EQ(error, reason);
+  }
+  seen.clear();
+  auto good = InputRecording::FromText(
+      head + "header level 1\nframes 3\ninitial\nf dt:0.5\nrepeat 2\nend\n", "x", nullptr, checks);
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->frames.size(), 3u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"game=x y", "level=1"})) << "values as read";
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "game/RunReport.h"
+
+#include <type_traits>
+
+#include "platform/app/ResultJson.h"
+#include "platform/core/Time.h"
+#include "world/LevelState.h"
+
+namespace fw::game {
+namespace {
+
+// The level the run ended in, or null.
+const LevelState* Level() {
+  return LevelState::I.get();
+}
+
+const ReportField kLevelFields[] = {
+    // The time scale the run ended at: 0 paused or in a menu that freezes time, 0.05 while a
+    // car is destroyed, 1 in normal play.
+    {"timeScale", []() -> ReportValue { return static_cast<double>(Time::timeScale()); }},
+    // The level is paused (the pause menu, or the window lost the focus).
+    {"paused",
+     []() -> ReportValue { return Level() ? ReportValue(Level()->paused) : ReportValue(); }},
+};
+
+}  // namespace
+
+void AddLevelReportFields(ResultJson& result) {
+  for (const ReportField& field : kLevelFields) {
+    std::visit(
+        [&](const auto& value) {
+          using V = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<V, std::monostate>) {
+            result.AddRaw(field.key, "null");
+          } else if constexpr (std::is_same_v<V, std::string>) {
+            result.Add(field.key, std::string_view(value));
+          } else {
+            result.Add(field.key, value);
+          }
+        },
+        field.read());
+  }
+}
+
+}  // namespace fw::game

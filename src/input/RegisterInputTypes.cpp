@@ -1,0 +1,14 @@
+#include "input/RegisterInputTypes.h"
+
+#include "input/FirstSelectedUI.h"
+#include "input/TrackButtonsGamepad.h"
+#include "platform/core/Reflection.h"
+
+namespace fw::game {
+
+void RegisterInputTypes() {
+  RegisterType<FirstSelectedUI>();
+  RegisterType<TrackButtonsGamepad>();
+}
+
+}  // namespace fw::game

@@ -1,0 +1,171 @@
+// The pause menu, the win panel and the game-over panel drawn for real over level 1 (GL
+// under the test display), each with its first button focused, kept as pause_menu.png,
+// win_panel.png and game_over_panel.png beside the test program for people to look at, and
+// checked by their pixels: the dimmed level around a centred card, and the gold focus ring
+// around the focused button only. Without a display the test is skipped.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "PauseWorld.h"
+#include "game/MainScene.h"
+#include "level/LevelScenes.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/HiddenGlContext.h"
+#include "platform/render/Image.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiDraw.h"
+#include "platform/ui/UiScene.h"
+
+namespace fw::game::testing {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb PixelAt(const fw::Image& image, int x, int y) {
+  const size_t i = (static_cast<size_t>(y) * image.width + x) * 4;
+  return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+}
+
+bool IsGold(Rgb p) {
+  return p.r > 200 && p.g > 150 && p.b < 110;
+}
+
+// The screen box of an element, rows from the top of the picture.
+struct Box {
+  int x0, y0, x1, y1;
+  int cx() const { return (x0 + x1) / 2; }
+  int cy() const { return (y0 + y1) / 2; }
+};
+Box PixelBox(const GameObject& object) {
+  Vector3 w[4];
+  static_cast<const ui::RectTransform*>(object.transform())->GetWorldCorners(w);
+  return {static_cast<int>(w[0].x), kHeight - static_cast<int>(w[1].y), static_cast<int>(w[2].x),
+          kHeight - static_cast<int>(w[0].y)};
+}
+
+std::string LevelOneText() {
+  std::ifstream in(std::filesystem::path(FW_SOURCE_DIR) / "content/levels/01.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class PanelScreenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    context_ = HiddenGlContext::Create(kWidth, kHeight, error);
+    if (!context_) GTEST_SKIP() << "no display to draw on: " << error;
+    world_ = std::make_unique<PauseWorld>("Diziveru");
+    auto device = CreateGlRenderDevice(error);
+    ASSERT_TRUE(device) << error;
+    device->SetOffscreen(true);
+    ui::Screen::SetHeadlessSize(kWidth, kHeight);
+    RenderSystem::Attach(world_->world.loop(), std::move(device));
+    RenderSystem::SetOutputSize(kWidth, kHeight);
+    ASSERT_TRUE(world_->Load(LevelOneText(), "01.json", 1));
+    // A few seconds of full throttle: the car out on the track, the camera behind it.
+    InputSystem::Main().keyboardDevice().SetKey(Key::W, true);
+    world_->Seconds(3.0f);
+    InputSystem::Main().keyboardDevice().SetKey(Key::W, false);
+    world_->Frames(2);
+  }
+  void TearDown() override {
+    if (!context_) return;
+    RenderSystem::Detach();
+    world_.reset();
+    context_.reset();
+  }
+
+  // The frame as the game draws it: the level, then the interface over it.
+  fw::Image Shoot(const std::string& file) {
+    ui::Canvas::UpdateAllScreenLayouts();
+    RenderSystem::Render();
+    Draw2D draw;
+    draw.SetOutput(RenderSystem::device()->draw2DOutput());
+    ui::UiScene scene;
+    draw.Begin(kWidth, kHeight);
+    ui::DrawUi(draw, kHeight, scene);
+    draw.End();
+    fw::Image shot;
+    EXPECT_TRUE(RenderSystem::device()->ReadOutput(shot));
+    const std::string path =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / file).string();
+    EXPECT_TRUE(WritePng(path, shot)) << path;
+    return shot;
+  }
+
+  // The card sits in the middle; the focused button wears the gold ring, the other does not.
+  void CheckPanel(const fw::Image& shot, const Ref<GameObject>& panel, const std::string& focused,
+                  const std::string& other) {
+    const Box card = PixelBox(*panel->transform()->Find("Card")->gameObject());
+    EXPECT_NEAR(card.cx(), kWidth / 2, 2);
+    EXPECT_NEAR(card.cy(), kHeight / 2, 2);
+    const Rgb middle = PixelAt(shot, card.cx(), card.y0 + 12);
+    EXPECT_LT(middle.r + middle.g + middle.b, 200) << "the card is dark under its light text";
+    auto ringAt = [&](const std::string& name) {
+      const Box b = PixelBox(*panel->transform()->Find("Card/" + name)->gameObject());
+      return PixelAt(shot, b.cx(), b.y0 - 3);  // just above the face, where the ring shows
+    };
+    EXPECT_TRUE(IsGold(ringAt(focused))) << focused << " is focused";
+    EXPECT_FALSE(IsGold(ringAt(other))) << other << " is not";
+    EXPECT_EQ(world_->Focused(), focused);
+  }
+
+  std::unique_ptr<HiddenGlContext> context_;
+  std::unique_ptr<PauseWorld> world_;
+};
+
+TEST_F(PanelScreenshot, PauseMenuWinAndGameOverOverLevelOne) {
+  PauseWorld& w = *world_;
+  w.Key(Key::Escape);
+  w.Seconds(0.5f);  // its entrance done
+  ASSERT_TRUE(w.PauseMenuShown());
+  CheckPanel(Shoot("pause_menu.png"), w.level()->pauseMenu, "Resume", "Restart");
+
+  w.Key(Key::Escape);
+  w.Seconds(0.6f);
+  ASSERT_FALSE(w.PauseMenuShown());
+  // The panels come up as the level shows them: the driving overlay goes.
+  w.level()->controlsUI->SetActive(false);
+  w.level()->winUI->SetActive(true);
+  w.Seconds(0.5f);
+  CheckPanel(Shoot("win_panel.png"), w.level()->winUI, "Next", "RestartWin");
+
+  w.level()->winUI->SetActive(false);
+  w.level()->gameoverUI->SetActive(true);
+  w.Seconds(0.5f);
+  CheckPanel(Shoot("game_over_panel.png"), w.level()->gameoverUI, "RestartLose", "MenuLose");
+
+  w.level()->gameoverUI->SetActive(false);
+  w.pause()->StartTraining();
+  w.Seconds(0.5f);
+  ASSERT_TRUE(w.level()->training->activeSelf());
+  const fw::Image controls = Shoot("controls_panel.png");
+  const Box close = PixelBox(*w.level()->training->transform()->Find("Card/Close")->gameObject());
+  EXPECT_TRUE(IsGold(PixelAt(controls, close.cx(), close.y0 - 3)));
+
+  // Where "Main menu" leads until the menu is built.
+  RegisterMainScene();
+  ASSERT_TRUE(SceneManager::LoadSceneNow(kMenuScene));
+  w.Seconds(0.3f);
+  const fw::Image main = Shoot("main_stand_in.png");
+  const Box play = PixelBox(*GameObject::Find("Canvas/Play"));
+  EXPECT_TRUE(IsGold(PixelAt(main, play.cx(), play.y0 - 3))) << "Play has the focus";
+}
+
+}  // namespace
+}  // namespace fw::game::testing
