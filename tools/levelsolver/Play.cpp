@@ -64,9 +64,10 @@ int Play(int argc, char** argv) {
   };
   auto shutdown = hooks.shutdown;
   hooks.shutdown = [shutdown, trace] {
-    shutdown();
+    const bool kept = shutdown();
     if (trace->out) std::fclose(trace->out);
     trace->out = nullptr;
+    return kept;
   };
   return RunApplication(argc, argv, hooks);
 }

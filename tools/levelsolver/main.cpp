@@ -4,9 +4,11 @@
 //
 //   levelsolver search --level N [--car C] [--seconds S] [--from FILE] --out FILE
 //       Searches for a solution as timed presses of the driving keys: the throttle held from
-//       the start, taps of the tilt keys and short lifts of the throttle added, moved and
-//       dropped where the car came to grief, until the level is won; then until it is still
-//       won with every press a few frames early or late. It writes the recording.
+//       the start (or the presses of --from), taps of the tilt keys and short lifts of the
+//       throttle added, moved and dropped where the car came to grief. Every try is judged on
+//       a few plays at once: first as it is and 2 frames early and late, until all three win;
+//       then with every shift up to 3 frames and its presses moved one by one (drawn anew each
+//       round), until it wins all of them twice running. It writes the recording.
 //   levelsolver check FILE
 //       Says whether a recording (found or played by hand with --record) is made of presses a
 //       person can make, and whether it still wins with its presses moved by up to 3 frames.
