@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../platform/render/ImagePixels.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,14 +32,8 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb PixelAt(const fw::Image& image, int x, int y) {
-  const size_t i = (static_cast<size_t>(y) * image.width + x) * 4;
-  return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
-}
+using fw::testing::PixelAt;
+using fw::testing::Rgb;
 
 bool IsGold(Rgb p) {
   return p.r > 200 && p.g > 150 && p.b < 110;

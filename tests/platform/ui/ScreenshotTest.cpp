@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../render/ImagePixels.h"
+
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -21,14 +23,8 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb PixelAt(const fw::Image& image, int x, int y) {
-  const size_t i = (static_cast<size_t>(y) * image.width + x) * 4;
-  return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
-}
+using fw::testing::PixelAt;
+using fw::testing::Rgb;
 
 int Distance(Rgb a, Color c) {
   return std::abs(a.r - static_cast<int>(std::lround(c.r * 255))) +
@@ -87,7 +83,8 @@ TEST_F(ScreenshotTest, PanelWithButtonsSliderToggleAndThreeScripts) {
   // Each button shows its colour around a label with plenty of light text pixels.
   for (int i = 0; i < 3; ++i) {
     const Box b = PixelBox(*panel.buttons[i]);
-    EXPECT_LT(Distance(PixelAt(shot, b.x0 + 10, (b.y0 + b.y1) / 2), testing::kButtonColor), 12) << i;
+    EXPECT_LT(Distance(PixelAt(shot, b.x0 + 10, (b.y0 + b.y1) / 2), testing::kButtonColor), 12)
+        << i;
     const Box l = PixelBox(*panel.labels[i]);
     int light = 0;
     for (int y = l.y0; y < l.y1; ++y) {
@@ -110,7 +107,8 @@ TEST_F(ScreenshotTest, PanelWithButtonsSliderToggleAndThreeScripts) {
   const Box t = PixelBox(*panel.check);
   int marked = 0;
   for (int y = t.y0; y < t.y1; ++y) {
-    for (int x = t.x0; x < t.x1; ++x) marked += Distance(PixelAt(shot, x, y), panel.check->color) < 40;
+    for (int x = t.x0; x < t.x1; ++x)
+      marked += Distance(PixelAt(shot, x, y), panel.check->color) < 40;
   }
   EXPECT_GT(marked, 200);
 }
