@@ -5,6 +5,7 @@
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "input/CarInputs.h"
+#include "input/RumbleManager.h"
 #include "level/CheckPointManager.h"
 #include "levelgen/LevelMaterials.h"
 #include "soundgen/SoundBank.h"
@@ -28,6 +29,7 @@ void ResetGameStatics() {
   MenuHooks::ResetStatics();
   QualitySettingsMenu::ResetStatics();
   CarInputs::ResetStatics();
+  RumbleManager::ResetStatics();
   ResetLevelMaterials();
 }
 

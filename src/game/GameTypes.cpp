@@ -6,6 +6,7 @@
 #include "cargen/CarTemplate.h"
 #include "level/RegisterLevelTypes.h"
 #include "levelgen/Piece.h"
+#include "mechanisms/RegisterMechanismTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "vehicle/RegisterVehicleTypes.h"
 #include "world/GameLayers.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
   RegisterCarTemplates();
   RegisterCameraTypes();
   RegisterLevelTypes();
+  RegisterMechanismTypes();
   RegisterPieceTypes();
   RegisterGameAudioTypes();
 }

@@ -1,0 +1,48 @@
+#include "mechanisms/CraneLift.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "world/LevelState.h"
+
+namespace fw::game {
+
+// The physics world follows every moved transform before its next step, so the automatic
+// transform sync that a hanging car needs is always on here: there is no switch to throw.
+
+void CraneLift::OnStart() {
+  if (LevelState::I) player = LevelState::I->playerTransform;
+}
+
+void CraneLift::Update() {
+  if (!player) return;
+  if (!enter && player->position().z >= transform()->position().z) {
+    player->SetParent(transform(), true);
+    if (anim) anim->SetBool("isActive", true);
+    isActive = true;
+    enter = true;
+  }
+  if (!isActive) return;
+  player->SetLocalPositionAndRotation(Vector3::zero(), Quaternion::identity());
+  if (LevelState::I) LevelState::I->noEngineBoost = true;
+}
+
+void CraneLift::StopCrane() {
+  isActive = false;
+  LevelState* level = LevelState::I.get();
+  if (player) player->SetParent(nullptr, true);
+  if (level && level->playerRigidbody) level->playerRigidbody->SetVelocity(Vector3::zero());
+  if (level) level->noEngineBoost = false;
+}
+
+void CraneLift::Reflect(TypeBuilder<CraneLift>& t) {
+  t.Field("player", &CraneLift::player);
+  t.Field("isActive", &CraneLift::isActive);
+  t.Field("enter", &CraneLift::enter);
+  t.Field("anim", &CraneLift::anim);
+  t.Operation("StopCrane", &CraneLift::StopCrane);
+}
+
+}  // namespace fw::game
