@@ -41,14 +41,21 @@ void SlideAndLift::PhysicsUpdate() {
       done = !done;
     }
   } else {
-    for (const Ref<SimpleRotate>& gear : gears) {
-      if (gear) gear->SetEnabled(false);
-    }
+    StopGears();
   }
   if (!repeat && (transform()->position() - destination).sqrMagnitude() < 1e-10f) {
     if (end) end->Play();
     if (start) start->Stop();
+    // The steps' sum can bring it to its destination a hair before the travel counts as done:
+    // the gears stop with the platform, not a step later, or they would turn on for ever.
+    StopGears();
     SetEnabled(false);
+  }
+}
+
+void SlideAndLift::StopGears() {
+  for (const Ref<SimpleRotate>& gear : gears) {
+    if (gear) gear->SetEnabled(false);
   }
 }
 

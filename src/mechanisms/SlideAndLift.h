@@ -47,6 +47,9 @@ class SlideAndLift : public Behaviour {
   void PhysicsUpdate() override;
 
   static void Reflect(TypeBuilder<SlideAndLift>& t);
+
+ private:
+  void StopGears();
 };
 
 }  // namespace fw::game
