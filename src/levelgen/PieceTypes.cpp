@@ -42,6 +42,8 @@ void RegisterPieceTypes() {
   AddPieceType("trap", MakeTrapPiece);
   AddPieceType("finish", MakeFinishPiece);
   AddPieceType("camera", MakeCameraZonePiece);
+  AddPieceType("gear", MakeGearPiece);
+  AddPieceType("drum", MakeDrumPiece);
 }
 
 }  // namespace fw::game

@@ -20,5 +20,8 @@ std::unique_ptr<Piece> MakeLavaPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeTrapPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeFinishPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeCameraZonePiece(PieceParams& params);
+// The mechanisms.
+std::unique_ptr<Piece> MakeGearPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeDrumPiece(PieceParams& params);
 
 }  // namespace fw::game
