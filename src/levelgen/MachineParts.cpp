@@ -39,6 +39,12 @@ MeshData CylinderX(float radius, float length, int segments, float uvPerMetre) {
                 Quaternion::Euler(0, 0, 90));
 }
 
+MeshData SwappedUV(MeshData mesh) {
+  for (Vector2& uv : mesh.uvs)
+    uv = Vector2(uv.y, uv.x);
+  return mesh;
+}
+
 MeshData Bar(Vector3 from, Vector3 to, float thickness) {
   const Vector3 along = to - from;
   const float length = along.magnitude();

@@ -34,6 +34,8 @@ MeshData Merged(const std::vector<MeshData>& meshes);
 MeshData CylinderZ(float radius, float length, int segments = 24, float uvPerMetre = 0.0f);
 /// A cylinder lying along x.
 MeshData CylinderX(float radius, float length, int segments = 16, float uvPerMetre = 0.0f);
+/// The mesh with its texture's u and v swapped (a belt whose texture runs along v).
+MeshData SwappedUV(MeshData mesh);
 /// A bar from one point to another (a strut, a cable, a rail), square in section.
 MeshData Bar(Vector3 from, Vector3 to, float thickness);
 /// A round rod from one point to another.

@@ -44,6 +44,9 @@ void RegisterPieceTypes() {
   AddPieceType("camera", MakeCameraZonePiece);
   AddPieceType("gear", MakeGearPiece);
   AddPieceType("drum", MakeDrumPiece);
+  AddPieceType("lift", MakeLiftPiece);
+  AddPieceType("conveyor", MakeConveyorPiece);
+  AddPieceType("tankbelt", MakeTankBeltPiece);
 }
 
 }  // namespace fw::game
