@@ -47,6 +47,7 @@ void RegisterPieceTypes() {
   AddPieceType("lift", MakeLiftPiece);
   AddPieceType("conveyor", MakeConveyorPiece);
   AddPieceType("tankbelt", MakeTankBeltPiece);
+  AddPieceType("crane", MakeCranePiece);
 }
 
 }  // namespace fw::game

@@ -26,5 +26,6 @@ std::unique_ptr<Piece> MakeDrumPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeLiftPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeConveyorPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeTankBeltPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeCranePiece(PieceParams& params);
 
 }  // namespace fw::game

@@ -26,6 +26,12 @@ void CraneLift::Update() {
   }
   if (!isActive) return;
   player->SetLocalPositionAndRotation(Vector3::zero(), Quaternion::identity());
+  // The car hangs still: left to the physics steps between two frames, its body and wheels
+  // would fall ever faster inside the hook, and meet the road at the drop at that speed.
+  for (Rigidbody* body : player->gameObject()->GetComponentsInChildren<Rigidbody>()) {
+    body->SetVelocity(Vector3::zero());
+    body->SetAngularVelocity(Vector3::zero());
+  }
   if (LevelState::I) LevelState::I->noEngineBoost = true;
 }
 

@@ -2,7 +2,8 @@
 // The crane's hook: switched on where the car waits, it takes the car the first time the car
 // reaches it along world z (levels lie across z, so that is at once), and holds it at the hook
 // while the crane's animation ("isActive") swings it over; the engine stops boosting meanwhile.
-// StopCrane, from the animation's drop, lets the car go, standing still.
+// StopCrane, from the animation's drop, lets the car go, standing still. The car hangs still
+// (its bodies' velocities held at zero), whatever it came in with.
 //
 // The car hangs at the hook's own turn, which the level sets to the car's facing: the car keeps
 // facing along the level (a hook with no turn of its own would face it across the level).
