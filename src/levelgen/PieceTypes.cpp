@@ -48,6 +48,7 @@ void RegisterPieceTypes() {
   AddPieceType("conveyor", MakeConveyorPiece);
   AddPieceType("tankbelt", MakeTankBeltPiece);
   AddPieceType("crane", MakeCranePiece);
+  AddPieceType("carrier", MakeCarrierPiece);
 }
 
 }  // namespace fw::game

@@ -27,5 +27,6 @@ std::unique_ptr<Piece> MakeLiftPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeConveyorPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeTankBeltPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeCranePiece(PieceParams& params);
+std::unique_ptr<Piece> MakeCarrierPiece(PieceParams& params);
 
 }  // namespace fw::game

@@ -8,16 +8,27 @@
 #include "world/LevelState.h"
 
 namespace fw::game {
+namespace {
+
+// What rides: the body the entering collider belongs to. The car's roof is a collider of its
+// own on a child object (tagged like the car); carrying the roof alone would tear it off the
+// car, and a roof under the platform would become part of the platform's body.
+Transform* Rider(Collider& other) {
+  Rigidbody* body = other.attachedRigidbody();
+  return body ? body->transform() : other.transform();
+}
+
+}  // namespace
 
 void Parent::OnTriggerEnter(Collider& other) {
   if (!other.CompareTag("Player")) return;
   if (simpleParent) {
-    other.transform()->SetParent(transform(), true);
+    Rider(other)->SetParent(transform(), true);
     return;
   }
   LevelState* level = LevelState::I.get();
   if (!finish) {
-    other.transform()->SetParent(transform(), true);
+    Rider(other)->SetParent(transform(), true);
     if (level && level->cameraHolder) level->cameraHolder->SetParent(transform(), true);
   }
   if (level && level->cameraFollow) level->cameraFollow->cameraLock = true;
@@ -26,7 +37,7 @@ void Parent::OnTriggerEnter(Collider& other) {
 
 void Parent::OnTriggerExit(Collider& other) {
   if (exitDisable || !other.CompareTag("Player")) return;
-  other.transform()->SetParent(nullptr, true);
+  Rider(other)->SetParent(nullptr, true);
   if (simpleParent) return;
   LevelState* level = LevelState::I.get();
   if (level && level->cameraHolder) level->cameraHolder->SetParent(nullptr, true);

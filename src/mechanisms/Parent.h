@@ -1,6 +1,7 @@
 #pragma once
 // A carrying platform's deck: the car that drives onto it rides as its passenger. On entry
-// the car (and, unless simpleParent or finish, the camera rig with it) becomes a child of the
+// the car's body (the body of the collider that came in; and, unless simpleParent or finish,
+// the camera rig with it) becomes a child of the
 // platform, the chase camera locks so it rides along instead of chasing, and the platform's
 // body is drawn where physics has it (no interpolation), so car and deck never part on screen.
 // Leaving hands everything back (not with exitDisable).
