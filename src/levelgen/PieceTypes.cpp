@@ -49,6 +49,7 @@ void RegisterPieceTypes() {
   AddPieceType("tankbelt", MakeTankBeltPiece);
   AddPieceType("crane", MakeCranePiece);
   AddPieceType("carrier", MakeCarrierPiece);
+  AddPieceType("roller", MakeRollerPiece);
 }
 
 }  // namespace fw::game
