@@ -50,6 +50,7 @@ void RegisterPieceTypes() {
   AddPieceType("crane", MakeCranePiece);
   AddPieceType("carrier", MakeCarrierPiece);
   AddPieceType("roller", MakeRollerPiece);
+  AddPieceType("tiltramp", MakeTiltRampPiece);
 }
 
 }  // namespace fw::game

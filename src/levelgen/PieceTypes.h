@@ -29,5 +29,6 @@ std::unique_ptr<Piece> MakeTankBeltPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeCranePiece(PieceParams& params);
 std::unique_ptr<Piece> MakeCarrierPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeRollerPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeTiltRampPiece(PieceParams& params);
 
 }  // namespace fw::game
