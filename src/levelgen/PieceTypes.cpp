@@ -44,6 +44,7 @@ void RegisterPieceTypes() {
   AddPieceType("camera", MakeCameraZonePiece);
   AddPieceType("gear", MakeGearPiece);
   AddPieceType("drum", MakeDrumPiece);
+  AddPieceType("circleramp", MakeCircleRampPiece);
   AddPieceType("lift", MakeLiftPiece);
   AddPieceType("conveyor", MakeConveyorPiece);
   AddPieceType("tankbelt", MakeTankBeltPiece);

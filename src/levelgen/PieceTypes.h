@@ -23,6 +23,7 @@ std::unique_ptr<Piece> MakeCameraZonePiece(PieceParams& params);
 // The mechanisms.
 std::unique_ptr<Piece> MakeGearPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeDrumPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeCircleRampPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeLiftPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeConveyorPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeTankBeltPiece(PieceParams& params);

@@ -1,6 +1,9 @@
-// "gear" and "drum": a big wheel turning in a break of the track, its crown level with the
-// road, so the car crosses over its top. The gear's teeth take the wheels along as it turns;
-// the drum is ribbed rubber that grips the tyres, so it drags the car its way. `speed` is in
+// "gear", "drum" and "circleramp": a big wheel turning in a break of the track, its crown
+// level with the road, so the car crosses over its top. The gear's teeth take the wheels along
+// as it turns; the drum is ribbed rubber that grips the tyres, so it drags the car its way;
+// the circle ramp is a wheel of ramp panels that hold a car pressed to them (by `power`,
+// harder when the player lets go of the throttle) while it rides over, and a trigger `lead`
+// metres before it turns it to `angle` as the car comes. `speed` is in
 // degrees a second, positive turning the crown forward (with the car), negative against it.
 // With `waits` it stands still until the car passes a trigger `lead` metres before it.
 // A car that drops off into the pit below is lost.
@@ -12,11 +15,15 @@
 #include "levelgen/PieceParams.h"
 #include "levelgen/PieceTypes.h"
 #include "levelgen/TrackMesh.h"
+#include "mechanisms/CircleRampPart.h"
+#include "mechanisms/CircleRampRotator.h"
 #include "mechanisms/EnableDisable.h"
 #include "mechanisms/SimpleRotate.h"
+#include "mechanisms/SimpleSetRot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshBuilder.h"
 #include "world/GameLayers.h"
@@ -24,7 +31,7 @@
 namespace fw::game {
 namespace {
 
-enum class RotorKind { Gear, Drum };
+enum class RotorKind { Gear, Drum, CircleRamp };
 
 struct RotorSettings {
   RotorKind kind = RotorKind::Gear;
@@ -33,6 +40,9 @@ struct RotorSettings {
   int teeth = 24;
   bool waits = false;
   float lead = 15.0f;
+  int panels = 16;
+  float power = -60.0f;
+  float angle = 0.0f;
 };
 
 constexpr float kToothDepth = 0.45f;
@@ -78,6 +88,8 @@ class RotorPiece : public Piece {
         level.Draw(face, CylinderZ(s_.radius - kToothDepth, 0.04f, 48),
                    LevelMaterialOf(LevelMaterial::MachinePaint), false);
       }
+    } else if (s_.kind == RotorKind::CircleRamp) {
+      BuildPanels(level, wheel, axle, width);
     } else {
       solid = CylinderZ(s_.radius, width, 48);
       level.Draw(wheel, CylinderZ(s_.radius, width, 48, 0.5f), LevelMaterialOf(LevelMaterial::Belt),
@@ -99,10 +111,12 @@ class RotorPiece : public Piece {
       GameObject* trim = level.Object(id + " slats", axle, wheel->transform());
       level.Draw(trim, Merged(slats), LevelMaterialOf(LevelMaterial::DarkSteel), false);
     }
-    auto* collider = wheel->AddComponent<MeshCollider>();
-    collider->SetMesh(std::make_shared<TriangleMesh>(ToTriangleMesh(solid)));
-    if (s_.kind == RotorKind::Drum) collider->SetRollingFriction(kDrumGrip);
-    collider->SetFriction(1.0f);
+    if (s_.kind != RotorKind::CircleRamp) {
+      auto* collider = wheel->AddComponent<MeshCollider>();
+      collider->SetMesh(std::make_shared<TriangleMesh>(ToTriangleMesh(solid)));
+      if (s_.kind == RotorKind::Drum) collider->SetRollingFriction(kDrumGrip);
+      collider->SetFriction(1.0f);
+    }
 
     auto* rotor = wheel->AddComponent<SimpleRotate>();
     rotor->isPhysics = true;
@@ -115,6 +129,23 @@ class RotorPiece : public Piece {
     WarningStrip(level, id + " edge", start.x - 1.2f, 1.2f, start.y, t);
     WarningStrip(level, id + " far edge", start.x + span(), 1.2f, start.y, t);
 
+    if (s_.kind == RotorKind::CircleRamp) {
+      // The hold, over the wheel's crown, and the trigger that turns the wheel to meet the car.
+      GameObject* hold = level.Object(id + " hold", {axle.x, start.y + 1.5f, 0.0f}, t);
+      level.Trigger(hold, {span() + 6.0f, 3.5f, Track::kWidth});
+      auto* rotator = hold->AddComponent<CircleRampRotator>();
+      rotator->power = s_.power;
+      for (CircleRampPart* part : wheel->GetComponentsInChildren<CircleRampPart>()) {
+        part->main = rotator;
+      }
+      const float x = start.x - s_.lead;
+      const float y = level.track.HeightAt(x).value_or(start.y);
+      GameObject* set = level.Object(id + " set", {x, y + 1.5f, 0.0f}, t);
+      level.Trigger(set, {2.0f, 3.0f, Track::kWidth});
+      auto* turn = set->AddComponent<SimpleSetRot>();
+      turn->circleRamp = wheel->transform();
+      turn->power = s_.angle;
+    }
     if (s_.waits) {
       rotor->SetEnabled(false);
       motor.gear->SetEnabled(false);
@@ -131,6 +162,43 @@ class RotorPiece : public Piece {
   }
 
  private:
+  // The circle ramp's panels: ramp plates round the rim, each its own collider on the wheel's
+  // body (a CircleRampPart, its up axis pointing out of the wheel), on spokes from the hub.
+  void BuildPanels(LevelBuild& level, GameObject* wheel, Vector3 axle, float width) const {
+    const float step = 360.0f / s_.panels;
+    const float chord = 2.0f * s_.radius * std::sin(step * 0.5f * Mathf::Deg2Rad) * 0.94f;
+    constexpr float kPanel = 0.3f;
+    auto paint = LevelMaterialOf(LevelMaterial::MachinePaint);
+    std::vector<MeshData> spokes;
+    for (int i = 0; i < s_.panels; ++i) {
+      const float a = 90.0f + step * i;
+      const float r = a * Mathf::Deg2Rad;
+      const Vector3 out(std::cos(r), std::sin(r), 0);
+      GameObject* panel =
+          level.Object(id + " panel", axle + out * (s_.radius - kPanel * 0.5f), wheel->transform());
+      panel->SetLayer(GameLayers::kTrack);
+      panel->transform()->SetRotation(Quaternion::Euler(0, 0, a - 90.0f));
+      auto* box = panel->AddComponent<BoxCollider>();
+      box->SetSize({chord, kPanel, width});
+      box->SetFriction(1.0f);
+      panel->AddComponent<CircleRampPart>();
+      level.Draw(panel, MeshBuilder::Box({chord, kPanel, width}, 0.5f),
+                 LevelMaterialOf(i % 2 == 0 ? LevelMaterial::Metal : LevelMaterial::RampPaint),
+                 false);
+      for (float z : {-width * 0.5f + 0.3f, width * 0.5f - 0.3f}) {
+        spokes.push_back(
+            Bar(Vector3(0, 0, z), out * (s_.radius - kPanel) + Vector3(0, 0, z), 0.22f));
+      }
+    }
+    for (float z : {-width * 0.5f + 0.3f, width * 0.5f - 0.3f}) {
+      spokes.push_back(
+          Placed(MeshBuilder::Ring(s_.radius * 0.55f, 0.25f, 0.3f, 360.0f, 40), {0, 0, z}));
+    }
+    spokes.push_back(CylinderZ(s_.radius * 0.18f, width, 20));
+    GameObject* frame = level.Object(id + " spokes", axle, wheel->transform());
+    level.Draw(frame, Merged(spokes), paint, false);
+  }
+
   float outer() const { return s_.kind == RotorKind::Gear ? s_.radius + kToothDepth : s_.radius; }
   float span() const { return 2.0f * std::max(kMinHalfSpan, kHalfSpanShare * outer()); }
 
@@ -195,9 +263,15 @@ RotorSettings ReadRotor(PieceParams& params, RotorKind kind) {
   RotorSettings s;
   s.kind = kind;
   const bool gear = kind == RotorKind::Gear;
-  s.radius = params.Number("radius", gear ? 5.0f : 4.0f, 2.0f, 15.0f);
-  s.speed = params.Number("speed", gear ? 30.0f : -40.0f, -360.0f, 360.0f);
+  const bool circle = kind == RotorKind::CircleRamp;
+  s.radius = params.Number("radius", gear ? 5.0f : circle ? 6.0f : 4.0f, 2.0f, 15.0f);
+  s.speed = params.Number("speed", gear ? 30.0f : circle ? 20.0f : -40.0f, -360.0f, 360.0f);
   if (gear) s.teeth = params.Integer("teeth", 32, 8, 80);
+  if (circle) {
+    s.panels = params.Integer("panels", s.panels, 6, 40);
+    s.power = params.Number("power", s.power, -500.0f, 500.0f);
+    s.angle = params.Number("angle", s.angle, -360.0f, 360.0f);
+  }
   s.waits = params.Flag("waits", false);
   s.lead = params.Number("lead", 15.0f, 2.0f, 100.0f);
   return s;
@@ -211,6 +285,10 @@ std::unique_ptr<Piece> MakeGearPiece(PieceParams& params) {
 
 std::unique_ptr<Piece> MakeDrumPiece(PieceParams& params) {
   return std::make_unique<RotorPiece>(ReadRotor(params, RotorKind::Drum));
+}
+
+std::unique_ptr<Piece> MakeCircleRampPiece(PieceParams& params) {
+  return std::make_unique<RotorPiece>(ReadRotor(params, RotorKind::CircleRamp));
 }
 
 }  // namespace fw::game
