@@ -52,6 +52,8 @@ void RegisterPieceTypes() {
   AddPieceType("carrier", MakeCarrierPiece);
   AddPieceType("roller", MakeRollerPiece);
   AddPieceType("tiltramp", MakeTiltRampPiece);
+  AddPieceType("bridge", MakeBridgePiece);
+  AddPieceType("pontoon", MakePontoonPiece);
 }
 
 }  // namespace fw::game

@@ -31,5 +31,7 @@ std::unique_ptr<Piece> MakeCranePiece(PieceParams& params);
 std::unique_ptr<Piece> MakeCarrierPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeRollerPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeTiltRampPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeBridgePiece(PieceParams& params);
+std::unique_ptr<Piece> MakePontoonPiece(PieceParams& params);
 
 }  // namespace fw::game
