@@ -54,6 +54,8 @@ void RegisterPieceTypes() {
   AddPieceType("tiltramp", MakeTiltRampPiece);
   AddPieceType("bridge", MakeBridgePiece);
   AddPieceType("pontoon", MakePontoonPiece);
+  AddPieceType("jumppad", MakeJumpPadPiece);
+  AddPieceType("props", MakePropsPiece);
 }
 
 }  // namespace fw::game

@@ -33,5 +33,7 @@ std::unique_ptr<Piece> MakeRollerPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeTiltRampPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeBridgePiece(PieceParams& params);
 std::unique_ptr<Piece> MakePontoonPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeJumpPadPiece(PieceParams& params);
+std::unique_ptr<Piece> MakePropsPiece(PieceParams& params);
 
 }  // namespace fw::game
