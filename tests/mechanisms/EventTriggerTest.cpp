@@ -93,6 +93,32 @@ TEST(EventTrigger, WithOnEnterOffTheCarFiresItByLeavingAndPropsStillByEntering) 
   EXPECT_EQ(s.blinker->shown, 2) << "onlyPlayer: props are ignored";
 }
 
+TEST(EventTrigger, LeavingThrowsPropsWithExactlyTheirForce) {
+  LevelWorld w;
+  TriggerSetup s = Trigger(w);
+  EnableDisable& t = *s.trigger;
+  t.OnEnter = false;
+  t.addForce = true;
+  t.force = 50.0f;
+  t.addExplosion = true;
+  t.exploForce = 20.0f;
+  t.addExplosionRight = true;  // not on the way out
+  t.right_force = 90.0f;
+  Rigidbody* crate = KinematicBox(Make("Crate", {kZoneX + 10, 10, 0}), {1, 1, 1});
+  crate->SetMass(10);
+  crate->SetUseGravity(false);
+  t.rigidbodyActivator = {crate};
+  Into(w);
+  EXPECT_TRUE(crate->isKinematic()) << "coming in does nothing";
+  OutOf(w);
+  EXPECT_FALSE(crate->isKinematic());
+  EXPECT_NEAR(crate->velocity().y, 5.0f, 1e-4f) << "no random share on the way out";
+  EXPECT_NEAR(crate->velocity().z, 2.0f, 1e-4f);
+  EXPECT_NEAR(crate->velocity().x, 0.0f, 1e-4f);
+  EXPECT_TRUE(t.crushed);
+  EXPECT_FALSE(t.GetComponent<BoxCollider>()->enabled());
+}
+
 TEST(EventTrigger, ASlowCarNeitherFiresNorUsesUpTheTrigger) {
   LevelWorld w;
   TriggerSetup s = Trigger(w);
