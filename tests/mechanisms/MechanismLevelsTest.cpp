@@ -1,6 +1,7 @@
 // The mechanism pieces in small levels (tests/fixtures/levels), driven by the player's keys
 // in the starter car: it rides the lift up, the conveyor carries it, the crane lifts it over
-// a break and sets it down, the carrying platform ferries it (the camera riding along).
+// a break and sets it down, the carrying platform ferries it (the camera riding along), and
+// at full throttle it crosses a course of the other machines and wins.
 #include <gtest/gtest.h>
 
 #include "../level/LevelWorld.h"
@@ -152,6 +153,26 @@ TEST(MechanismLevels, TheCarryingPlatformFerriesTheCarAndTheCamera) {
   EXPECT_FALSE(w.level()->cameraFollow->cameraLock);
   EXPECT_EQ(w.level()->cameraHolder->parent(), nullptr);
   EXPECT_FALSE(w.GameOverShown());
+}
+
+// Gear, drum and circle ramp turning with it, the hanging bridge, the pontoons, the tilting
+// ramp's jump and crates thrown out of its way: the starter car at full throttle gets through
+// them all to the finish.
+TEST(MechanismLevels, TheStarterCarCrossesEveryMachineAtFullThrottle) {
+  LevelWorld w(kCar);
+  ASSERT_TRUE(w.LoadFixture("machines"));
+  Driver d(w);
+  d.Throttle(true);
+  float lowest = d.y();
+  w.RunUntil(
+      [&] {
+        lowest = std::min(lowest, d.y());
+        return w.WinShown() || w.GameOverShown();
+      },
+      40.0f);
+  EXPECT_TRUE(w.WinShown());
+  EXPECT_FALSE(w.level()->failed);
+  EXPECT_GT(lowest, -1.5f) << "it never dropped into a pit or the water";
 }
 
 }  // namespace
