@@ -7,6 +7,7 @@
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "input/CarInputs.h"
 #include "input/FirstSelectedUI.h"
+#include "input/RumbleManager.h"
 #include "level/CheckPointManager.h"
 #include "levelgen/LevelMaterials.h"
 #include "soundgen/SoundBank.h"
@@ -32,6 +33,7 @@ void ResetGameStatics() {
   CarInputs::ResetStatics();
   AdManager::ResetStatics();
   FirstSelectedUI::ResetStatics();
+  RumbleManager::ResetStatics();
   ResetLevelMaterials();
 }
 

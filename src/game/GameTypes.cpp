@@ -7,6 +7,7 @@
 #include "input/RegisterInputTypes.h"
 #include "level/RegisterLevelTypes.h"
 #include "levelgen/Piece.h"
+#include "mechanisms/RegisterMechanismTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "vehicle/RegisterVehicleTypes.h"
 #include "world/GameLayers.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
   RegisterCarTemplates();
   RegisterCameraTypes();
   RegisterLevelTypes();
+  RegisterMechanismTypes();
   RegisterPieceTypes();
   RegisterGameAudioTypes();
 }

@@ -51,7 +51,10 @@ std::unique_ptr<Piece> MakeCameraZonePiece(PieceParams& params) {
   const float height = params.Number("height", 12.0f, 1.0f, 100.0f);
   const TypeInfo* type = TypeRegistry::Find("CameraPoint");
   std::vector<ZoneValue> values;
-  for (const FieldInfo& field : type ? type->fields() : std::vector<FieldInfo>{}) {
+  // The zone keeps pointers to these fields: they must be the registry's own, not a copy.
+  static const std::vector<FieldInfo> kNone;
+  const std::vector<FieldInfo>& fields = type ? type->fields() : kNone;
+  for (const FieldInfo& field : fields) {
     if (!field.saved() || field.name == "enabled") continue;
     const FieldKind kind = field.type->kind;
     if (kind != FieldKind::Bool && kind != FieldKind::Float && kind != FieldKind::Vector3) continue;

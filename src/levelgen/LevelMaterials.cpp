@@ -1,9 +1,12 @@
 #include "levelgen/LevelMaterials.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/render/Material.h"
 #include "platform/render/ProceduralTextures.h"
+#include "platform/render/Texture.h"
 
 namespace fw::game {
 namespace {
@@ -129,8 +132,111 @@ Recipe RecipeOf(LevelMaterial which) {
       return {"TreeCrown", ShaderKind::Lit, Color(0.3f, 0.56f, 0.26f),
               P::Noise,    Seeded(47),      Color::black(),
               false,       0.15f,           0.1f};
+    case LevelMaterial::MachinePaint:
+      return {"MachinePaint", ShaderKind::Lit, Color(0.98f, 0.72f, 0.1f),
+              P::Noise,       Seeded(53),      Color::black(),
+              false,          0.55f,           0.45f};
+    case LevelMaterial::DarkSteel:
+      return {"DarkSteel", ShaderKind::Lit, Color(0.42f, 0.44f, 0.48f),
+              P::Metal,    Seeded(59),      Color::black(),
+              false,       0.65f,           0.55f};
+    case LevelMaterial::Belt:
+      return {
+          "Belt",         ShaderKind::Lit, Color::white(), P::Conveyor, TwoColours(8, {}, {}, 61),
+          Color::black(), false,           0.3f,           0.2f};
+    case LevelMaterial::Rollers:
+    case LevelMaterial::Tread:
+      // Their textures are made below: bands across v.
+      return {which == LevelMaterial::Rollers ? "Rollers" : "Tread",
+              ShaderKind::Lit,
+              Color::white(),
+              {},
+              {},
+              Color::black(),
+              false,
+              which == LevelMaterial::Rollers ? 0.7f : 0.25f,
+              which == LevelMaterial::Rollers ? 0.6f : 0.15f};
+    case LevelMaterial::Wood:
+      return {"Wood", ShaderKind::Lit, Color(0.86f, 0.66f, 0.44f), P::Wood, Seeded(67)};
+    case LevelMaterial::Barrel:
+      return {"Barrel", ShaderKind::Lit, Color(0.85f, 0.16f, 0.1f),
+              P::Metal, Seeded(71),      Color::black(),
+              false,    0.55f,           0.45f};
+    case LevelMaterial::LampGreen:
+      return {"LampGreen", ShaderKind::Lit,        Color(0.3f, 1.0f, 0.4f), {},
+              {},          Color(0.4f, 2.2f, 0.6f)};
+    case LevelMaterial::LampRed:
+      return {"LampRed", ShaderKind::Lit,          Color(1.0f, 0.25f, 0.2f), {},
+              {},        Color(2.4f, 0.35f, 0.25f)};
+    case LevelMaterial::ClockFace:
+      return {"ClockFace", ShaderKind::Lit,           Color(0.97f, 0.97f, 0.93f), {},
+              {},          Color(0.12f, 0.12f, 0.11f)};
+    case LevelMaterial::Rubber:
+      return {"Rubber",
+              ShaderKind::Lit,
+              Color(0.12f, 0.12f, 0.13f),
+              P::Noise,
+              Seeded(73),
+              Color::black(),
+              false,
+              0.2f,
+              0.1f};
+    case LevelMaterial::Rope:
+      return {"Rope", ShaderKind::Lit, Color(0.62f, 0.5f, 0.34f), P::Noise, Seeded(79)};
+    case LevelMaterial::Pontoon:
+      return {"Pontoon",
+              ShaderKind::Lit,
+              Color(1.0f, 0.45f, 0.12f),
+              P::Metal,
+              Seeded(83),
+              Color::black(),
+              false,
+              0.5f,
+              0.4f};
+    case LevelMaterial::Accent:
+      return {"Accent", ShaderKind::Lit, Color(0.2f, 0.45f, 0.85f),
+              P::Metal, Seeded(89),      Color::black(),
+              false,    0.55f,           0.45f};
   }
   return {"Level"};
+}
+
+// Bands across v, as rollers or tread plates are seen from above: scrolling v moves them
+// along the belt. Rollers are shaded round, each a bright ridge; tread plates are flat with
+// a raised cleat and a dark gap between them.
+std::shared_ptr<Texture> BandTexture(LevelMaterial which) {
+  constexpr int kSize = 128;
+  constexpr int kBands = 8;
+  const bool rollers = which == LevelMaterial::Rollers;
+  TextureOptions options;
+  options.repeat = true;
+  options.mipmaps = true;
+  return Texture::CreateDeferred(
+      kSize, kSize, PixelFormat::Rgba8,
+      [rollers](std::vector<uint8_t>& pixels) {
+        for (int y = 0; y < kSize; ++y) {
+          const float band = std::fmod((y + 0.5f) * kBands / kSize, 1.0f);
+          float g;
+          if (rollers) {
+            // A cylinder lit from above: bright along its top, dark in the gap between two.
+            g = band < 0.88f ? 0.28f + 0.62f * std::sin(band / 0.88f * 3.14159265f) : 0.08f;
+          } else {
+            g = band < 0.12f ? 0.05f : (band < 0.3f ? 0.34f : 0.2f);
+          }
+          for (int x = 0; x < kSize; ++x) {
+            // The ends of the rollers (and the tread's edges) sit in a darker frame.
+            const float edge = std::min(x, kSize - 1 - x) / static_cast<float>(kSize);
+            const float shade = edge < 0.04f ? 0.5f : 1.0f;
+            const float tint = rollers ? 1.0f : 0.95f;
+            uint8_t* p = &pixels[(static_cast<size_t>(y) * kSize + x) * 4];
+            p[0] = static_cast<uint8_t>(std::clamp(g * shade * tint, 0.0f, 1.0f) * 255.0f);
+            p[1] = static_cast<uint8_t>(std::clamp(g * shade * tint, 0.0f, 1.0f) * 255.0f);
+            p[2] = static_cast<uint8_t>(std::clamp(g * shade * 1.06f, 0.0f, 1.0f) * 255.0f);
+            p[3] = 255;
+          }
+        }
+      },
+      options);
 }
 
 std::map<LevelMaterial, std::shared_ptr<Material>>& Made() {
@@ -151,6 +257,9 @@ std::shared_ptr<Material> LevelMaterialOf(LevelMaterial which) {
   slot = Material::Create(r.name, r.shader);
   slot->color = r.color;
   if (r.pattern) slot->mainTexture = MakeProceduralTexture(*r.pattern, r.texture);
+  if (which == LevelMaterial::Rollers || which == LevelMaterial::Tread) {
+    slot->mainTexture = BandTexture(which);
+  }
   slot->emissionColor = r.emission;
   slot->emissionUsesBaseMap = which == LevelMaterial::Lava;
   slot->smoothness = r.smoothness;

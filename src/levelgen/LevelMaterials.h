@@ -33,6 +33,21 @@ enum class LevelMaterial {
   Hill,
   TreeTrunk,
   TreeCrown,
+  // The machines of the mechanism pieces.
+  MachinePaint,  ///< painted steel of frames, towers and housings (industrial yellow)
+  DarkSteel,     ///< gears, axles, drums
+  Belt,          ///< conveyor belt (ribbed rubber; scroll u to move it)
+  Rollers,       ///< a roller ramp's bed of rollers (scroll v to turn them)
+  Tread,         ///< caterpillar tread plates (scroll v to run them)
+  Wood,          ///< planks and crates
+  Barrel,        ///< red painted drums of the props
+  LampGreen,     ///< a lit green signal
+  LampRed,       ///< a lit red signal
+  ClockFace,
+  Rubber,  ///< tyres, bumpers, black rubber
+  Rope,
+  Pontoon,  ///< orange floats
+  Accent,   ///< blue panels of the machines
 };
 
 std::shared_ptr<Material> LevelMaterialOf(LevelMaterial which);

@@ -43,6 +43,20 @@ void RegisterPieceTypes() {
   AddPieceType("finish", MakeFinishPiece);
   AddPieceType("camera", MakeCameraZonePiece);
   AddPieceType("slowmo", MakeSlowMotionPiece);
+  AddPieceType("gear", MakeGearPiece);
+  AddPieceType("drum", MakeDrumPiece);
+  AddPieceType("circleramp", MakeCircleRampPiece);
+  AddPieceType("lift", MakeLiftPiece);
+  AddPieceType("conveyor", MakeConveyorPiece);
+  AddPieceType("tankbelt", MakeTankBeltPiece);
+  AddPieceType("crane", MakeCranePiece);
+  AddPieceType("carrier", MakeCarrierPiece);
+  AddPieceType("roller", MakeRollerPiece);
+  AddPieceType("tiltramp", MakeTiltRampPiece);
+  AddPieceType("bridge", MakeBridgePiece);
+  AddPieceType("pontoon", MakePontoonPiece);
+  AddPieceType("jumppad", MakeJumpPadPiece);
+  AddPieceType("props", MakePropsPiece);
 }
 
 }  // namespace fw::game

@@ -21,5 +21,20 @@ std::unique_ptr<Piece> MakeTrapPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeFinishPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeCameraZonePiece(PieceParams& params);
 std::unique_ptr<Piece> MakeSlowMotionPiece(PieceParams& params);
+// The mechanisms.
+std::unique_ptr<Piece> MakeGearPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeDrumPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeCircleRampPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeLiftPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeConveyorPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeTankBeltPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeCranePiece(PieceParams& params);
+std::unique_ptr<Piece> MakeCarrierPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeRollerPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeTiltRampPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeBridgePiece(PieceParams& params);
+std::unique_ptr<Piece> MakePontoonPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeJumpPadPiece(PieceParams& params);
+std::unique_ptr<Piece> MakePropsPiece(PieceParams& params);
 
 }  // namespace fw::game

@@ -34,6 +34,7 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"vehicle"},
     {"camera"},
     {"level"},
+    {"mechanisms"},
     {"cargen", "levelgen"},
     {"game"},
 };

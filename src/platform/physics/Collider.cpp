@@ -39,6 +39,9 @@ void Collider::SetFriction(float friction) {
 void Collider::SetBounciness(float bounciness) {
   SetShapeValue(material_.bounciness, bounciness);
 }
+void Collider::SetRollingFriction(float rollingFriction) {
+  SetShapeValue(material_.rollingFriction, rollingFriction);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
   S().Prepare();
@@ -59,6 +62,7 @@ void Collider::Reflect(TypeBuilder<Collider>& t) {
   t.Property("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
   t.Property("friction", &Collider::friction, &Collider::SetFriction);
   t.Property("bounciness", &Collider::bounciness, &Collider::SetBounciness);
+  t.Property("rollingFriction", &Collider::rollingFriction, &Collider::SetRollingFriction);
 }
 
 }  // namespace fw

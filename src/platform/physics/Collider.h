@@ -30,13 +30,16 @@ class Collider : public Behaviour {
 
   bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool isTrigger);
-  /// Friction (0.6 unless set) and bounciness (0 unless set) of this collider's surface.
+  /// Friction (0.6 unless set), bounciness and rolling friction (0 unless set) of this
+  /// collider's surface.
   const PhysicMaterial& material() const { return material_; }
   void SetMaterial(const PhysicMaterial& material);
   float friction() const { return material_.friction; }
   void SetFriction(float friction);
   float bounciness() const { return material_.bounciness; }
   void SetBounciness(float bounciness);
+  float rollingFriction() const { return material_.rollingFriction; }
+  void SetRollingFriction(float rollingFriction);
 
   /// The body this collider is part of, or null for a static collider.
   Rigidbody* attachedRigidbody() const;

@@ -55,6 +55,10 @@ constexpr uint32_t FreezeAll = FreezePosition | FreezeRotation;
 struct PhysicMaterial {
   float friction = 0.6f;    ///< Coulomb friction coefficient
   float bounciness = 0.0f;  ///< restitution, 0 (no bounce) to 1
+  /// Resistance to rolling on the surface, as a lever in metres: a wheel's spin is held with
+  /// up to this times its load. 0 lets balls and wheels roll freely; a belt that must carry
+  /// a car on its free wheels needs about the wheels' radius or more.
+  float rollingFriction = 0.0f;
 
   bool operator==(const PhysicMaterial&) const = default;
 };

@@ -514,6 +514,7 @@ void PhysicsWorld::State::PlaceColliderObject(uint32_t index) {
   MarkObject(o, this, static_cast<int>(index), static_cast<int>(c.body));
   o.setFriction(c.desc.material.friction);
   o.setRestitution(c.desc.material.bounciness);
+  o.setRollingFriction(c.desc.material.rollingFriction);
   o.setWorldTransform(ToBt(ColliderPose(c)));
   int group, mask;
   LayerBits(c.desc.layer, group, mask);
@@ -573,6 +574,7 @@ void PhysicsWorld::UpdateCollider(ColliderHandle h, const ColliderDesc& desc, Bo
     if (c->object) {
       c->object->setFriction(desc.material.friction);
       c->object->setRestitution(desc.material.bounciness);
+      c->object->setRollingFriction(desc.material.rollingFriction);
     }
     return;
   }

@@ -11,7 +11,8 @@
 // - Forces gather until the next step and are cleared by it.
 // - A kinematic body moved with MoveBody gets the velocity (target - current) / dt for that
 //   step and so pushes what it touches; SetBodyPose moves any body without pushing.
-// - Two touching surfaces use the average of their friction and of their bounciness.
+// - Two touching surfaces use the average of their friction, of their bounciness and of their
+//   rolling friction.
 // - A pair of colliders touches only with a contact point at distance <= 0. Pairs need a body
 //   on one side; contact pairs need a dynamic one. Removing a collider (or its body) ends its
 //   pairs without an exit event.

@@ -106,13 +106,20 @@ Quaternion Rigidbody::rotation() const {
   return S().InWorld(*this) ? S().world().BodyPose(body_).rotation : transform()->rotation();
 }
 
+// The body is posed here and now, so the transform's change is already physics' own: left
+// for the next step's sync, it would pose the body again over a move made after this call
+// (a belt set ahead and moved back in one step would never move its surface).
 void Rigidbody::SetPosition(Vector3 position) {
   transform()->SetPosition(position);  // the next step moves the body there
-  if (S().InWorld(*this)) S().world().SetBodyPose(body_, {position, rotation()});
+  if (!S().InWorld(*this)) return;
+  S().world().SetBodyPose(body_, {position, rotation()});
+  syncedCount_ = transform()->changeCount();
 }
 void Rigidbody::SetRotation(Quaternion rotation) {
   transform()->SetRotation(rotation);
-  if (S().InWorld(*this)) S().world().SetBodyPose(body_, {position(), rotation});
+  if (!S().InWorld(*this)) return;
+  S().world().SetBodyPose(body_, {position(), rotation});
+  syncedCount_ = transform()->changeCount();
 }
 
 void Rigidbody::MovePosition(Vector3 position) {

@@ -80,6 +80,8 @@ bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int
     // Two surfaces meet halfway (Bullet would multiply the frictions).
     cp.m_combinedFriction = 0.5f * (c0->desc.material.friction + c1->desc.material.friction);
     cp.m_combinedRestitution = 0.5f * (c0->desc.material.bounciness + c1->desc.material.bounciness);
+    cp.m_combinedRollingFriction =
+        0.5f * (c0->desc.material.rollingFriction + c1->desc.material.rollingFriction);
   }
   if (w1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
     SmoothMeshSeam(cp, w1, w0, part1, index1, false);

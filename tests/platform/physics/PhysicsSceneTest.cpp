@@ -103,6 +103,59 @@ TEST(PhysicsScene, KinematicMovePositionCarriesARider) {
   EXPECT_NEAR(box->transform()->position().x, 1.0f, 0.05f);
 }
 
+// A belt: each step the body is set a step ahead and moved back to where it was. It stays
+// put, but the move gives its surface a velocity, and what lies on it rides along.
+TEST(PhysicsScene, ABodySetAheadAndMovedBackStaysPutAndCarriesARider) {
+  SceneFixture f;
+  GameObject* belt = f.Make("Belt", {0, -0.25f, 0});
+  Rigidbody* rb = f.Body(belt);
+  rb->SetIsKinematic(true);
+  f.Box(belt, {20, 0.5f, 4})->SetFriction(1.0f);
+  GameObject* box = f.Make("Box", {0, 0.5f, 0});
+  f.Body(box);
+  f.Box(box, {1, 1, 1})->SetFriction(1.0f);
+  f.Steps(20);
+  const float dt = Time::fixedDeltaTime();
+  for (int i = 0; i < 100; ++i) {
+    const Vector3 p = rb->position();
+    rb->SetPosition(p + Vector3(-2.0f * dt, 0, 0));
+    rb->MovePosition(p);
+    f.Steps(1);
+  }
+  EXPECT_NEAR(belt->transform()->position().x, 0.0f, 1e-5f) << "the belt itself never moves";
+  EXPECT_NEAR(rb->velocity().x, 2.0f, 1e-3f);
+  // Friction 1 brings the box up to the belt's 2 m/s in about 0.2 s, then it rides along.
+  EXPECT_NEAR(box->transform()->position().x, 1.8f, 0.05f);
+  EXPECT_NEAR(box->GetComponent<Rigidbody>()->velocity().x, 2.0f, 0.05f);
+}
+
+// A drum turned by rotation moves: its surface pushes what stands on it, and its angular
+// velocity is the turn of the step.
+TEST(PhysicsScene, KinematicMoveRotationTurnsAndCarriesARider) {
+  SceneFixture f;
+  GameObject* drum = f.Make("Drum", {0, -2, 0});
+  Rigidbody* rb = f.Body(drum);
+  rb->SetIsKinematic(true);
+  f.Box(drum, {4, 4, 4})->SetFriction(1.0f);
+  GameObject* box = f.Make("Box", {0, 0.5f, 0});
+  f.Body(box);
+  f.Box(box, {1, 1, 1})->SetFriction(1.0f);
+  f.Steps(20);
+  // 30 degrees a second about world +z: the top face moves towards -x.
+  for (int i = 1; i <= 50; ++i) {
+    rb->MoveRotation(Quaternion::AngleAxis(0.3f * i, {0, 0, 1}));
+    f.Steps(1);
+  }
+  float degrees = 0;
+  Vector3 axis;
+  drum->transform()->rotation().ToAngleAxis(degrees, axis);
+  EXPECT_NEAR(degrees, 15.0f, 1e-3f);
+  // Bullet reads the turn back off the rotation in single precision: about 1 % off at this
+  // small a step, which no rider feels.
+  EXPECT_NEAR(rb->angularVelocity().z, 30.0f * 3.14159265f / 180.0f, 0.015f);
+  EXPECT_LT(box->transform()->position().x, -0.3f) << "carried along by the turning top";
+}
+
 TEST(PhysicsScene, AKeptHitLetsGoOfADestroyedCollider) {
   SceneFixture f;
   GameObject* wall = f.Make("Wall", {3, 0, 0});

@@ -113,6 +113,43 @@ TEST(WorldContact, BounceUsesTheAverageBounciness) {
   EXPECT_NEAR(peak, 0.5f, 0.1f);
 }
 
+struct BeltCase {
+  float rollingFriction;  // of the belt's surface
+  float carried;          // the ball's speed after a second on the belt running at 3 m/s
+  float tolerance;
+};
+
+class GrippyBeltTest : public ::testing::TestWithParam<BeltCase> {};
+
+// A ball (a free wheel) resting on a belt whose surface moves: without rolling friction it
+// only spins where it stands; a surface with rolling friction holds its spin, and the belt
+// carries it along.
+TEST_P(GrippyBeltTest, RollingFrictionLetsAMovingSurfaceCarryAWheel) {
+  const BeltCase c = GetParam();
+  WorldFixture f;
+  BodyParams kinematic;
+  kinematic.isKinematic = true;
+  BodyHandle belt = f.Body({0, -0.25f, 0}, kinematic, ShapeDesc::Box({20, 0.25f, 2}),
+                           {1.0f, 0.0f, c.rollingFriction});
+  BodyParams wheel;
+  wheel.angularDrag = 0;
+  wheel.maxAngularVelocity = 100;
+  BodyHandle ball = f.Body({0, 0.4f, 0}, wheel, ShapeDesc::Sphere(0.4f), {1.0f, 0.0f});
+  f.Seconds(0.3f);
+  const float dt = 0.01f;
+  for (int i = 0; i < 100; ++i) {
+    const Vector3 p = f.world.BodyPose(belt).position;
+    f.world.SetBodyPose(belt, {p - Vector3(3.0f * dt, 0, 0), Quaternion::identity()});
+    f.world.MoveBody(belt, {p, Quaternion::identity()});
+    f.Steps(1);
+  }
+  EXPECT_NEAR(f.world.Velocity(ball).x, c.carried, c.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, GrippyBeltTest,
+                         ::testing::Values(BeltCase{0.0f, 0.85f, 0.2f},  // 2/7 of the belt's 3 m/s
+                                           BeltCase{1.0f, 3.0f, 0.1f}));
+
 struct BlastCase {
   float distance;  // from the centre to the ball's near side
   float radius;
