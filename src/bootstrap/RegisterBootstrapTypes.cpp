@@ -1,16 +1,20 @@
 #include "bootstrap/RegisterBootstrapTypes.h"
 
 #include "bootstrap/CarPrefs.h"
+#include "bootstrap/GoldCheck.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/StarLogic.h"
 #include "platform/core/Reflection.h"
 
 namespace fw::game {
 
 void RegisterBootstrapTypes() {
   RegisterType<CarPrefs>();
+  RegisterType<GoldCheck>();
   RegisterType<PlayerPrefsHelper>();
   RegisterType<PlatformManager>();
+  RegisterType<StarLogic>();
 }
 
 }  // namespace fw::game

@@ -2,13 +2,16 @@
 
 #include "ads/AdManager.h"
 #include "audio/SoundManager.h"
+#include "bootstrap/GoldCheck.h"
 #include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/StarLogic.h"
 #include "input/CarInputs.h"
 #include "input/FirstSelectedUI.h"
 #include "input/RumbleManager.h"
 #include "level/CheckPointManager.h"
+#include "level/RevardCoins.h"
 #include "levelgen/LevelMaterials.h"
 #include "soundgen/SoundBank.h"
 #include "world/LevelState.h"
@@ -35,6 +38,9 @@ void ResetGameStatics() {
   FirstSelectedUI::ResetStatics();
   RumbleManager::ResetStatics();
   ResetLevelMaterials();
+  RevardCoins::ResetStatics();
+  StarLogic::ResetStatics();
+  GoldCheck::ResetStatics();
 }
 
 }  // namespace fw::game

@@ -5,6 +5,10 @@
 #include "level/CarExplosionManager.h"
 #include "level/CheckPointManager.h"
 #include "level/CoinCanvasText.h"
+#include "level/Coins.h"
+#include "level/Distance.h"
+#include "level/Gold_add_activator.h"
+#include "level/RevardCoins.h"
 #include "level/DeadWater.h"
 #include "level/EpicFinish.h"
 #include "level/EventZone.h"
@@ -36,6 +40,10 @@ void RegisterLevelTypes() {
   RegisterType<CarExplosionManager>();
   RegisterType<CheckPointManager>();
   RegisterType<CoinCanvasText>();
+  RegisterType<Coins>();
+  RegisterType<Distance>();
+  RegisterType<Gold_add_activator>();
+  RegisterType<RevardCoins>();
   RegisterType<DeadWater>();
   RegisterType<EpicFinish>();
   RegisterType<EventZone>();

@@ -43,6 +43,8 @@ void RegisterPieceTypes() {
   AddPieceType("finish", MakeFinishPiece);
   AddPieceType("camera", MakeCameraZonePiece);
   AddPieceType("slowmo", MakeSlowMotionPiece);
+  AddPieceType("coins", MakeCoinsPiece);
+  AddPieceType("star", MakeStarPiece);
   AddPieceType("gear", MakeGearPiece);
   AddPieceType("drum", MakeDrumPiece);
   AddPieceType("circleramp", MakeCircleRampPiece);
