@@ -34,7 +34,12 @@ void FlipBonus::OnStart() {
 
 void FlipBonus::Update() {
   LevelState* level = LevelState::I.get();
-  if ((controller_ && controller_->isDead) || (level && level->finished)) return;
+  // A car destroyed mid-air loses what it counted, with the fail animation, once.
+  if (controller_ && controller_->isDead) {
+    BadLanding();
+    return;
+  }
+  if (level && level->finished) return;
   MeasurePitch();
   ReadDirection();
   WaitForLanding();
