@@ -23,10 +23,10 @@ class CoinCanvasText : public Behaviour {
   /// Gold counted up per second of scaled time.
   static constexpr float kCountRate = 100.0f;
 
-  int score = 0;            ///< the gold of this attempt
+  int score = 0;             ///< the gold of this attempt
   float coinCounter = 0.0f;  ///< the value being shown
-  int cointCounterInt = 0;  ///< coinCounter as shown
-  bool isActive = false;    ///< counting up towards score
+  int cointCounterInt = 0;   ///< coinCounter as shown
+  bool isActive = false;     ///< counting up towards score
   Ref<ui::Text> text;
   /// Switched on when the count reaches score (the counter's bounce).
   Ref<Animator> textAnimatorCoin;

@@ -16,6 +16,8 @@
 #include "platform/anim/AnimationFiles.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -25,8 +27,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "platform/math/Mathf.h"
-#include "platform/render/Texture.h"
 #include "world/GameLayers.h"
 
 namespace fw::game {
@@ -82,9 +82,9 @@ const char* StarSprite() {
       rgba[(static_cast<size_t>(y) * kSize + x) * 4 + 3] = static_cast<uint8_t>(hits * 255 / 16);
     }
   }
-  ui::SpriteLibrary::Add(kName, ui::Sprite::Create(Texture::Create(kSize, kSize, PixelFormat::Rgba8,
-                                                                   rgba.data()),
-                                                   {}, {}, kName));
+  ui::SpriteLibrary::Add(
+      kName, ui::Sprite::Create(Texture::Create(kSize, kSize, PixelFormat::Rgba8, rgba.data()), {},
+                                {}, kName));
   return kName;
 }
 
@@ -248,13 +248,14 @@ void BuildPauseMenu(LevelInterface& ui) {
 
 // A line of a reward read-out: what it is on the left, the amount with a coin on the right;
 // `y` is its centre above the card's middle. Returns the amount's text.
-ui::Text* AmountRow(GameObject* card, float y, const std::string& label, bool total) {
+ui::Text* AmountRow(GameObject* card, float y, const std::string& label, bool total,
+                    const char* icon = "Circle") {
   GameObject* row = Element(total ? "Total" : label, card, {0.5f, 0.5f}, {0, y}, {760, 76});
   const int size = total ? 60 : 44;
   Write(Element("Label", row, {0, 0.5f}, {0, 0}, {460, 76}), label, size,
         ui::TextAnchor::MiddleLeft, total ? Color::white() : kSoftText, total);
   Fill(Element("Coin", row, {1, 0.5f}, {0, 0}, {total ? 58.0f : 44.0f, total ? 58.0f : 44.0f}),
-       kGold, "Circle")
+       kGold, icon)
       ->raycastTarget = false;
   return Write(Element("Amount", row, {1, 0.5f}, {total ? -76.0f : -62.0f, 0}, {300, 76}), "0",
                size, ui::TextAnchor::MiddleRight, kGold);
@@ -264,11 +265,11 @@ ui::Text* AmountRow(GameObject* card, float y, const std::string& label, bool to
 // and the sum paid.
 RevardCoins* BuildWinReward(GameObject* card) {
   auto* reward = card->transform()->parent()->gameObject()->AddComponent<RevardCoins>();
-  reward->levelComplete = AmountRow(card, 150, "Level complete", false);
-  reward->goldCollected = AmountRow(card, 82, "Gold collected", false);
-  reward->star_bonus = AmountRow(card, 14, "Star bonus", false);
-  Fill(Element("Rule", card, {0.5f, 0.5f}, {0, -36}, {760, 4}), kPanelEdge)->raycastTarget = false;
-  reward->reward = AmountRow(card, -104, "Reward", true);
+  reward->levelComplete = AmountRow(card, 104, "Level complete", false);
+  reward->goldCollected = AmountRow(card, 38, "Gold collected", false);
+  reward->star_bonus = AmountRow(card, -28, "Star bonus", false, StarSprite());
+  Fill(Element("Rule", card, {0.5f, 0.5f}, {0, -76}, {760, 4}), kPanelEdge)->raycastTarget = false;
+  reward->reward = AmountRow(card, -142, "Reward", true);
   return reward;
 }
 
@@ -285,15 +286,15 @@ void BuildResultsPanels(LevelInterface& ui, int number, const std::string& name)
   FocusFirst(win.panel, {ui.next, ui.restartWin, ui.menuWin});
   ui.winReward->firstSelectedUI = win.panel->GetComponent<FirstSelectedUI>();
 
-  const Panel lose = MakePanel("GameOverPanel", ui.canvas, {1040, 660}, "Bad luck",
+  const Panel lose = MakePanel("GameOverPanel", ui.canvas, {1040, 620}, "Bad luck",
                                Color(1.0f, 0.45f, 0.4f), LevelLabel(number, name), kPanelAnimation);
   ui.gameOver = lose.panel;
   ui.loseReward = lose.panel->AddComponent<RevardCoins>();
   ui.loseReward->win = false;
-  ui.loseReward->goldCollected = AmountRow(lose.card, 10, "Gold collected", false);
-  ui.menuLose = MakeButton("MenuLose", lose.card, {0.5f, 0.5f}, {-170, -140}, size, "Menu", kSlate);
+  ui.loseReward->goldCollected = AmountRow(lose.card, -10, "Gold collected", false);
+  ui.menuLose = MakeButton("MenuLose", lose.card, {0.5f, 0.5f}, {-170, -170}, size, "Menu", kSlate);
   ui.restartLose =
-      MakeButton("RestartLose", lose.card, {0.5f, 0.5f}, {170, -140}, size, "Restart", kBlue);
+      MakeButton("RestartLose", lose.card, {0.5f, 0.5f}, {170, -170}, size, "Restart", kBlue);
   // The skip offer is an advertisement; SkipLevelButtons hides it on the desktop.
   ui.skipLevel = Element("SkipLevel", lose.card, {0.5f, 0.0f}, {0, -90}, {600, 90});
   ui.skipAd = MakeButton("SkipLevelAd", ui.skipLevel, {0.5f, 0.5f}, {0, 0}, {420, 84}, "Skip level",

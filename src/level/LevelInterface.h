@@ -42,7 +42,7 @@ struct LevelInterface {
   ui::Text* flipText = nullptr;
   ui::Text* distance = nullptr;  ///< GameText
   CoinCanvasText* coins = nullptr;
-  Animator* flipAnimator = nullptr;  ///< the flip caption's animation
+  Animator* flipAnimator = nullptr;   ///< the flip caption's animation
   RevardCoins* winReward = nullptr;   ///< the win panel's reward read-out
   RevardCoins* loseReward = nullptr;  ///< the game-over panel's
 

@@ -56,7 +56,12 @@ GameObject* Place(LevelBuild& level, Transform* holder, const char* path, Vector
 class CoinsPiece : public Piece {
  public:
   CoinsPiece(int count, float spacing, float height, float arc, int value, bool level)
-      : count_(count), spacing_(spacing), height_(height), arc_(arc), value_(value), level_(level) {}
+      : count_(count),
+        spacing_(spacing),
+        height_(height),
+        arc_(arc),
+        value_(value),
+        level_(level) {}
 
   void Build(LevelBuild& level) const override {
     GameObject* holder = level.Object(id, {start.x, start.y, 0.0f});
@@ -68,8 +73,8 @@ class CoinsPiece : public Piece {
       const float x = start.x + along;
       const float t = length > 0.0f ? along / length : 0.0f;
       // A row follows the track; an arc rises from the line between its ends.
-      const float base = arc_ == 0.0f && !level_ ? LineHeight(level.track, x, start.y)
-                                                 : from + (to - from) * t;
+      const float base =
+          arc_ == 0.0f && !level_ ? LineHeight(level.track, x, start.y) : from + (to - from) * t;
       const float y = base + height_ + arc_ * 4.0f * t * (1.0f - t);
       if (GameObject* coin = Place(level, holder->transform(), Coins::kCoinTemplate, {x, y, 0})) {
         coin->GetComponent<Coins>()->revard = value_;

@@ -101,13 +101,12 @@ TEST_P(FlipLanding, PaysItsFlipsWithTheirCaption) {
   EXPECT_EQ(f.flips->paidFlips, std::min(c.front, 5) + std::min(c.back, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jumps, FlipLanding,
-    ::testing::Values(Landing{3, 0, "FRONT FLIP X3", "FRONT FLIP X3", 15},
-                      Landing{0, 1, "BACKFLIP", "BACKFLIP", 5},
-                      Landing{2, 1, "BACKFLIP", "COMBO", 30},
-                      Landing{3, 3, "BACKFLIP X3", "BACKFLIP X3", 25},
-                      Landing{6, 0, "FRONT FLIP X5", "FRONT FLIP X5", 25}));
+INSTANTIATE_TEST_SUITE_P(Jumps, FlipLanding,
+                         ::testing::Values(Landing{3, 0, "FRONT FLIP X3", "FRONT FLIP X3", 15},
+                                           Landing{0, 1, "BACKFLIP", "BACKFLIP", 5},
+                                           Landing{2, 1, "BACKFLIP", "COMBO", 30},
+                                           Landing{3, 3, "BACKFLIP X3", "BACKFLIP X3", 25},
+                                           Landing{6, 0, "FRONT FLIP X5", "FRONT FLIP X5", 25}));
 
 TEST(FlipBonus, TheBudgetRunsOutAndLaterLandingsPayNothing) {
   FlipWorld f;

@@ -179,8 +179,8 @@ TEST(Gold, TheCounterCatchesUpAtAHundredASecondAndBounces) {
 
 TEST(Gold, CoinsTouchedFlyIntoTheCounterAndPayTheirValue) {
   LevelWorld w;
-  ASSERT_TRUE(w.Load(Level(
-      R"(, {"type": "coins", "id": "row", "x": 20, "count": 3, "spacing": 3, "value": 2})")));
+  ASSERT_TRUE(w.Load(
+      Level(R"(, {"type": "coins", "id": "row", "x": 20, "count": 3, "spacing": 3, "value": 2})")));
   w.Frames(1);
   ASSERT_EQ(GameObject::FindObjectsOfType<Coins>().size(), 3u);
   Fly(w, 14.0f, 10.0f);
