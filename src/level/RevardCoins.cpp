@@ -61,7 +61,9 @@ void RevardCoins::OnEnable() {
 
 void RevardCoins::Revard() {
   // What the game-over panel pays is the part of the gold not yet banked at a checkpoint.
-  if (!win) totalScore = Score() - CheckPointManager::goldCount;
+  // Never below nothing: the counter starts from the banked gold, so only a counter set back
+  // by hand could be behind it.
+  if (!win) totalScore = std::max(0, Score() - CheckPointManager::goldCount);
   Prefs::SetInt(PlayerPrefsHelper::CoinsID, Prefs::GetInt(PlayerPrefsHelper::CoinsID) + totalScore);
   const double now = Time::realtimeSinceStartup();
   if (lastSavedTime > 0.0 && now - lastSavedTime <= kSaveInterval) {
