@@ -17,6 +17,7 @@
 #include "level/InGamePause.h"
 #include "level/LevelFile.h"
 #include "level/LevelInterface.h"
+#include "input/GamepadStatus.h"
 #include "level/ObjectsManager.h"
 #include "level/SlowMotion.h"
 #include "level/Splash.h"
@@ -183,6 +184,20 @@ void BuildPause(ObjectsManager& manager, const LevelInterface& ui) {
   Bind(ui.closeTraining, menu, "ExitControls");
 }
 
+// The device prompts and the gamepad's connection messages; pulling the pad out during play
+// presses the pause button.
+void BuildGamepadStatus(const LevelInterface& ui) {
+  GameObject* object = GameObject::Create("GamepadStatus");
+  object->SetActive(false);  // wired before it looks at the devices
+  auto* status = object->AddComponent<GamepadStatus>();
+  status->button = ui.pause->GetComponent<ui::Button>();
+  status->message = ui.gamepadMessage->GetComponentInChildren<ui::Text>(true);
+  status->flipText = ui.flipText->gameObject();
+  status->gamepadButtonsList = {ui.padPauseHint};
+  status->pc_ButtonsList = {ui.keyPauseHint};
+  object->SetActive(true);
+}
+
 void PublishInterface(ObjectsManager& manager, const LevelInterface& ui) {
   manager.controlsUI = ui.controls;
   manager.winUI = ui.win;
@@ -225,6 +240,7 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
   const LevelInterface ui = BuildLevelInterface(number, settings.name);
   PublishInterface(manager, ui);
   BuildPause(manager, ui);
+  BuildGamepadStatus(ui);
   BuildSoundSlots(BuildMusic(settings));
   RegisterSplashTemplates();
   manager.waterParticle = Resources::Load(kWaterSplashPath);

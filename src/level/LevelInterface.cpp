@@ -186,8 +186,14 @@ void BuildPauseMenu(LevelInterface& ui) {
       MakeButton("CheckPoint", menu.card, top, {0, -494}, size, "Checkpoint", kBlue);
   ui.controlsButton = MakeButton("Controls", menu.card, top, {0, -626}, size, "Controls", kSlate);
   ui.menuPause = MakeButton("MainMenu", menu.card, top, {0, -758}, size, "Main menu", kRed);
-  Write(Element("Hint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}), "Esc, P or Start to resume",
-        30, ui::TextAnchor::MiddleCenter, kSoftText, false);
+  // What resumes, for the device in use (GamepadStatus shows one of the two).
+  ui.keyPauseHint = Write(Element("Hint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}),
+                          "Esc or P to resume", 30, ui::TextAnchor::MiddleCenter, kSoftText, false)
+                        ->gameObject();
+  ui.padPauseHint = Write(Element("PadHint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}),
+                          "Start to resume", 30, ui::TextAnchor::MiddleCenter, kSoftText, false)
+                        ->gameObject();
+  ui.padPauseHint->SetActive(false);
   // The same keys that paused the game resume it.
   ui.resume->AddComponent<TrackButtonsGamepad>()->buttonGet = GamepadKeys::Start;
   FocusFirst(menu.panel,
@@ -303,6 +309,11 @@ LevelInterface BuildLevelInterface(int number, const std::string& name) {
   BuildResultsPanels(ui, number, name);
   BuildPauseMenu(ui);
   BuildTraining(ui);
+  // The gamepad's connection message, over the pause menu it comes with.
+  ui.gamepadMessage = Element("GamepadMessage", ui.canvas, {0.5f, 0}, {0, 60}, {760, 96});
+  Fill(ui.gamepadMessage, Color(0.04f, 0.05f, 0.1f, 0.88f), "RoundedRect")->raycastTarget = false;
+  Write(Cover("Text", ui.gamepadMessage), "", 46);
+  ui.gamepadMessage->SetActive(false);
   ui.fps = Placeholder("FPS", ui.canvas);
   ui.fadeIn = MakeFade("FadeIn", ui.canvas, kFadeInAnimation);
   ui.fadeOut = MakeFade("FadeOut", ui.canvas, kFadeOutAnimation);
