@@ -50,6 +50,8 @@ const Color kGreen(0.2f, 0.68f, 0.34f);
 const Color kSlate(0.33f, 0.38f, 0.5f);
 const Color kRed(0.85f, 0.3f, 0.28f);
 const Color kBlue(0.2f, 0.48f, 0.9f);
+// Buying: warm, and not the focus ring's gold, so the ring still shows round it.
+const Color kBuy(0.93f, 0.45f, 0.12f);
 const Color kSoftText(0.8f, 0.85f, 0.95f);
 const Color kDim(0.0f, 0.0f, 0.0f, 0.55f);
 
@@ -261,6 +263,13 @@ void BuildTurntable(CarStand& s, GameObject* root) {
   GameObject* spawn = GameObject::Create("CarSpawn");
   spawn->transform()->SetParent(top->transform(), false);
   spawn->transform()->SetLocalPosition({0, kTopHeight, 0});
+  // A soft dark patch under the car, so it stands on the deck whatever the sun does.
+  auto shade = Material::Create("Stand contact shadow", ShaderKind::Unlit);
+  shade->color = Color(0, 0, 0, 0.32f);
+  shade->surface = SurfaceType::Transparent;
+  GameObject* patch = Shape("ContactShadow", top->transform(), {0, kTopHeight + 0.01f, 0},
+                            MeshBuilder::Cylinder(1.0f, 0.01f, 40), shade);
+  patch->transform()->SetLocalScale({1.1f, 1.0f, 2.3f});
   s.turntable = top->transform();
   s.spawnPoint = spawn->transform();
 
@@ -275,7 +284,7 @@ void BuildTurntable(CarStand& s, GameObject* root) {
 
   GameObject* effect = GameObject::Create("BuyEffect");
   effect->transform()->SetParent(t, false);
-  effect->transform()->SetLocalPosition({0, kPlinthHeight + 2.5f, 0});
+  effect->transform()->SetLocalPosition({0, kPlinthHeight + 1.0f, 0});
   effect->transform()->SetLocalRotation(Quaternion::Euler(-90, 0, 0));
   auto* burst = effect->AddComponent<ParticleSystem>();
   burst->UsePreset(ParticlePreset::Confetti);
@@ -289,9 +298,10 @@ void BuildTurntable(CarStand& s, GameObject* root) {
   // Seen from the front left and a little above, as a buyer walks up to it.
   GameObject* anchor = GameObject::Create("CameraAnchor");
   anchor->transform()->SetParent(t, false);
-  anchor->transform()->SetLocalPosition({-5.6f, 3.1f, 7.4f});
-  anchor->transform()->SetLocalRotation(Quaternion::LookRotation(
-      Vector3(0, 1.1f, 0) - Vector3(-5.6f, 3.1f, 7.4f), Vector3::up()));
+  const Vector3 eye(-4.9f, 2.7f, 6.4f);
+  anchor->transform()->SetLocalPosition(eye);
+  anchor->transform()->SetLocalRotation(
+      Quaternion::LookRotation(Vector3(0, 1.3f, 0) - eye, Vector3::up()));
   s.cameraAnchor = anchor->transform();
 
   MenuUiManager* manager = s.manager.get();
@@ -363,7 +373,7 @@ Screen BuildScreen(CarStand& s, GameObject* canvas) {
       MakeButton("Select", screen, {0.5f, 0}, {0, 96}, {460, 128}, "Select", kGreen);
   m.selectButton = select->gameObject();
   ui::Button* buyButton =
-      MakeButton("Buy", buy, {0.5f, 0}, {0, 96}, {460, 128}, "Buy", kGold, kCard);
+      MakeButton("Buy", buy, {0.5f, 0}, {0, 96}, {460, 128}, "Buy", kBuy);
   ui::Button* back = MakeButton("Back", screen, {0, 0}, {60, 96}, {260, 110}, "Back", kSlate);
   NoFocus(back);
   PressWith(back, GamepadKeys::B);
@@ -438,36 +448,44 @@ Confirm BuildConfirm(CarStand& s, GameObject* canvas) {
   MenuUiManager& m = *s.manager;
   GamepadStatus& prompts = *s.prompts;
   GameObject* panel = Cover("BuyConfirm", canvas);
-  Fill(panel, kDim, nullptr);
+  // The car stays in view above the card, so the player sees what is being bought.
+  Fill(panel, Color(0, 0, 0, 0.35f), nullptr);
   panel->AddComponent<ui::CanvasGroup>();
-  const Vector2 size(900, 520);
-  GameObject* card = Element("Card", panel, {0.5f, 0.5f}, {0, 0}, size);
-  card->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 0.5f});
+  const Vector2 size(980, 470);
+  GameObject* card = Element("Card", panel, {0.5f, 0}, {0, 40}, size);
   Fill(Cover("Edge", card, 4.0f), kCardEdge);
   Fill(Cover("Back", card), kCard);
   m.confirmQuestion =
-      Write(Element("Question", card, {0.5f, 1}, {0, -50}, {size.x - 60, 120}), "", 76, kGold);
-  m.confirmGold = Write(Element("Gold", card, {0.5f, 1}, {0, -180}, {size.x - 60, 60}), "", 40,
+      Write(Element("Question", card, {0.5f, 1}, {0, -30}, {size.x - 60, 110}), "", 72, kGold);
+  m.confirmGold = Write(Element("Gold", card, {0.5f, 1}, {0, -140}, {size.x - 60, 56}), "", 40,
                         kSoftText, false);
 
-  ui::Button* yes = MakeButton("Yes", card, {0.5f, 0}, {-190, 70}, {320, 116}, "Buy", kGold, kCard);
-  ui::Button* no = MakeButton("No", card, {0.5f, 0}, {190, 70}, {320, 116}, "No", kSlate);
+  ui::Button* yes = MakeButton("Yes", card, {0.5f, 0}, {-190, 100}, {320, 116}, "Buy", kBuy);
+  ui::Button* no = MakeButton("No", card, {0.5f, 0}, {190, 100}, {320, 116}, "No", kSlate);
   PressWith(no, GamepadKeys::B);
   m.buyButton = yes->gameObject();
-  // The pad's A beside the buy button; B and Esc beside No.
-  GameObject* a = KeyCap("PadA", yes->gameObject(), {0, 0.5f}, {-70, 0}, "A");
-  m.aImage = a;
-  prompts.gamepadButtonsList.push_back(a);
-  GameObject* b = KeyCap("PadB", no->gameObject(), {1, 0.5f}, {70, 0}, "B");
-  GameObject* esc = KeyCap("KeyEsc", no->gameObject(), {1, 0.5f}, {100, 0}, "Esc");
-  prompts.gamepadButtonsList.push_back(b);
-  prompts.pc_ButtonsList.push_back(esc);
+  // What presses each answer, under it: the pad's A or Enter, the pad's B or Esc. The
+  // device prompts pick the cap; the buy prompt as a whole goes with the buy button.
+  auto under = [&](ui::Button* button, const std::string& name, const std::string& pad,
+                   const std::string& key) {
+    GameObject* holder = Element(name, button->gameObject(), {0.5f, 0}, {0, -48}, {200, 56});
+    holder->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 0.5f});
+    for (const auto& [label, list] : {std::pair{pad, &prompts.gamepadButtonsList},
+                                      std::pair{key, &prompts.pc_ButtonsList}}) {
+      GameObject* cap = KeyCap(label == pad ? "Pad" : "Key", holder, {0.5f, 0.5f}, {0, 0}, label);
+      cap->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 0.5f});
+      list->push_back(cap);
+    }
+    return holder;
+  };
+  m.aImage = under(yes, "Prompt", "A", "Enter");
+  under(no, "Prompt", "B", "Esc");
 
-  GameObject* short_ = Element("NotEnough", card, {0.5f, 0}, {-190, 70}, {360, 116});
+  GameObject* short_ = Element("NotEnough", card, {0.5f, 0}, {-190, 100}, {360, 116});
   Write(Cover("Label", short_), "Not enough gold", 42, kRed);
   short_->SetActive(false);
   m.notEaughMoney = short_;
-  GameObject* soon = Element("ComingSoon", card, {0.5f, 0}, {-190, 70}, {360, 116});
+  GameObject* soon = Element("ComingSoon", card, {0.5f, 0}, {-190, 100}, {360, 116});
   Write(Cover("Label", soon), "Coming soon", 42, kSoftText);
   soon->SetActive(false);
   m.soon = soon;
