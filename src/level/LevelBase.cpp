@@ -192,6 +192,7 @@ void BuildGamepadStatus(const LevelInterface& ui) {
   auto* status = object->AddComponent<GamepadStatus>();
   status->button = ui.pause->GetComponent<ui::Button>();
   status->message = ui.gamepadMessage->GetComponentInChildren<ui::Text>(true);
+  status->messageAni = ui.gamepadMessage->GetComponent<Animator>();
   status->flipText = ui.flipText->gameObject();
   status->gamepadButtonsList = {ui.padPauseHint};
   status->pc_ButtonsList = {ui.keyPauseHint};

@@ -42,6 +42,7 @@ constexpr const char* kPanelAnimation = "ui/Panel.json";
 constexpr const char* kTrainingAnimation = "ui/TrainingPanel.json";
 constexpr const char* kFadeOutAnimation = "ui/FadeOut.json";
 constexpr const char* kFadeInAnimation = "ui/FadeIn.json";
+constexpr const char* kGamepadMessageAnimation = "ui/GamepadMessage.json";
 
 // An element under `parent` laid out by anchors: anchored at `anchor` (a point of the parent,
 // 0..1), its pivot there too, moved by `position` and sized `size` (reference units).
@@ -310,9 +311,12 @@ LevelInterface BuildLevelInterface(int number, const std::string& name) {
   BuildPauseMenu(ui);
   BuildTraining(ui);
   // The gamepad's connection message, over the pause menu it comes with.
-  ui.gamepadMessage = Element("GamepadMessage", ui.canvas, {0.5f, 0}, {0, 60}, {760, 96});
+  ui.gamepadMessage = Element("GamepadMessage", ui.canvas, {0.5f, 1}, {0, -62}, {760, 96});
+  ui.gamepadMessage->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 0.5f});
   Fill(ui.gamepadMessage, Color(0.04f, 0.05f, 0.1f, 0.88f), "RoundedRect")->raycastTarget = false;
   Write(Cover("Text", ui.gamepadMessage), "", 46);
+  ui.gamepadMessage->AddComponent<ui::CanvasGroup>();
+  Animate(ui.gamepadMessage, kGamepadMessageAnimation);
   ui.gamepadMessage->SetActive(false);
   ui.fps = Placeholder("FPS", ui.canvas);
   ui.fadeIn = MakeFade("FadeIn", ui.canvas, kFadeInAnimation);
