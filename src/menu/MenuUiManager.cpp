@@ -19,7 +19,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextCase.h"
-#include "settings/QualitySettingsMenu.h"
 #include "world/Visibility.h"
 
 namespace fw::game {

@@ -29,7 +29,6 @@ class Text;
 namespace fw::game {
 
 class CarInputs;
-class QualitySettingsMenu;
 
 class MenuUiManager : public Behaviour {
  public:
@@ -71,7 +70,8 @@ class MenuUiManager : public Behaviour {
   Ref<GameObject> aImage;
   Ref<GameObject> notEaughMoney;
   Ref<GameObject> soon;
-  Ref<QualitySettingsMenu> qualitySettingsMenu;
+  /// The quality settings screen (QualitySettingsMenu): StartSettings when the store changes.
+  Ref<Behaviour> qualitySettingsMenu;
   Ref<ui::Image> leftArrow;
   Ref<ui::Image> rightArrow;
   Ref<GameObject> onTestDrive;
