@@ -127,9 +127,9 @@ void GamepadStatus::Cursor() {
 void GamepadStatus::Connection() {
   LevelState* level = LevelState::I.get();
   if (!level) return;
-  GameObject* messageObject = messageAni  ? messageAni->gameObject()
-                              : message ? message->gameObject()
-                                        : nullptr;
+  GameObject* messageObject = messageAni ? messageAni->gameObject()
+                              : message  ? message->gameObject()
+                                         : nullptr;
   const bool finished = level->finished || level->finishLine || level->finishT;
   if (!level->paused) {
     // A message stays up only while the level is paused (a disconnect pauses it).
@@ -308,12 +308,11 @@ void GamepadStatus::PS4_Swap_Keys() {
 bool GamepadStatus::AnyGamepadKeyWasPressedThisFrame() const {
   const Gamepad* pad = InputSystem::Main().gamepad();
   if (!pad) return false;
-  for (GamepadButton b : {GamepadButton::LeftShoulder, GamepadButton::RightShoulder,
-                          GamepadButton::LeftTrigger, GamepadButton::RightTrigger,
-                          GamepadButton::South, GamepadButton::East, GamepadButton::West,
-                          GamepadButton::North, GamepadButton::Start, GamepadButton::DpadUp,
-                          GamepadButton::DpadDown, GamepadButton::DpadLeft,
-                          GamepadButton::DpadRight}) {
+  for (GamepadButton b :
+       {GamepadButton::LeftShoulder, GamepadButton::RightShoulder, GamepadButton::LeftTrigger,
+        GamepadButton::RightTrigger, GamepadButton::South, GamepadButton::East, GamepadButton::West,
+        GamepadButton::North, GamepadButton::Start, GamepadButton::DpadUp, GamepadButton::DpadDown,
+        GamepadButton::DpadLeft, GamepadButton::DpadRight}) {
     if (pad->WasPressedThisFrame(b)) return true;
   }
   return false;

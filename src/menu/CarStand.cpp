@@ -91,8 +91,9 @@ ui::Image* Fill(GameObject* object, Color colour, const char* sprite = "RoundedR
   return image;
 }
 
-ui::Text* Write(GameObject* object, const std::string& text, int size, Color colour = Color::white(),
-                bool bold = true, ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter) {
+ui::Text* Write(GameObject* object, const std::string& text, int size,
+                Color colour = Color::white(), bool bold = true,
+                ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter) {
   auto* label = object->AddComponent<ui::Text>();
   label->SetText(text);
   label->SetFont(
@@ -192,10 +193,11 @@ Animator* Animate(GameObject* object, const char* controller) {
 void Hover(ui::Button* button, FirstSelectedUI* focus) {
   Ref<FirstSelectedUI> panel = focus;
   Ref<GameObject> target = button->gameObject();
-  button->gameObject()->AddComponent<ui::EventTrigger>()->Add(
-      ui::EventTriggerType::PointerEnter, [panel, target] {
-        if (panel && target) panel->PointerEvent(target.get());
-      });
+  button->gameObject()->AddComponent<ui::EventTrigger>()->Add(ui::EventTriggerType::PointerEnter,
+                                                              [panel, target] {
+                                                                if (panel && target)
+                                                                  panel->PointerEvent(target.get());
+                                                              });
 }
 
 // Buttons pressed with the mouse, their keys and the pad's shoulders, never by the focus (the
@@ -257,8 +259,8 @@ void BuildTurntable(CarStand& s, GameObject* root) {
                              Paint("Stand mark", Color(0.2f, 0.21f, 0.25f), 0.3f));
     const float angle = 45.0f * static_cast<float>(i);
     mark->transform()->SetLocalRotation(Quaternion::Euler(0, angle, 0));
-    mark->transform()->SetLocalPosition(
-        Quaternion::Euler(0, angle, 0) * Vector3(0, kTopHeight + 0.005f, kTopRadius - 0.5f));
+    mark->transform()->SetLocalPosition(Quaternion::Euler(0, angle, 0) *
+                                        Vector3(0, kTopHeight + 0.005f, kTopRadius - 0.5f));
   }
   GameObject* spawn = GameObject::Create("CarSpawn");
   spawn->transform()->SetParent(top->transform(), false);
@@ -372,16 +374,14 @@ Screen BuildScreen(CarStand& s, GameObject* canvas) {
   ui::Button* select =
       MakeButton("Select", screen, {0.5f, 0}, {0, 96}, {460, 128}, "Select", kGreen);
   m.selectButton = select->gameObject();
-  ui::Button* buyButton =
-      MakeButton("Buy", buy, {0.5f, 0}, {0, 96}, {460, 128}, "Buy", kBuy);
+  ui::Button* buyButton = MakeButton("Buy", buy, {0.5f, 0}, {0, 96}, {460, 128}, "Buy", kBuy);
   ui::Button* back = MakeButton("Back", screen, {0, 0}, {60, 96}, {260, 110}, "Back", kSlate);
   NoFocus(back);
   PressWith(back, GamepadKeys::B);
   m.backButtonfromCars = back->gameObject();
 
   // The browse arrows at the sides, with their keys under them.
-  auto arrow = [&](const std::string& name, float anchorX, float x, float turn,
-                   ui::Image** image) {
+  auto arrow = [&](const std::string& name, float anchorX, float x, float turn, ui::Image** image) {
     ui::Button* button = MakeButton(name, screen, {anchorX, 0.5f}, {x, 40}, {150, 150}, "", kPill);
     GameObject* glyph = Element("Arrow", button->gameObject(), {0.5f, 0.5f}, {0, 0}, {92, 92});
     glyph->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 0.5f});
@@ -470,8 +470,8 @@ Confirm BuildConfirm(CarStand& s, GameObject* canvas) {
                    const std::string& key) {
     GameObject* holder = Element(name, button->gameObject(), {0.5f, 0}, {0, -48}, {200, 56});
     holder->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 0.5f});
-    for (const auto& [label, list] : {std::pair{pad, &prompts.gamepadButtonsList},
-                                      std::pair{key, &prompts.pc_ButtonsList}}) {
+    for (const auto& [label, list] :
+         {std::pair{pad, &prompts.gamepadButtonsList}, std::pair{key, &prompts.pc_ButtonsList}}) {
       GameObject* cap = KeyCap(label == pad ? "Pad" : "Key", holder, {0.5f, 0.5f}, {0, 0}, label);
       cap->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 0.5f});
       list->push_back(cap);
@@ -586,13 +586,27 @@ CarStand BuildCarStand(GameObject& parent) {
   auto bind = [](ui::Button* button, auto handler) { button->onClick.AddListener(handler); };
   Ref<MainMenuCarSelectButtons> b = buttons;
   Ref<AskCarBuyButtons> a = ask;
-  bind(screen.select, [b] { if (b) b->SelectButton(); });
-  bind(screen.back, [b] { if (b) b->BackButton(); });
-  bind(screen.buy, [b] { if (b) b->UnlockButton(); });
-  bind(screen.left, [b] { if (b) b->LeftArrow(); });
-  bind(screen.right, [b] { if (b) b->RightArrow(); });
-  bind(confirm.yes, [a] { if (a) a->Yes(); });
-  bind(confirm.no, [a] { if (a) a->NO(); });
+  bind(screen.select, [b] {
+    if (b) b->SelectButton();
+  });
+  bind(screen.back, [b] {
+    if (b) b->BackButton();
+  });
+  bind(screen.buy, [b] {
+    if (b) b->UnlockButton();
+  });
+  bind(screen.left, [b] {
+    if (b) b->LeftArrow();
+  });
+  bind(screen.right, [b] {
+    if (b) b->RightArrow();
+  });
+  bind(confirm.yes, [a] {
+    if (a) a->Yes();
+  });
+  bind(confirm.no, [a] {
+    if (a) a->NO();
+  });
 
   sr->SetActive(false);
   cr->SetActive(false);

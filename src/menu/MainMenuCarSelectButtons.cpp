@@ -38,7 +38,8 @@ void SetFlag(const Ref<Behaviour>& target, const char* field) {
 
 bool RatePromptShown() {
   PlatformManager* platform = PlatformManager::I.get();
-  return platform && platform->ratePrompt && platform->ratePrompt->gameObject()->activeInHierarchy();
+  return platform && platform->ratePrompt &&
+         platform->ratePrompt->gameObject()->activeInHierarchy();
 }
 
 void MainMenuCarSelectButtons::ActivateKeys() {

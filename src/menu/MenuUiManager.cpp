@@ -161,7 +161,8 @@ void MenuUiManager::CheckForUnlock() {
     return;
   }
   if (carPriceText) {
-    if (Transform* panel = carPriceText->transform()->parent()) panel->gameObject()->SetActive(true);
+    if (Transform* panel = carPriceText->transform()->parent())
+      panel->gameObject()->SetActive(true);
   }
   if (carNameLocked) {
     if (auto* rect = dynamic_cast<ui::RectTransform*>(carNameLocked->transform())) {

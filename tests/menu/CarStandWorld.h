@@ -69,8 +69,9 @@ class CarStandWorld {
     return t && t->gameObject()->activeInHierarchy();
   }
   std::string Focused() {
-    GameObject* focused =
-        ui::EventSystem::current() ? ui::EventSystem::current()->currentSelectedGameObject() : nullptr;
+    GameObject* focused = ui::EventSystem::current()
+                              ? ui::EventSystem::current()->currentSelectedGameObject()
+                              : nullptr;
     return focused ? focused->name() : "";
   }
 

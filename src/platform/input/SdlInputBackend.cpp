@@ -294,7 +294,8 @@ int SdlInputBackend::AddGamepadMappings(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     std::string line(text.substr(start, end - start));
     start = end + 1;
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+      line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     if (SDL_GameControllerAddMapping(line.c_str()) < 0) {
       Log::Warning("gamepad mapping not taken ({}): {}", SDL_GetError(), line.substr(0, 60));
@@ -544,9 +545,10 @@ void SdlInputBackend::HandleEvent(const SDL_Event& e) {
         char guid[33];
         SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(e.jdevice.which), guid, sizeof guid);
         const char* name = SDL_JoystickNameForIndex(e.jdevice.which);
-        Log::Info("a joystick without a gamepad mapping: {} (GUID {}); its line in "
-                  "gamecontrollerdb.txt in the data folder makes it one",
-                  name ? name : "unnamed", guid);
+        Log::Info(
+            "a joystick without a gamepad mapping: {} (GUID {}); its line in "
+            "gamecontrollerdb.txt in the data folder makes it one",
+            name ? name : "unnamed", guid);
       }
       break;
     case SDL_CONTROLLERDEVICEADDED:

@@ -218,7 +218,8 @@ TEST_F(SdlFeed, APadSdlDoesNotKnowArrivesOnceItsMappingIsAddedWithoutARestart) {
   const std::string text = "# the player's own pads\n\n" + std::string(guid) +
                            ",Odd pad,a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,\r\n"
                            "not a mapping at all\n";
-  EXPECT_EQ(backend->AddGamepadMappings(text), 1) << "the comment, the blank and the bad line add nothing";
+  EXPECT_EQ(backend->AddGamepadMappings(text), 1)
+      << "the comment, the blank and the bad line add nothing";
   Frame();
   Gamepad* pad = input.gamepad();
   ASSERT_NE(pad, nullptr) << "plugged in before its mapping, it arrives now";
