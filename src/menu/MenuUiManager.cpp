@@ -282,7 +282,8 @@ void MenuUiManager::ChangeToLastSelected() {
   PlayerPrefsHelper* helper = Helper();
   if (!helper) return;
   const int stored = helper->SelectedCar();
-  if (selectedCar == stored || !Shown(mainMenu)) return;
+  // The car screen also goes while the confirmation is up: the car being bought stays.
+  if (selectedCar == stored || !Shown(mainMenu) || Shown(buyCarConfirm)) return;
   SetShown(onTestDrive, false);
   selectedCar = stored;
   helper->LoadCar(selectedCar);

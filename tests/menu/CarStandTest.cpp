@@ -254,6 +254,13 @@ TEST(CarStand, ButtonsWaitForTheEntranceAndLeavingForTheMenuShowsTheSelectedCarA
   w.Seconds(0.5f);
   Step(w, Key::D, 2);
   ASSERT_EQ(w.ShownCar(), 2);
+  w.Key(Key::Enter);  // Buy: the screen gives way to the confirmation
+  w.Seconds(0.5f);
+  ASSERT_TRUE(w.ConfirmShown());
+  EXPECT_EQ(w.ShownCar(), 2) << "the car being bought stays on the stand";
+  w.Key(Key::Escape);  // No
+  w.Seconds(0.5f);
+  ASSERT_TRUE(w.ScreenShown());
   w.Key(Key::Escape);  // Back
   w.Seconds(0.5f);
   EXPECT_FALSE(w.ScreenShown());
