@@ -423,7 +423,6 @@ Screen BuildScreen(CarStand& s, GameObject* canvas) {
                                     {{"A D", "change car"}, {"Enter", "choose"}, {"Esc", "back"}});
   prompts.gamepadButtonsList.push_back(padHints);
   prompts.pc_ButtonsList.push_back(keyHints);
-  prompts.backButton.push_back(back->GetComponent<ui::Image>());
 
   // The unlock: a banner over the stand while the purchase plays.
   GameObject* unlocked = Element("Unlocked", screen, {0.5f, 0.5f}, {0, 250}, {900, 150});

@@ -161,6 +161,14 @@ TEST_F(CarStandScreenshot, AnOwnedCarALockedCarAndThePurchaseConfirmation) {
   EXPECT_TRUE(w.manager().buyCarParticle->isPlaying());
   Shoot("car_stand_bought.png");
   EXPECT_EQ(w.manager().carName->text(), "PHOENIX");
+
+  // A pad plugged in: its prompts take the keys' place.
+  w.Pad();
+  w.Frames(2);
+  Shoot("car_stand_pad.png");
+  EXPECT_TRUE(w.ShownAt(w.stand.screen, "PadHints"));
+  EXPECT_FALSE(w.ShownAt(w.stand.screen, "KeyHints"));
+  EXPECT_TRUE(w.ShownAt(w.stand.screen, "Right/PadRB"));
 }
 
 }  // namespace
