@@ -5,6 +5,7 @@
 #include "input/FirstSelectedUI.h"
 #include "input/TrackButtonsGamepad.h"
 #include "level/AnimationTrigger.h"
+#include "level/CheckPointTextActivator.h"
 #include "level/CoinCanvasText.h"
 #include "level/ExitTraining.h"
 #include "level/PauseTime.h"
@@ -201,6 +202,38 @@ void BuildPauseMenu(LevelInterface& ui) {
   layout->mainMenu = ui.menuPause;
 }
 
+// The checkpoint layout of a results panel, hidden until a checkpoint has been reached: a
+// wide "Checkpoint" button where the restart group moves to, with the menu and restart
+// buttons beside it in their small versions (at `smallX`). The panel's standard menu and
+// restart buttons give way to them. On the win panel the row leaves room for Next.
+LevelInterface::CheckpointRow CheckpointLayout(GameObject* card, GameObject* restart,
+                                               GameObject* menu, Vector2 smallX, bool besideNext) {
+  const Vector2 small(besideNext ? 150 : 200, 96);
+  GameObject* menuSmall = MakeButton(menu->name() + "Small", card, {0.5f, 0.5f}, {smallX.x, -140},
+                                     small, "Menu", kSlate);
+  GameObject* restartSmall = MakeButton(restart->name() + "Small", card, {0.5f, 0.5f},
+                                        {smallX.y, -140}, small, "Restart", kBlue);
+  // The group's place in the card is the layout's origin; the win panel's sits further left.
+  GameObject* group =
+      Element("CheckPointGroup", card, {0.5f, 0.5f}, {besideNext ? -200.0f : 0.0f, 0}, {0, 0});
+  GameObject* button = MakeButton(besideNext ? "CheckPointWin" : "CheckPointLose", group,
+                                  {0.5f, 0.5f}, {0, -140}, {290, 108}, "Checkpoint", kGreen);
+  for (GameObject* shown : {menuSmall, restartSmall, button})
+    shown->SetActive(false);
+  auto* layout = card->transform()->parent()->gameObject()->AddComponent<CheckPointTextActivator>();
+  layout->restartImage = restart;
+  layout->menuStandart = menu;
+  layout->restartSmall = restartSmall;
+  layout->menuSmall = menuSmall;
+  layout->checkpointImage = button;
+  layout->restartStadart = button->GetComponent<ui::RectTransform>();
+  if (auto* focus = card->transform()->parent()->gameObject()->GetComponent<FirstSelectedUI>()) {
+    for (GameObject* b : {button, restartSmall, menuSmall})
+      focus->buttonsList.emplace_back(b->GetComponent<ui::Button>());
+  }
+  return {button, restartSmall, menuSmall};
+}
+
 void BuildResultsPanels(LevelInterface& ui, int number, const std::string& name) {
   const Vector2 size(290, 108);
   const Panel win = MakePanel("WinPanel", ui.canvas, {1040, 560}, "Well done", kGold,
@@ -264,6 +297,14 @@ GameObject* MakeFade(const std::string& name, GameObject* canvas, const char* an
 }
 
 }  // namespace
+
+void BuildCheckpointLayouts(LevelInterface& ui) {
+  if (ui.checkPointWin.checkPoint) return;
+  GameObject* winCard = ui.win->transform()->Find("Card")->gameObject();
+  GameObject* loseCard = ui.gameOver->transform()->Find("Card")->gameObject();
+  ui.checkPointWin = CheckpointLayout(winCard, ui.restartWin, ui.menuWin, {-430, -270}, true);
+  ui.checkPointLose = CheckpointLayout(loseCard, ui.restartLose, ui.menuLose, {-370, -140}, false);
+}
 
 LevelInterface BuildLevelInterface(int number, const std::string& name) {
   LevelInterface ui;
