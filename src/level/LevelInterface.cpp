@@ -204,20 +204,23 @@ void BuildPauseMenu(LevelInterface& ui) {
 
 // The checkpoint layout of a results panel, hidden until a checkpoint has been reached: a
 // wide "Checkpoint" button where the restart group moves to, with the menu and restart
-// buttons beside it in their small versions (at `smallX`). The panel's standard menu and
+// buttons beside it in their small versions. The panel's standard menu and
 // restart buttons give way to them. On the win panel the row leaves room for Next.
 LevelInterface::CheckpointRow CheckpointLayout(GameObject* card, GameObject* restart,
-                                               GameObject* menu, Vector2 smallX, bool besideNext) {
-  const Vector2 small(besideNext ? 150 : 200, 96);
-  GameObject* menuSmall = MakeButton(menu->name() + "Small", card, {0.5f, 0.5f}, {smallX.x, -140},
-                                     small, "Menu", kSlate);
+                                               GameObject* menu, bool besideNext) {
+  // Left to right: the small menu, the small restart, the checkpoint (grown by the layout).
+  const float menuWidth = besideNext ? 140 : 200, restartWidth = besideNext ? 190 : 200;
+  const float menuX = besideNext ? -440 : -370, restartX = besideNext ? -265 : -140;
+  GameObject* menuSmall = MakeButton(menu->name() + "Small", card, {0.5f, 0.5f}, {menuX, -140},
+                                     {menuWidth, 96}, "Menu", kSlate);
   GameObject* restartSmall = MakeButton(restart->name() + "Small", card, {0.5f, 0.5f},
-                                        {smallX.y, -140}, small, "Restart", kBlue);
+                                        {restartX, -140}, {restartWidth, 96}, "Restart", kBlue);
   // The group's place in the card is the layout's origin; the win panel's sits further left.
   GameObject* group =
-      Element("CheckPointGroup", card, {0.5f, 0.5f}, {besideNext ? -200.0f : 0.0f, 0}, {0, 0});
-  GameObject* button = MakeButton(besideNext ? "CheckPointWin" : "CheckPointLose", group,
-                                  {0.5f, 0.5f}, {0, -140}, {290, 108}, "Checkpoint", kGreen);
+      Element("CheckPointGroup", card, {0.5f, 0.5f}, {besideNext ? -181.0f : 0.0f, 0}, {0, 0});
+  GameObject* button =
+      MakeButton(besideNext ? "CheckPointWin" : "CheckPointLose", group, {0.5f, 0.5f}, {0, -140},
+                 {besideNext ? 260.0f : 290.0f, 108}, "Checkpoint", kGreen);
   for (GameObject* shown : {menuSmall, restartSmall, button})
     shown->SetActive(false);
   auto* layout = card->transform()->parent()->gameObject()->AddComponent<CheckPointTextActivator>();
@@ -302,8 +305,8 @@ void BuildCheckpointLayouts(LevelInterface& ui) {
   if (ui.checkPointWin.checkPoint) return;
   GameObject* winCard = ui.win->transform()->Find("Card")->gameObject();
   GameObject* loseCard = ui.gameOver->transform()->Find("Card")->gameObject();
-  ui.checkPointWin = CheckpointLayout(winCard, ui.restartWin, ui.menuWin, {-430, -270}, true);
-  ui.checkPointLose = CheckpointLayout(loseCard, ui.restartLose, ui.menuLose, {-370, -140}, false);
+  ui.checkPointWin = CheckpointLayout(winCard, ui.restartWin, ui.menuWin, true);
+  ui.checkPointLose = CheckpointLayout(loseCard, ui.restartLose, ui.menuLose, false);
 }
 
 LevelInterface BuildLevelInterface(int number, const std::string& name) {
