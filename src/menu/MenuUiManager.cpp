@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "input/CarInputs.h"
@@ -55,31 +54,9 @@ void ShowName(const Ref<ui::Text>& text, const std::string& name) {
 MenuUiManager::MenuUiManager() = default;
 MenuUiManager::~MenuUiManager() = default;
 
-// The profile and the platform manager sit below the menu and reach the car screen through
-// these hooks: filled here, by the screen itself, whenever one is made.
-static void FillMenuHooks() {
-  auto manager = [](Behaviour& managerUI) { return dynamic_cast<MenuUiManager*>(&managerUI); };
-  MenuHooks::refreshLockState = [manager](Behaviour& managerUI) {
-    MenuUiManager* ui = manager(managerUI);
-    if (ui && Shown(ui->carSelectUI)) ui->CheckForUnlock();
-  };
-  MenuHooks::refreshCarGoldAndSettings = [manager](Behaviour& managerUI) {
-    MenuUiManager* ui = manager(managerUI);
-    if (!ui) return;
-    if (ui->qualitySettingsMenu) TypeRegistry::Call(*ui->qualitySettingsMenu, "StartSettings");
-    ui->CarReset();
-    ui->RefreshGold();
-    SetShown(ui->dustTrigger, false);
-  };
-  MenuHooks::refreshGold = [manager](Behaviour& managerUI) {
-    if (MenuUiManager* ui = manager(managerUI)) ui->RefreshGold();
-  };
-}
-
 void MenuUiManager::OnCreate() {
   carControls = std::make_unique<CarInputs>();
   Time::SetTimeScale(1.0f);
-  FillMenuHooks();
   if (PlayerPrefsHelper* helper = Helper(); helper && !helper->managerUI) helper->managerUI = this;
 }
 
@@ -113,6 +90,12 @@ void MenuUiManager::Update() {
   // The confirmation lays itself out for the gold every frame while it is up: gold can come
   // in while it shows (the developer keys, a reward).
   if (Shown(buyCarConfirm)) GoldCheck();
+}
+
+void MenuUiManager::LateUpdate() {
+  if (!lockStateDue_) return;
+  lockStateDue_ = false;
+  if (Shown(carSelectUI)) CheckForUnlock();
 }
 
 void MenuUiManager::EnableCar() {
@@ -271,6 +254,19 @@ void MenuUiManager::RefreshGold() {
   PlayerPrefsHelper* helper = Helper();
   coinsValue = helper ? helper->Coins() : 0;
   ShowText(money, coinsValue);
+}
+
+void MenuUiManager::RefreshLockState() {
+  // Asked by the car as it is put on the stand, before the profile knows it is the one shown:
+  // the lay-out waits for the end of the frame's updates.
+  lockStateDue_ = true;
+}
+
+void MenuUiManager::RefreshCarGoldAndSettings() {
+  if (qualitySettingsMenu) TypeRegistry::Call(*qualitySettingsMenu, "StartSettings");
+  CarReset();
+  RefreshGold();
+  SetShown(dustTrigger, false);
 }
 
 void MenuUiManager::CarReset() {

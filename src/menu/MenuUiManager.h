@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "bootstrap/CarScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -30,7 +31,7 @@ namespace fw::game {
 
 class CarInputs;
 
-class MenuUiManager : public Behaviour {
+class MenuUiManager : public CarScreen {
  public:
   /// The car-selection screen.
   Ref<GameObject> carSelectUI;
@@ -96,6 +97,7 @@ class MenuUiManager : public Behaviour {
   void OnDisable() override;
   void OnStart() override;
   void Update() override;
+  void LateUpdate() override;
 
   /// Puts the shown car on the stand and lays the screen out for it.
   void EnableCar();
@@ -111,7 +113,11 @@ class MenuUiManager : public Behaviour {
   void ConfirmBuy();
   /// Buys the shown car when the gold suffices (checked again here): nothing otherwise.
   void BuyTheCar();
-  void RefreshGold();
+  void RefreshGold() override;
+  /// When the screen is shown, lays it out for the car on the stand.
+  void RefreshLockState() override;
+  /// The quality settings' StartSettings, the selected car, the gold; the dust puff stops.
+  void RefreshCarGoldAndSettings() override;
   /// Back to the selected car ("sc").
   void CarReset();
   /// Leaving the car screen for the main menu shows the selected car again.
@@ -134,6 +140,7 @@ class MenuUiManager : public Behaviour {
   Routine BuyRoutine();
   void ArrowsFor(bool usable);
   RoutineHandle buying_;
+  bool lockStateDue_ = false;
 };
 
 }  // namespace fw::game

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CarStandWorld.h"
+#include "bootstrap/CarScreen.h"
 #include "menu/Turntable.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
@@ -266,6 +267,31 @@ TEST(CarStand, ButtonsWaitForTheEntranceAndLeavingForTheMenuShowsTheSelectedCarA
   EXPECT_FALSE(w.ScreenShown());
   EXPECT_EQ(w.ShownCar(), 0) << "the selected car is back on the stand";
   EXPECT_EQ(w.manager().selectedCar, 0);
+}
+
+TEST(CarStand, TheProfileAndThePlatformManagerReachTheScreenFromBelow) {
+  CarStandWorld w;
+  w.Build(300);
+  w.Open();
+  CarScreen* screen = CarScreenOf(w.profile().managerUI);
+  ASSERT_EQ(screen, w.stand.manager.get());
+  // A car put on the stand by the profile lays the shown screen out for it.
+  w.profile().LoadCar(4);
+  w.Frames(1);
+  EXPECT_TRUE(w.ShownAt(w.stand.screen, "ForSale/Buy"));
+  EXPECT_EQ(w.manager().carPriceText->text(), "4000");
+  // The developer keys' gold, then a profile reset that brings another car and gold.
+  Prefs::SetInt("g", 10300);
+  screen->RefreshGold();
+  EXPECT_EQ(w.manager().money->text(), "10300");
+  Prefs::SetInt("sc", 0);
+  Prefs::SetInt("g", 0);
+  SetShown(w.manager().dustTrigger, true);
+  screen->RefreshCarGoldAndSettings();
+  EXPECT_EQ(w.ShownCar(), 0);
+  EXPECT_TRUE(w.ShownAt(w.stand.screen, "Select"));
+  EXPECT_EQ(w.manager().money->text(), "0");
+  EXPECT_FALSE(Shown(w.manager().dustTrigger));
 }
 
 TEST(CarStand, TheTurntableTurnsTheCarAndEveryCarHasItsMenuTemplate) {
