@@ -11,6 +11,7 @@
 #include "menu/AskCarBuy.h"
 #include "menu/AskCarBuyButtons.h"
 #include "menu/AskCarBuyClose.h"
+#include "menu/CarBrowseMove.h"
 #include "menu/ChangeToSelectedCar.h"
 #include "menu/CheckIfUnlocked.h"
 #include "menu/MainMenuCarSelectButtons.h"
@@ -552,6 +553,9 @@ CarStand BuildCarStand(GameObject& parent) {
     Hover(b, screenFocus);
   NoFocus(screen.select);
   NoFocus(screen.buy);
+  // The pad's d-pad and stick change the car too, from whichever of the two has the focus.
+  for (ui::Button* focused : {screen.select, screen.buy})
+    focused->gameObject()->AddComponent<CarBrowseMove>()->buttons = buttons;
 
   // The confirmation: its entrance unlocks its buttons; it lays itself out for the gold.
   GameObject* cr = confirm.root;

@@ -4,6 +4,7 @@
 #include "menu/AskCarBuy.h"
 #include "menu/AskCarBuyButtons.h"
 #include "menu/AskCarBuyClose.h"
+#include "menu/CarBrowseMove.h"
 #include "menu/ChangeToSelectedCar.h"
 #include "menu/CheckIfUnlocked.h"
 #include "menu/DisableButton.h"
@@ -28,6 +29,7 @@ void RegisterCarStandTypes() {
   RegisterType<Test_Drive_car>();
   RegisterType<MenuCarSpawner>();
   RegisterType<Turntable>();
+  RegisterType<CarBrowseMove>();
   // The menu shows its cars with Resources::Load("MENU/" + name + "_Menu").
   RegisterMenuCarTemplates();
 }

@@ -219,6 +219,29 @@ TEST(CarStand, SelectingAnOwnedCarStoresItAndGoesOnToTheLevels) {
   EXPECT_FALSE(w.ScreenShown());
 }
 
+TEST(CarStand, TheDpadAndTheStickChangeTheCarAndAKeyChangesItOnce) {
+  CarStandWorld w;
+  w.Build();
+  w.Open();
+  w.PadButton(GamepadButton::DpadRight);
+  w.Seconds(0.25f);
+  EXPECT_EQ(w.ShownCar(), 1);
+  w.Pad()->SetLeftStick({1, 0});
+  w.Frames(1);
+  w.Pad()->SetLeftStick({0, 0});
+  w.Seconds(0.25f);
+  EXPECT_EQ(w.ShownCar(), 2);
+  w.PadButton(GamepadButton::DpadLeft);
+  w.Seconds(0.25f);
+  EXPECT_EQ(w.ShownCar(), 1);
+  for (fw::Key key : {Key::RightArrow, Key::D}) {
+    const int before = w.ShownCar();
+    Step(w, key, 1);
+    EXPECT_EQ(w.ShownCar(), before + 1) << "one key press, one car";
+  }
+  EXPECT_EQ(w.Focused(), "Buy") << "browsing never moves the focus off the screen's button";
+}
+
 TEST(CarStand, BrowsingStopsAtBothEndsAndDimsTheArrowThere) {
   CarStandWorld w;
   w.Build();
