@@ -9,6 +9,7 @@
 #include "bootstrap/StarLogic.h"
 #include "input/CarInputs.h"
 #include "input/FirstSelectedUI.h"
+#include "input/GamepadStatus.h"
 #include "input/RumbleManager.h"
 #include "level/CheckPointManager.h"
 #include "level/RevardCoins.h"
@@ -26,7 +27,7 @@ namespace fw::game {
 // which only main() sets and every parse starts afresh.
 void ResetGameStatics() {
   LevelState::ResetStatics();
-  CheckPointManager::ResetState();
+  CheckPointManager::ResetStatics();
   SoundManager::ResetStatics();
   SoundBank::ResetStatics();
   PlatformManager::ResetStatics();
@@ -36,6 +37,7 @@ void ResetGameStatics() {
   CarInputs::ResetStatics();
   AdManager::ResetStatics();
   FirstSelectedUI::ResetStatics();
+  GamepadStatus::ResetStatics();
   RumbleManager::ResetStatics();
   ResetLevelMaterials();
   RevardCoins::ResetStatics();

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "level/CheckPointManager.h"
 #include "level/CoinCanvasText.h"
 #include "platform/app/ResultJson.h"
 #include "platform/core/Time.h"
@@ -46,6 +47,12 @@ const ReportField kLevelFields[] = {
     {"goldTotal",
      []() -> ReportValue {
        return static_cast<int64_t>(Prefs::GetInt(PlayerPrefsHelper::CoinsID));
+     }},
+    // The checkpoint the next restart from a checkpoint begins at (0: the level's start).
+    {"checkpoint",
+     []() -> ReportValue {
+       return Level() ? ReportValue(static_cast<int64_t>(CheckPointManager::checkPointNumber))
+                      : ReportValue();
      }},
 };
 

@@ -4,8 +4,12 @@
 #include "level/CanvasGameController.h"
 #include "level/CarExplosionManager.h"
 #include "level/CheckPointManager.h"
+#include "level/CheckPointTextActivator.h"
+#include "level/CheckPointTrigger.h"
+#include "level/CheckpointActivator.h"
 #include "level/CoinCanvasText.h"
 #include "level/Coins.h"
+#include "level/DeactivateCheck.h"
 #include "level/DeadWater.h"
 #include "level/Distance.h"
 #include "level/EpicFinish.h"
@@ -39,11 +43,15 @@ void RegisterLevelTypes() {
   RegisterType<CanvasGameController>();
   RegisterType<CarExplosionManager>();
   RegisterType<CheckPointManager>();
+  RegisterType<CheckPointTextActivator>();
+  RegisterType<CheckPointTrigger>();
+  RegisterType<CheckpointActivator>();
   RegisterType<CoinCanvasText>();
   RegisterType<Coins>();
   RegisterType<Distance>();
   RegisterType<Gold_add_activator>();
   RegisterType<RevardCoins>();
+  RegisterType<DeactivateCheck>();
   RegisterType<DeadWater>();
   RegisterType<EpicFinish>();
   RegisterType<EventZone>();

@@ -45,6 +45,7 @@ void RegisterPieceTypes() {
   AddPieceType("slowmo", MakeSlowMotionPiece);
   AddPieceType("coins", MakeCoinsPiece);
   AddPieceType("star", MakeStarPiece);
+  AddPieceType("checkpoint", MakeCheckpointPiece);
   AddPieceType("gear", MakeGearPiece);
   AddPieceType("drum", MakeDrumPiece);
   AddPieceType("circleramp", MakeCircleRampPiece);
