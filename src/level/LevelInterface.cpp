@@ -16,6 +16,7 @@
 #include "level/WebPauseMenuFix.h"
 #include "platform/anim/AnimationFiles.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Texture.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "soundgen/SoundBank.h"
 #include "world/GameLayers.h"
 
 namespace fw::game {
@@ -281,6 +283,19 @@ RevardCoins* BuildWinReward(GameObject* card) {
   reward->star_bonus = AmountRow(card, -28, "Star bonus", false, StarSprite());
   Fill(Element("Rule", card, {0.5f, 0.5f}, {0, -76}, {760, 4}), kPanelEdge)->raycastTarget = false;
   reward->reward = AmountRow(card, -142, "Reward", true);
+  // The double-gold count-up rings while it runs and once more when it is done.
+  auto sound = [&](const char* name, bool loop) {
+    GameObject* object = GameObject::Create(name);
+    object->transform()->SetParent(card->transform(), false);
+    auto* source = object->AddComponent<AudioSource>();
+    source->clip = SoundBank::Get(loop ? "coin" : "cash_register");
+    source->outputGroup = AudioGroup::Ui;
+    source->playOnAwake = false;
+    source->loop = loop;
+    return Ref<AudioSource>(source);
+  };
+  reward->start = sound("CountUp", true);
+  reward->end = sound("Counted", false);
   return reward;
 }
 

@@ -144,7 +144,15 @@ TEST_F(GoldScreenshot, CoinsFlipCaptionAndTheWinPanelOverLevelOne) {
 
   // Down on the wheels: paid, its coin on the way to the counter, the caption swelling away.
   w.RunUntil([&] { return w.car()->grounded; }, 3.0f);
-  w.Frames(12);
+  w.Frames(2);
+  Coins* reward = nullptr;
+  for (Coins* coin : GameObject::FindObjectsOfType<Coins>()) {
+    if (coin->gameObject()->name() == "FlipCoin") reward = coin;
+  }
+  ASSERT_TRUE(reward) << "the landing spawned its coin";
+  EXPECT_EQ(reward->revard, 5);
+  EXPECT_TRUE(reward->isPicked) << "the car takes it at once";
+  w.Frames(10);
   EXPECT_EQ(flips.paidFlips, 1);
   EXPECT_TRUE(level.flipAnimator->IsInState("Succes"));
   EXPECT_GT(GoldIn(Shoot("flip_paid.png"), caption), 200);
@@ -154,14 +162,14 @@ TEST_F(GoldScreenshot, CoinsFlipCaptionAndTheWinPanelOverLevelOne) {
   ASSERT_TRUE(level.won());
   w.Seconds(0.6f);
   keys.SetKey(Key::W, false);
-  RevardCoins& reward = *level.winUI->GetComponent<RevardCoins>();
+  RevardCoins& panel = *level.winUI->GetComponent<RevardCoins>();
   const int collected = level.coinCanvasText->score;
   EXPECT_GT(collected, 20);
-  EXPECT_EQ(reward.totalScore, collected + 240 + (level.starReward ? 380 : 0));
-  EXPECT_EQ(reward.reward->text(), std::to_string(reward.totalScore));
+  EXPECT_EQ(panel.totalScore, collected + 240 + (level.starReward ? 380 : 0));
+  EXPECT_EQ(panel.reward->text(), std::to_string(panel.totalScore));
   const fw::Image win = Shoot("win_reward.png");
-  EXPECT_GT(GoldIn(win, *reward.reward->gameObject()), 50) << "the sum is written in gold";
-  EXPECT_GT(GoldIn(win, *reward.levelComplete->gameObject()), 20);
+  EXPECT_GT(GoldIn(win, *panel.reward->gameObject()), 50) << "the sum is written in gold";
+  EXPECT_GT(GoldIn(win, *panel.levelComplete->gameObject()), 20);
 }
 
 }  // namespace

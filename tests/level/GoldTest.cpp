@@ -13,6 +13,7 @@
 #include "level/InGamePause.h"
 #include "level/RevardCoins.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
@@ -81,6 +82,27 @@ TEST_P(WinReward_, PaysGoldBonusAndStarAndMarksTheLevelWon) {
 INSTANTIATE_TEST_SUITE_P(Levels, WinReward_,
                          ::testing::Values(Win{3, 57, true, 917}, Win{1, 0, true, 620},
                                            Win{1, 12, false, 252}, Win{50, 0, true, 6500}));
+
+TEST(Gold, DoubleGoldPaysTheSumAgainAndCountsTheFigureUpToTwiceIt) {
+  LevelWorld w;
+  ASSERT_TRUE(w.Load(Level(), "fixture.json", 2));
+  w.Frames(1);
+  w.level()->coinCanvasText->score = 20;
+  w.level()->winUI->SetActive(true);
+  w.Frames(1);
+  ASSERT_EQ(Gold(), 300);
+  RevardCoins* reward = WinReward(w);
+  reward->DoubleGoldSucces();
+  EXPECT_EQ(Gold(), 600);
+  w.Seconds(0.5f);
+  const int shown = std::stoi(TextOf(reward->reward));
+  EXPECT_GT(shown, 400);
+  EXPECT_LT(shown, 500);
+  EXPECT_TRUE(reward->start->isPlaying());
+  w.Seconds(0.6f);
+  EXPECT_EQ(TextOf(reward->reward), "600");
+  EXPECT_FALSE(reward->start->isPlaying());
+}
 
 TEST(Gold, AStarEarnedInAnEarlierWinIsGoneAndPaysNoBonusAgain) {
   LevelWorld w;
