@@ -1,7 +1,6 @@
 #include "bootstrap/RegisterBootstrapTypes.h"
 
 #include "bootstrap/CarPrefs.h"
-#include "bootstrap/GoldCheck.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "bootstrap/StarLogic.h"
@@ -11,7 +10,6 @@ namespace fw::game {
 
 void RegisterBootstrapTypes() {
   RegisterType<CarPrefs>();
-  RegisterType<GoldCheck>();
   RegisterType<PlayerPrefsHelper>();
   RegisterType<PlatformManager>();
   RegisterType<StarLogic>();

@@ -2,7 +2,6 @@
 
 #include "ads/AdManager.h"
 #include "audio/SoundManager.h"
-#include "bootstrap/GoldCheck.h"
 #include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
@@ -42,7 +41,6 @@ void ResetGameStatics() {
   ResetLevelMaterials();
   RevardCoins::ResetStatics();
   StarLogic::ResetStatics();
-  GoldCheck::ResetStatics();
 }
 
 }  // namespace fw::game

@@ -1,11 +1,12 @@
-#include "bootstrap/GoldCheck.h"
+#include "menu/GoldCheck.h"
 
+#include "menu/MenuUiManager.h"
 #include "platform/core/Reflection.h"
 
 namespace fw::game {
 
 void GoldCheck::Update() {
-  if (uiManager && check) check(*uiManager);
+  if (uiManager) uiManager->GoldCheck();
 }
 
 void GoldCheck::Reflect(TypeBuilder<GoldCheck>& t) {
