@@ -1,0 +1,114 @@
+// The solution finder (tools/solve) plays every run of its search inside its own process.
+// What it finds must be a recording the game binary replays to a win, the same seed must give
+// the same search, and a run played inside it must end in the state the game binary reaches
+// with the recording it writes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "RunGame.h"
+
+namespace fw::test {
+namespace {
+
+#ifdef FW_SOLVE_EXECUTABLE
+
+std::string Field(const std::string& json, const std::string& key) {
+  std::smatch m;
+  std::regex pattern("\"" + key + "\":\"?([^\",}]*)");
+  return std::regex_search(json, m, pattern) ? m[1].str() : std::string();
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+GameRun Replay(const std::string& file) {
+  return RunGame({"--headless", "--replay", file, "--until", "win", "--result-json"});
+}
+
+TEST(SolveTool, ARunInsideItEndsAsTheGameBinaryReplaysIt) {
+  const std::string dir = MakeTempDir();
+  // A plan that wins level 1, one that stops short of the finish, and one that taps both tilt
+  // keys on the way.
+  struct Case {
+    const char* presses;
+    const char* outcome;
+  } const cases[] = {
+      {"w 12-3000", "win"},
+      {"w 12-240", "none"},
+      {"w 12-3000, a 150-190, d 300-330", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.presses);
+    const std::string file = dir + "/plan.replay";
+    GameRun tried = RunProgram(FW_SOLVE_EXECUTABLE,
+                               {"try", "--level", "1", "--presses", c.presses, "--out", file});
+    ASSERT_EQ(tried.status, 0) << tried.err;
+    std::smatch hash;
+    ASSERT_TRUE(std::regex_search(tried.out, hash, std::regex("stateHash ([0-9a-f]{16})")))
+        << tried.out;
+    GameRun replayed = Replay(file);
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(Field(replayed.out, "stateHash"), hash[1].str()) << tried.out;
+    const bool won = tried.out.find("  won at frame") != std::string::npos;
+    EXPECT_EQ(won, Field(replayed.out, "outcome") == "win") << tried.out;
+    if (*c.outcome) EXPECT_EQ(Field(replayed.out, "outcome"), c.outcome);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SolveTool, FindsAFairSolutionThatTheGameReplaysToAWinTheSameForTheSameSeed) {
+  const std::string dir = MakeTempDir();
+  std::string first;
+  for (int round = 0; round < 2; ++round) {
+    const std::string file = dir + "/found" + std::to_string(round) + ".solution";
+    GameRun found = RunProgram(
+        FW_SOLVE_EXECUTABLE, {"--level", "1", "--generations", "3", "--seed", "7", "--out", file});
+    ASSERT_EQ(found.status, 0) << found.out << found.err;
+    EXPECT_NE(found.out.find("gen   1"), std::string::npos) << found.out;
+    EXPECT_NE(found.out.find("shifted copies: 10 of 10 win; fair"), std::string::npos) << found.out;
+    const std::string text = ReadFile(file);
+    EXPECT_NE(text.find("header level 1\n"), std::string::npos);
+    EXPECT_NE(text.find("header car 0\n"), std::string::npos);
+    GameRun replayed = Replay(file);
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(Field(replayed.out, "outcome"), "win") << replayed.out;
+    if (round == 0) {
+      first = text;
+    } else {
+      EXPECT_EQ(text, first) << "the same seed searched differently";
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SolveTool, CheckSaysWhatIsBeyondAPersonAndHowManyShiftedCopiesWin) {
+  const std::string dir = MakeTempDir();
+  // Level 1 at full throttle, with a tap of nose-up too short for a person (0.1 s).
+  const std::string file = dir + "/plan.replay";
+  ASSERT_EQ(RunProgram(FW_SOLVE_EXECUTABLE,
+                       {"try", "--level", "1", "--presses", "w 12-3000, a 100-106", "--out", file})
+                .status,
+            0);
+  GameRun checked = RunProgram(FW_SOLVE_EXECUTABLE, {"check", file, "--copies", "2"});
+  EXPECT_EQ(checked.status, 1) << checked.out;
+  EXPECT_NE(checked.out.find("beyond a person: 1.67 s: a held for only 0.10 s"), std::string::npos)
+      << checked.out;
+  EXPECT_TRUE(std::regex_search(checked.out, std::regex("shifted copies: \\d of 4 win")))
+      << checked.out;
+  std::filesystem::remove_all(dir);
+}
+
+#endif
+
+}  // namespace
+}  // namespace fw::test
