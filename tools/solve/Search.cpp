@@ -22,6 +22,10 @@ double ScoreOf(const RunResult& r, float finishX) {
   return r.maxX;
 }
 
+bool Same(const Plan& a, const Plan& b) {
+  return a.presses == b.presses && a.frames == b.frames;
+}
+
 }  // namespace
 
 Search::Search(Runner& runner, SearchOptions options, std::function<void(const std::string&)> log)
@@ -66,8 +70,10 @@ Search::Candidate Search::Judge(const Plan& plan, bool shifted, uint32_t draw, i
     }
   }
   // Wins first, then the mean of the runs; fewer presses break ties (a person makes fewer
-  // mistakes with fewer).
+  // mistakes with fewer). A plan the check found unfair counts half a win less, so that the
+  // search moves on from it rather than keep a plan it knows to lose some shifted copies.
   c.score = c.won * 1e5 + c.score / c.runs - 0.5 * static_cast<double>(plan.presses.size());
+  if (Unfair(plan)) c.score -= 0.5e5;
   return c;
 }
 
@@ -155,7 +161,37 @@ SearchResult Search::Run(Plan from) {
   bool shifted = false;
   std::vector<Candidate> population = {Judge(from, false, 0)};
   SearchResult result;
-  std::vector<Plan> checked;  // plans that failed the check already
+
+  // After each generation (and the first plan): the progress line, the move to the second
+  // stage at the first win, and the check of a plan that won every run of its generation.
+  const auto review = [&](int g) {
+    Candidate& best = population.front();
+    log_(fmt::format("gen {:3}  {}  best x {:6.1f} (finish {:.1f})  wins {}/{}  runs {}  {}", g,
+                     shifted ? "shifted" : "as-is  ", best.reach, runner_.finishX(), best.won,
+                     best.runs, runner_.runs(), Describe(best.plan)));
+    if (!shifted && best.wonUnshifted) {
+      // The first win: keep what the win needs and a little more, then judge it shifted.
+      for (Candidate& c : population) {
+        if (!c.wonUnshifted) continue;
+        const int frames = std::min(c.plan.frames, c.trouble.to + kAfterWin);
+        for (Press& p : c.plan.presses) {
+          if (p.to >= c.plan.frames) p.to = frames;
+        }
+        c.plan.frames = frames;
+        Tidy(c.plan, t);
+      }
+      shifted = true;
+      log_("won unshifted; from now on every plan is judged on shifted copies too");
+    }
+    if (shifted && best.won == best.runs && !Unfair(best.plan)) {
+      result.fair = Fair(best.plan);
+      if (!result.fair) unfair_.push_back(best.plan);
+      log_(fmt::format("        the check: {}",
+                       result.fair ? "every shifted copy wins" : "some shifted copies lose"));
+    }
+  };
+  review(0);
+
   for (int g = 1; g <= options_.generations && !result.fair; ++g) {
     result.generations = g;
     // Each generation of the second stage judges on a draw of its own: parents too, and a
@@ -187,49 +223,21 @@ SearchResult Search::Run(Plan from) {
     // One of each plan: copies would crowd the others out.
     population.clear();
     for (const Candidate& c : next) {
-      const bool seen = std::any_of(population.begin(), population.end(), [&](const Candidate& o) {
-        return o.plan.presses == c.plan.presses && o.plan.frames == c.plan.frames;
-      });
+      const bool seen = std::any_of(population.begin(), population.end(),
+                                    [&](const Candidate& o) { return Same(o.plan, c.plan); });
       if (!seen && !c.abandoned) population.push_back(c);
       if (static_cast<int>(population.size()) == options_.parents) break;
     }
-    Candidate& best = population.front();
-    const float finish = runner_.finishX();
-    log_(fmt::format("gen {:3}  {}  best x {:6.1f} (finish {:.1f})  wins {}/{}  runs {}  {}", g,
-                     shifted ? "shifted" : "as-is  ", best.reach, finish, best.won, best.runs,
-                     runner_.runs(), Describe(best.plan)));
-    if (!shifted && best.wonUnshifted) {
-      // The first win: keep what the win needs and a little more, then judge it shifted.
-      for (Candidate& c : population) {
-        if (!c.wonUnshifted) continue;
-        const int frames = std::min(c.plan.frames, c.trouble.to + kAfterWin);
-        for (Press& p : c.plan.presses) {
-          if (p.to >= c.plan.frames) p.to = frames;
-        }
-        c.plan.frames = frames;
-        Tidy(c.plan, t);
-      }
-      shifted = true;
-      log_("won unshifted; from now on every plan is judged on shifted copies too");
-    }
-    // A plan that wins all its generation's runs is put to the check; one that passes it is
-    // the solution.
-    if (shifted && best.won == best.runs) {
-      const bool known = std::any_of(checked.begin(), checked.end(), [&](const Plan& p) {
-        return p.presses == best.plan.presses && p.frames == best.plan.frames;
-      });
-      if (!known) {
-        result.fair = Fair(best.plan);
-        if (!result.fair) checked.push_back(best.plan);
-        log_(fmt::format("        the check: {}",
-                         result.fair ? "every shifted copy wins" : "some shifted copies lose"));
-      }
-    }
+    review(g);
   }
   const Candidate& best = population.front();
   result.plan = best.plan;
   result.wonUnshifted = best.wonUnshifted;
   return result;
+}
+
+bool Search::Unfair(const Plan& plan) const {
+  return std::any_of(unfair_.begin(), unfair_.end(), [&](const Plan& p) { return Same(p, plan); });
 }
 
 }  // namespace fw::solve

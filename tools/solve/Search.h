@@ -16,6 +16,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Presses.h"
 #include "Runner.h"
@@ -69,11 +70,13 @@ class Search {
   Plan Mutate(const Plan& plan, Window trouble);
   int Int(int low, int high);
   const Candidate& Pick(const std::vector<Candidate>& population);
+  bool Unfair(const Plan& plan) const;
 
   Runner& runner_;
   SearchOptions options_;
   std::function<void(const std::string&)> log_;
   std::mt19937 random_;
+  std::vector<Plan> unfair_;  ///< plans the check found to lose some shifted copies
 };
 
 }  // namespace fw::solve

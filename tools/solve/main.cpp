@@ -195,9 +195,11 @@ int SearchCommand(const Args& a) {
     return 1;
   }
   const bool fair = Check(runner, found.plan, nullptr, a.copies, a.seed);
-  if (!found.fair && !fair) {
-    std::printf("level %d looks too tight: the best plan found does not win every shifted copy\n",
-                a.level);
+  if (!fair) {
+    std::printf(
+        "level %d looks too tight: the best plan found wins as it is but not every shifted copy "
+        "(a person could not count on it); ease the level or search longer\n",
+        a.level);
   }
   if (!a.out.empty()) {
     if (!ToRecording(found.plan, start).SaveToFile(a.out, &error)) {
@@ -268,9 +270,11 @@ int TryCommand(const Args& a) {
   if (r.won) {
     std::printf("  won at frame %d (%.2f s), x %.1f\n", r.endFrame, r.winTime, end.x);
   } else {
-    std::printf("  %s at frame %d: x %.1f y %.1f pitch %.1f speed %.1f (finish at x %.1f)\n",
-                r.lost ? "lost" : "no end", end.frame, end.x, end.y, end.pitch, end.speed,
-                runner.finishX());
+    std::printf(
+        "  %s at frame %d; at the end x %.1f y %.1f pitch %.1f speed %.1f (finish at x "
+        "%.1f)\n",
+        r.lost ? "lost" : "no end", r.endFrame, end.x, end.y, end.pitch, end.speed,
+        runner.finishX());
   }
   std::printf("  stateHash %s\n", r.stateHash.c_str());
   if (!a.out.empty() && !ToRecording(plan, start).SaveToFile(a.out, &error)) {
