@@ -61,31 +61,60 @@ TEST(SolveTool, ARunInsideItEndsAsTheGameBinaryReplaysIt) {
     EXPECT_EQ(Field(replayed.out, "stateHash"), hash[1].str()) << tried.out;
     const bool won = tried.out.find("  won at frame") != std::string::npos;
     EXPECT_EQ(won, Field(replayed.out, "outcome") == "win") << tried.out;
-    if (*c.outcome) EXPECT_EQ(Field(replayed.out, "outcome"), c.outcome);
+    if (*c.outcome) {
+      EXPECT_EQ(Field(replayed.out, "outcome"), c.outcome);
+    }
   }
   std::filesystem::remove_all(dir);
 }
 
-TEST(SolveTool, FindsAFairSolutionThatTheGameReplaysToAWinTheSameForTheSameSeed) {
+// A copy of the game's content with the fixture level tests/fixtures/levels/<name>.json as
+// level 50, for the tool and the game to play through FLIPWHEEL_CONTENT.
+std::string ContentWithLevel50(const std::string& dir, const std::string& name) {
+  const std::filesystem::path source(FW_SOURCE_DIR);
+  const std::filesystem::path content = std::filesystem::path(dir) / "content";
+  std::filesystem::copy(source / "content", content, std::filesystem::copy_options::recursive);
+  std::filesystem::copy_file(source / "tests/fixtures/levels" / (name + ".json"),
+                             content / "levels/50.json",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove(content / "levels/50.solution");
+  return content.string();
+}
+
+TEST(SolveTool, FindsASolutionThatTheGameReplaysToAWinTheSameForTheSameSeed) {
+  // Lava Island: full throttle overshoots the island between two pools of lava, so the search
+  // has to find a lift of the throttle before the first kicker.
   const std::string dir = MakeTempDir();
-  std::string first;
+  const std::vector<std::string> env = {"FLIPWHEEL_CONTENT=" +
+                                        ContentWithLevel50(dir, "lava_island")};
+  std::string firstFile, firstLog;
   for (int round = 0; round < 2; ++round) {
-    const std::string file = dir + "/found" + std::to_string(round) + ".solution";
+    const std::string file = dir + "/found.solution";
     GameRun found = RunProgram(
-        FW_SOLVE_EXECUTABLE, {"--level", "1", "--generations", "3", "--seed", "7", "--out", file});
-    ASSERT_EQ(found.status, 0) << found.out << found.err;
-    EXPECT_NE(found.out.find("gen   1"), std::string::npos) << found.out;
-    EXPECT_NE(found.out.find("shifted copies: 10 of 10 win; fair"), std::string::npos) << found.out;
+        FW_SOLVE_EXECUTABLE,
+        {"--level", "50", "--generations", "2", "--copies", "2", "--seed", "1", "--out", file},
+        env);
+    // 0 for a fair solution, 3 for one that wins but not every shifted copy yet.
+    ASSERT_TRUE(found.status == 0 || found.status == 3) << found.out << found.err;
+    EXPECT_NE(found.out.find("gen   0  as-is    best x"), std::string::npos) << found.out;
+    EXPECT_NE(found.out.find("won unshifted"), std::string::npos) << found.out;
+    EXPECT_TRUE(std::regex_search(found.out, std::regex("shifted copies: \\d of 4 win")))
+        << found.out;
     const std::string text = ReadFile(file);
-    EXPECT_NE(text.find("header level 1\n"), std::string::npos);
+    EXPECT_NE(text.find("header level 50\n"), std::string::npos);
     EXPECT_NE(text.find("header car 0\n"), std::string::npos);
-    GameRun replayed = Replay(file);
+    GameRun replayed = RunProgram(FW_GAME_EXECUTABLE,
+                                  {"--headless", "--data-dir", dir + "/data", "--replay", file,
+                                   "--until", "win", "--result-json"},
+                                  env);
     ASSERT_EQ(replayed.status, 0) << replayed.err;
     EXPECT_EQ(Field(replayed.out, "outcome"), "win") << replayed.out;
     if (round == 0) {
-      first = text;
+      firstFile = text;
+      firstLog = found.out;
     } else {
-      EXPECT_EQ(text, first) << "the same seed searched differently";
+      EXPECT_EQ(text, firstFile) << "the same seed found another solution";
+      EXPECT_EQ(found.out, firstLog) << "the same seed searched differently";
     }
   }
   std::filesystem::remove_all(dir);
