@@ -3,11 +3,12 @@
 // won with the starter car). Every run of the level is played inside this one process.
 //
 //   solve --level N [--car C] [--seed S] [--out FILE] [--generations G] [--seconds S]
-//         [--from FILE]
+//         [--from FILE] [--copies K] [--stall S]
 //       Searches for a fair solution (see Search.h): presses of throttle, brake and the tilt
 //       keys, none (nor any pause between two of one key) shorter than 0.2 s, that still win
 //       with their key times moved by 50 ms. Prints each generation (the best distance and how
 //       many of its runs won), then checks what it found as `solve check` does and writes it.
+//       A run whose car gets no further for --stall seconds of game time (15) ends there.
 //   solve check FILE [--seed S] [--copies K]
 //       Says whether a recording (found, or played by hand with --record) is made of presses a
 //       person can make, and how many of its shifted copies (every key time 50 ms early, late,
@@ -34,8 +35,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: solve --level N [--car C] [--seed S] [--out FILE] [--generations G]\n"
-               "             [--seconds S] [--from FILE]\n"
-               "       solve check FILE [--seed S] [--copies K]\n"
+               "             [--seconds S] [--from FILE] [--copies K] [--stall S]\n"
+               "       solve check FILE [--seed S] [--copies K] [--stall S]\n"
                "       solve try --level N [--car C] --presses \"w 12-3000, a 560-575\" "
                "[--out FILE]\n");
   return 2;
@@ -44,6 +45,7 @@ int Usage() {
 struct Args {
   int level = 0, car = 0, generations = 300, copies = 8;
   double seconds = 90;
+  double stall = -1;  ///< given: the search's and the check's; not given, 15 s and none
   uint32_t seed = 1;
   std::string from, out, file, presses;
 };
@@ -59,6 +61,8 @@ bool ReadArgs(int argc, char** argv, int first, Args& a) {
       a.car = number();
     else if (key == "--seconds" && hasValue)
       a.seconds = std::atof(argv[++i]);
+    else if (key == "--stall" && hasValue)
+      a.stall = std::atof(argv[++i]);
     else if (key == "--generations" && hasValue)
       a.generations = number();
     else if (key == "--copies" && hasValue)
@@ -93,10 +97,16 @@ class WorkDir {
   std::string path_;
 };
 
+struct Verdict {
+  bool won = false;   ///< as it stands
+  int copiesWon = 0;  ///< of its shifted copies
+  bool fair = false;  ///< won, every copy won, and every press within a person's reach
+};
+
 // How a plan does as it is and shifted: made of presses a person can make, and winning with its
-// key times moved. Prints the report; true when it is a fair solution.
-bool Check(Runner& runner, const Plan& plan, const InputRecording* asRecorded, int copies,
-           uint32_t seed) {
+// key times moved. Prints the report.
+Verdict Check(Runner& runner, const Plan& plan, const InputRecording* asRecorded, int copies,
+              uint32_t seed) {
   const Timing& t = runner.timing();
   std::printf("%zu presses over %.2f s: %s\n", plan.presses.size(), plan.frames * t.frameTime,
               DescribeSeconds(plan, t.frameTime).c_str());
@@ -145,7 +155,7 @@ bool Check(Runner& runner, const Plan& plan, const InputRecording* asRecorded, i
   }
   std::printf("shifted copies: %d of %d win; %s\n", won, n, verdict.c_str());
   std::fflush(stdout);
-  return asIs.won && won == n && problems.empty();
+  return {asIs.won, won, asIs.won && won == n && problems.empty()};
 }
 
 int SearchCommand(const Args& a) {
@@ -158,7 +168,7 @@ int SearchCommand(const Args& a) {
     return 1;
   }
   Runner runner(start, work.path());
-  runner.SetStallSeconds(8);
+  runner.SetStallSeconds(a.stall >= 0 ? a.stall : 15);
   Plan from;
   if (!a.from.empty()) {
     auto loaded = InputRecording::LoadFromFile(a.from, &error);
@@ -194,11 +204,17 @@ int SearchCommand(const Args& a) {
     std::printf("no plan found that wins level %d\n", a.level);
     return 1;
   }
-  const bool fair = Check(runner, found.plan, nullptr, a.copies, a.seed);
-  if (!fair) {
+  const Verdict verdict = Check(runner, found.plan, nullptr, a.copies, a.seed);
+  const bool fair = verdict.fair;
+  if (verdict.won && verdict.copiesWon == 0) {
     std::printf(
-        "level %d looks too tight: the best plan found wins as it is but not every shifted copy "
-        "(a person could not count on it); ease the level or search longer\n",
+        "level %d is too tight: what the search found wins only unshifted, never with its key "
+        "times moved by 50 ms; ease the level where the shifted copies fail\n",
+        a.level);
+  } else if (!fair) {
+    std::printf(
+        "level %d looks tight: the best plan found wins as it is but not every shifted copy (a "
+        "person could not count on it); search longer or ease the level\n",
         a.level);
   }
   if (!a.out.empty()) {
@@ -221,9 +237,10 @@ int CheckCommand(const Args& a) {
   }
   WorkDir work;
   Runner runner(*loaded, work.path());
-  runner.SetStallSeconds(8);
+  // A recording made by hand may wait as long as it likes: it is played to its end.
+  runner.SetStallSeconds(std::max(0.0, a.stall));
   std::printf("%s: ", a.file.c_str());
-  return Check(runner, FromRecording(*loaded), &*loaded, a.copies, a.seed) ? 0 : 1;
+  return Check(runner, FromRecording(*loaded), &*loaded, a.copies, a.seed).fair ? 0 : 1;
 }
 
 // The flights of a run: where the car left the ground and where it came down, how it was
