@@ -83,7 +83,8 @@ std::string ContentWithLevel50(const std::string& dir, const std::string& name) 
 
 TEST(SolveTool, FindsASolutionThatTheGameReplaysToAWinTheSameForTheSameSeed) {
   // Lava Island: full throttle overshoots the island between two pools of lava, so the search
-  // has to find a lift of the throttle before the first kicker.
+  // has to find a lift of the throttle before the first kicker. With this seed it finds one in
+  // its first generations (a change to the search may want another seed to stay this short).
   const std::string dir = MakeTempDir();
   const std::vector<std::string> env = {"FLIPWHEEL_CONTENT=" +
                                         ContentWithLevel50(dir, "lava_island")};
@@ -92,7 +93,7 @@ TEST(SolveTool, FindsASolutionThatTheGameReplaysToAWinTheSameForTheSameSeed) {
     const std::string file = dir + "/found.solution";
     GameRun found = RunProgram(
         FW_SOLVE_EXECUTABLE,
-        {"--level", "50", "--generations", "2", "--copies", "2", "--seed", "1", "--out", file},
+        {"--level", "50", "--generations", "3", "--copies", "2", "--seed", "7", "--out", file},
         env);
     // 0 for a fair solution, 3 for one that wins but not every shifted copy yet.
     ASSERT_TRUE(found.status == 0 || found.status == 3) << found.out << found.err;

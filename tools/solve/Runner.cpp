@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "game/HeadlessRun.h"
 #include "level/CanvasGameController.h"
+#include "level/LevelScenes.h"
+#include "levelgen/LevelPlan.h"
+#include "platform/app/CommandLine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -19,8 +23,49 @@ namespace {
 
 // A car counts as getting further when it passes its best by this much.
 constexpr float kProgressStep = 0.5f;
+// How far below the deck the car's body may be and still be on course (it rides 0.8 m above
+// the deck, wades through water and dips into a pool's edge).
+constexpr float kBelowDeck = 2.5f;
 
 }  // namespace
+
+bool Runner::ReadTrack() {
+  const auto level = ParseInteger(start_.Header("level").value_or(""));
+  if (!level) return false;
+  game::LevelPlanResult plan =
+      game::PlanContentLevel(game::LevelFilePath(static_cast<int>(*level)));
+  if (!plan) return false;
+  track_.clear();
+  for (const game::TrackRun& run : plan.plan->track.runs())
+    track_.push_back(run.points);
+  return true;
+}
+
+bool Runner::OnCourse(float x, float y) const {
+  if (track_.empty()) return true;
+  // The deck under the car, or over a break the lower of the two edges around it.
+  constexpr float kNone = 1e9f;
+  float before = kNone, after = kNone, under = kNone;
+  for (const std::vector<Vector2>& run : track_) {
+    if (run.empty()) continue;
+    if (x >= run.front().x && x <= run.back().x) {
+      for (size_t i = 1; i < run.size(); ++i) {
+        if (x <= run[i].x) {
+          const float span = run[i].x - run[i - 1].x;
+          const float t = span > 0 ? (x - run[i - 1].x) / span : 0.0f;
+          under = std::min(under, run[i - 1].y + t * (run[i].y - run[i - 1].y));
+          break;
+        }
+      }
+    } else if (run.back().x < x) {
+      before = run.back().y;
+    } else if (after == kNone) {
+      after = run.front().y;
+    }
+  }
+  const float deck = under < kNone ? under : std::min(before, after);
+  return deck >= kNone || y > deck - kBelowDeck;
+}
 
 Runner::Runner(InputRecording start, std::string dataDir)
     : start_(std::move(start)),
@@ -75,7 +120,7 @@ RunResult Runner::Run(const InputRecording& recording,
       r.lost = true;
       return !endEarly_;
     }
-    if (first || p.x > r.maxX + kProgressStep) {
+    if (first || (p.x > r.maxX + kProgressStep && OnCourse(p.x, p.y))) {
       r.maxX = p.x;
       r.progressFrame = frame;
       bestTime = Time::time();

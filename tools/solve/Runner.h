@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Presses.h"
+#include "platform/math/Vector2.h"
 
 namespace fw::solve {
 
@@ -40,6 +41,10 @@ class Runner {
   /// A run ends at the win, at the loss, at the end of the plan, or once the car has got no
   /// further for `stallSeconds` of game time (0: never).
   void SetStallSeconds(double seconds) { stallSeconds_ = seconds; }
+  /// The level's track, read from its file (the level the start recording names): the car
+  /// counts as getting further only while it is not below the deck (a car that has fallen
+  /// off and rolls on underneath gets nowhere). False when the file cannot be planned.
+  bool ReadTrack();
   /// False plays every run as the game binary plays it: to the win or the recording's end,
   /// whatever happens before (the stall and the loss end no run).
   void SetEndEarly(bool on) { endEarly_ = on; }
@@ -64,8 +69,11 @@ class Runner {
   std::string dataDir_;
   Timing timing_;
   double stallSeconds_ = 0;
+  std::vector<std::vector<Vector2>> track_;
   bool endEarly_ = true;
   float finishX_ = 0;
+  /// Where the car is on course: over the deck or over a break in it, not below it.
+  bool OnCourse(float x, float y) const;
   int64_t runs_ = 0;
   int64_t frames_ = 0;
   double gameSeconds_ = 0;

@@ -14,6 +14,8 @@ constexpr int kAfterWin = 120;
 // goes wrong at its take-off, seconds before the car lands on its roof.
 constexpr int kTroubleBefore = 300;
 constexpr int kTroubleAfter = 30;
+// The longest a car waits off the throttle (for a machine to carry it), seconds.
+constexpr double kLongestWait = 10.0;
 
 // One run: a win counts beyond any distance (a quicker win a little more); otherwise the
 // distance the car got.
@@ -95,8 +97,11 @@ Plan Search::Mutate(const Plan& plan, Window w) {
     // A tap of a tilt key where it went wrong.
     out.presses.push_back({Int(0, 1) ? Key::A : Key::D, at, at + Int(t.shortest, 4 * t.shortest)});
   } else if (kind == 3) {
-    // Off the throttle for a moment, and perhaps on the brake: a jump taken slower.
-    const int length = Int(t.shortest, 6 * t.shortest);
+    // Off the throttle for a moment, and perhaps on the brake: a jump taken slower. Or for a
+    // long while: a car that waits on a lift or a ferry for its ride.
+    const int length = Int(0, 1)
+                           ? Int(t.shortest, 6 * t.shortest)
+                           : Int(6 * t.shortest, static_cast<int>(kLongestWait / t.frameTime));
     Plan lifted;
     lifted.frames = out.frames;
     for (const Press& p : out.presses) {

@@ -169,6 +169,7 @@ int SearchCommand(const Args& a) {
   }
   Runner runner(start, work.path());
   runner.SetStallSeconds(a.stall >= 0 ? a.stall : 15);
+  runner.ReadTrack();
   Plan from;
   if (!a.from.empty()) {
     auto loaded = InputRecording::LoadFromFile(a.from, &error);
