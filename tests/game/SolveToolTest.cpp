@@ -123,18 +123,31 @@ TEST(SolveTool, FindsASolutionThatTheGameReplaysToAWinTheSameForTheSameSeed) {
 
 TEST(SolveTool, CheckSaysWhatIsBeyondAPersonAndHowManyShiftedCopiesWin) {
   const std::string dir = MakeTempDir();
-  // Level 1 at full throttle, with a tap of nose-up too short for a person (0.1 s).
-  const std::string file = dir + "/plan.replay";
-  ASSERT_EQ(RunProgram(FW_SOLVE_EXECUTABLE,
-                       {"try", "--level", "1", "--presses", "w 12-3000, a 100-106", "--out", file})
-                .status,
-            0);
-  GameRun checked = RunProgram(FW_SOLVE_EXECUTABLE, {"check", file, "--copies", "2"});
-  EXPECT_EQ(checked.status, 1) << checked.out;
-  EXPECT_NE(checked.out.find("beyond a person: 1.67 s: a held for only 0.10 s"), std::string::npos)
-      << checked.out;
-  EXPECT_TRUE(std::regex_search(checked.out, std::regex("shifted copies: \\d of 4 win")))
-      << checked.out;
+  // Level 1 at full throttle, with one thing in each plan that a person cannot do.
+  struct Case {
+    const char* presses;
+    const char* problem;
+  } const cases[] = {
+      {"w 12-3000, a 100-106", "beyond a person: 1.67 s: a held for only 0.10 s"},
+      {"w 5-3000", "beyond a person: 0.08 s: w pressed only 0.08 s after the start"},
+      {"w 12-3000, a 100-130, a 136-170",
+       "beyond a person: 2.27 s: a pressed again 0.10 s after it was let go"},
+      {"w 12-3000, a 100-130, d 120-150", "beyond a person: 2.00 s: both tilt keys held"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.presses);
+    const std::string file = dir + "/plan.replay";
+    ASSERT_EQ(RunProgram(FW_SOLVE_EXECUTABLE,
+                         {"try", "--level", "1", "--presses", c.presses, "--out", file})
+                  .status,
+              0);
+    GameRun checked = RunProgram(FW_SOLVE_EXECUTABLE, {"check", file, "--copies", "1"});
+    EXPECT_EQ(checked.status, 1) << checked.out;
+    EXPECT_NE(checked.out.find(c.problem), std::string::npos) << checked.out;
+    EXPECT_TRUE(std::regex_search(
+        checked.out, std::regex("shifted copies: \\d of 3 win; (not fair|it does not win)")))
+        << checked.out;
+  }
   std::filesystem::remove_all(dir);
 }
 

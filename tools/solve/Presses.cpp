@@ -73,6 +73,10 @@ std::vector<std::string> HumanProblems(const Plan& plan, const Timing& timing) {
       problems.push_back(
           fmt::format("{:.2f} s: {} is not a driving key", seconds(p.from), KeyName(p.key)));
     }
+    if (p.from < timing.shortest) {
+      problems.push_back(fmt::format("{:.2f} s: {} pressed only {:.2f} s after the start",
+                                     seconds(p.from), KeyName(p.key), seconds(p.from)));
+    }
     if (Short(p, timing.shortest, plan.frames)) {
       problems.push_back(fmt::format("{:.2f} s: {} held for only {:.2f} s", seconds(p.from),
                                      KeyName(p.key), seconds(p.to - p.from)));
