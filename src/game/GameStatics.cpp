@@ -10,6 +10,7 @@
 #include "input/RumbleManager.h"
 #include "level/CheckPointManager.h"
 #include "levelgen/LevelMaterials.h"
+#include "menu/RegisterMenuTypes.h"
 #include "soundgen/SoundBank.h"
 #include "world/LevelState.h"
 #include "settings/QualitySettingsMenu.h"
@@ -35,6 +36,7 @@ void ResetGameStatics() {
   FirstSelectedUI::ResetStatics();
   RumbleManager::ResetStatics();
   ResetLevelMaterials();
+  ResetMenuStatics();
 }
 
 }  // namespace fw::game
