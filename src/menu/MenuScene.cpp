@@ -226,7 +226,9 @@ void BuildPlaza(Transform* world) {
   Drawn("Plaza", world, {0, 0.01f, 0}, MeshBuilder::Cylinder(7.5f, 0.04f, 48),
         Paint("Paving", Color(0.56f, 0.55f, 0.56f), 0.2f));
   Drawn("Plaza edge", world, {0, 0.03f, 0}, MeshBuilder::Torus(7.5f, 0.1f, 64, 8),
-        Paint("Plaza light", Color(1, 0.85f, 0.5f), 0.6f, Color(1.6f, 1.2f, 0.5f)));
+        Paint("Plaza light", Color(1, 0.85f, 0.5f), 0.6f, Color(1.6f, 1.2f, 0.5f)))
+      ->transform()
+      ->SetLocalRotation(Quaternion::Euler(90, 0, 0));
 }
 
 // Until the turntable comes, the stand is a low disc and the selected car stands on it.
@@ -237,12 +239,14 @@ void BuildCarStand(Transform* world, PlayerPrefsHelper& helper) {
   Drawn("Disc", standIn->transform(), {0, 0.12f, 0}, MeshBuilder::Cylinder(3.0f, 0.24f, 48),
         LevelMaterial::DarkSteel);
   Drawn("Disc rim", standIn->transform(), {0, 0.24f, 0}, MeshBuilder::Torus(3.0f, 0.05f, 64, 6),
-        Paint("Stand light", Color(0.4f, 0.8f, 1), 0.6f, Color(0.6f, 1.6f, 2.4f)));
+        Paint("Stand light", Color(0.4f, 0.8f, 1), 0.6f, Color(0.6f, 1.6f, 2.4f)))
+      ->transform()
+      ->SetLocalRotation(Quaternion::Euler(90, 0, 0));
   const int selected = std::clamp(helper.SelectedCar(), 0, PlayerPrefsHelper::kCarCount - 1);
   std::string name = helper.carList[static_cast<size_t>(selected)];
   name = name.substr(0, name.find("_Menu"));
   GameObject* car = Node("Car", standIn->transform(), {0, 0.24f, 0});
-  car->transform()->SetLocalRotation(Quaternion::Euler(0, -140, 0));
+  car->transform()->SetLocalRotation(Quaternion::Euler(0, 160, 0));
   BuildDisplayCar(name, car->transform());
 }
 
@@ -477,20 +481,21 @@ void Relay(GameObject* screenRoot, const Handlers& h) {
 
 Screen BuildMainMenu(GameObject* parent, Handlers& h, GameObject* exitMenu) {
   Screen s = MakeScreen("MainMenu", parent, "menu/MainCanvas.json");
-  GameObject* column = Element("Column", s.body, {0, 0.5f}, {110, 0}, {640, 900});
-  Write(Element("Title", column, {0.5f, 1}, {0, -40}, {900, 170}), "Flipwheel", 150,
-        ui::TextAnchor::MiddleLeft, kGold)
-      ->gameObject()
-      ->GetComponent<ui::RectTransform>()
-      ->SetPivot({0.5f, 1});
-  Write(Element("Tagline", column, {0.5f, 1}, {0, -205}, {900, 60}), "Flip it. Land it. Drive on.",
-        40, ui::TextAnchor::MiddleLeft, kSoftText, false);
+  // A soft shade down the left side keeps the column readable over the bright sky.
+  Fill(Element("Shade", s.body, {0, 0.5f}, {0, 0}, {860, 2400}), Color(0.02f, 0.03f, 0.08f, 0.42f))
+      ->raycastTarget = false;
+  GameObject* column = Element("Column", s.body, {0, 0.5f}, {110, 20}, {640, 860});
+  Write(Element("Title", column, {0, 1}, {-6, 0}, {900, 170}), "Flipwheel", 150,
+        ui::TextAnchor::MiddleLeft, kGold);
+  Write(Element("Tagline", column, {0, 1}, {0, -165}, {900, 60}), "Flip it. Land it. Drive on.", 40,
+        ui::TextAnchor::MiddleLeft, kSoftText, false);
   const Vector2 size(520, 112);
-  ui::Button* play = MakeButton("Play", column, {0, 1}, {0, -320}, size, "Play", kGreen, 50);
-  ui::Button* credits = MakeButton("Credits", column, {0, 1}, {0, -456}, size, "Credits", kBlue);
+  ui::Button* play = MakeButton("Play", column, {0, 1}, {0, -290}, size, "Play", kGreen, 50);
+  ui::Button* credits = MakeButton("Credits", column, {0, 1}, {0, -426}, size, "Credits", kBlue);
   ui::Button* settings =
-      MakeButton("Settings", column, {0, 1}, {0, -592}, size, "Settings", kSlate);
-  ui::Button* exit = MakeButton("Exit", column, {0, 1}, {0, -728}, size, "Exit", kRed);
+      MakeButton("Settings", column, {0, 1}, {0, -562}, size, "Settings", kSlate);
+  // Exit stands below Settings; while Settings waits hidden it takes its place.
+  ui::Button* exit = MakeButton("Exit", column, {0, 1}, {0, -562}, size, "Exit", kRed);
   Write(Element("Hint", s.body, {0, 0}, {110, 50}, {1400, 50}),
         "Arrows or d-pad to choose  \xC2\xB7  Enter, Space or A to press", 30,
         ui::TextAnchor::MiddleLeft, kSoftText, false);
@@ -509,6 +514,14 @@ Screen BuildMainMenu(GameObject* parent, Handlers& h, GameObject* exitMenu) {
         if (!m || m->inProgress || !q) return;
         q->SetActive(true);
       });
+  // Staying gives the focus back to Exit, where the question came from.
+  if (Transform* stay = exitMenu->transform()->Find("Card/No")) {
+    stay->gameObject()->GetComponent<ui::Button>()->onClick.AddListener(
+        [back = Ref<GameObject>(exit->gameObject())] {
+          if (ui::EventSystem* events = ui::EventSystem::current())
+            events->SetSelectedGameObject(back.get());
+        });
+  }
   // The settings screen is a later module's: until it fills the screen in, its button waits
   // hidden, and the focus skips it.
   settings->gameObject()->SetActive(false);

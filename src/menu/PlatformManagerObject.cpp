@@ -35,6 +35,8 @@ GameObject* BuildPlatformManagerObject(bool active) {
   ui::Text* text = Write(block, "", 22, ui::TextAnchor::UpperLeft, Color::white(), false);
   text->SetSupportRichText(true);
   text->SetHorizontalOverflow(ui::HorizontalWrapMode::Wrap);
+  // Hidden until asked for; the manager hides it too when it starts.
+  console->SetActive(false);
   manager->windowLogs = console;
   manager->textLogs = text;
   return object;
