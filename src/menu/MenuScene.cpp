@@ -458,6 +458,32 @@ ui::SpritePtr StarSprite() {
   return star;
 }
 
+// A chevron pointing left or right, white on clear.
+ui::SpritePtr ArrowSprite(bool pointsLeft) {
+  static ui::SpritePtr sprites[2];
+  ui::SpritePtr& sprite = sprites[pointsLeft ? 0 : 1];
+  if (sprite) return sprite;
+  constexpr int kW = 32, kH = 60;
+  auto texture = Texture::CreateDeferred(kW, kH, PixelFormat::Rgba8, [pointsLeft](auto& pixels) {
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        // Distance from the chevron's two strokes, which meet at the tip.
+        const float u = static_cast<float>(pointsLeft ? x : kW - 1 - x);
+        const float v = std::abs(y + 0.5f - kH / 2.0f);
+        const float d = std::abs(u - 4.0f - v * 0.8f);
+        const float a = std::clamp(6.0f - d, 0.0f, 1.0f);
+        uint8_t* p = &pixels[static_cast<size_t>((y * kW + x) * 4)];
+        p[0] = p[1] = p[2] = 255;
+        p[3] = static_cast<uint8_t>(a * 255);
+      }
+    }
+  });
+  const std::string name = pointsLeft ? "MenuArrowLeft" : "MenuArrowRight";
+  sprite = ui::Sprite::Create(texture, {}, {}, name);
+  ui::SpriteLibrary::Add(name, sprite);
+  return sprite;
+}
+
 struct Handlers {
   FromCarToLevels* flights = nullptr;
   MainManuAnimator* screens = nullptr;
@@ -641,20 +667,16 @@ Screen BuildLevels(GameObject* parent, Handlers& h, PlayerPrefsHelper& helper,
   levels->menuLevelSelectButtons = h.levelButtons;
   levels->maxLeftSide = 8.0f;
   levels->maxRightSide = 8.0f;
-  GameObject* left = Element("LeftArrow", s.body, {0, 0.5f}, {24, 20}, {70, 140});
-  GameObject* right = Element("RightArrow", s.body, {1, 0.5f}, {-24, 20}, {70, 140});
-  Write(left, "<", 120, ui::TextAnchor::MiddleCenter, Color::white());
-  Write(right, ">", 120, ui::TextAnchor::MiddleCenter, Color::white());
-  levels->leftArrow =
-      Fill(Element("Tab", left, {0.5f, 0.5f}, {0, 0}, {70, 140}), Color(1, 1, 1, 1), "RoundedRect");
-  levels->rightArrow = Fill(Element("Tab", right, {0.5f, 0.5f}, {0, 0}, {70, 140}),
-                            Color(1, 1, 1, 1), "RoundedRect");
-  levels->leftArrow->color = Color(1, 1, 1, 1);
-  levels->leftArrow->raycastTarget = false;
-  levels->rightArrow->raycastTarget = false;
-  // The tabs are faint plates behind the arrows; their alpha says whether there is more.
-  levels->leftArrow->gameObject()->transform()->SetSiblingIndex(0);
-  levels->rightArrow->gameObject()->transform()->SetSiblingIndex(0);
+  // The arrows either side: bright when there is more that way, faint when not.
+  auto arrow = [&](const char* name, Vector2 anchor, float x, bool pointsLeft) {
+    GameObject* object = Element(name, s.body, anchor, {x, 20}, {64, 120});
+    ui::Image* image = Fill(object, Color::white());
+    image->sprite = ArrowSprite(pointsLeft);
+    image->raycastTarget = false;
+    return image;
+  };
+  levels->leftArrow = arrow("LeftArrow", {0, 0.5f}, 30, true);
+  levels->rightArrow = arrow("RightArrow", {1, 0.5f}, -30, false);
 
   ui::Button* back = MakeButton("Back", s.body, {0.5f, 0}, {-250, 70}, {380, 112}, "Back", kSlate);
   ui::Button* start =
@@ -688,13 +710,13 @@ Screen BuildCredits(GameObject* parent, Handlers& h) {
   GameObject* card = Card("Card", s.body, {1, 0.5f}, {-90, 0}, {1080, 940});
   Write(Element("Title", card, {0.5f, 1}, {0, -30}, {900, 100}), "Credits", 80,
         ui::TextAnchor::MiddleCenter, kGold);
-  float y = -150.0f;
+  float y = -140.0f;
   for (const CreditLine& line : CreditLines()) {
     const bool heading = line.kind == CreditLine::Kind::Heading;
     Write(Element(heading ? "Heading" : "Line", card, {0, 1}, {60, y}, {960, heading ? 46 : 36}),
           line.text, heading ? 34 : 26, ui::TextAnchor::MiddleLeft, heading ? kGold : kSoftText,
           heading);
-    y -= heading ? 48.0f : 36.0f;
+    y -= heading ? 46.0f : 33.0f;
   }
   ui::Button* back = MakeButton("Back", card, {0.5f, 0}, {-180, 36}, {300, 100}, "Back", kSlate);
   ui::Button* console = MakeButton("Console", card, {0.5f, 0}, {190, 36}, {380, 100},

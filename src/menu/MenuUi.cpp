@@ -80,7 +80,7 @@ GameObject* Card(const std::string& name, GameObject* parent, Vector2 anchor, Ve
                  Vector2 size) {
   GameObject* card = Element(name, parent, anchor, position, size);
   Fill(Cover("Edge", card, 3.0f), kCardEdge, "RoundedRect")->raycastTarget = false;
-  Fill(Cover("Back", card), kCard, "RoundedRect")->raycastTarget = false;
+  Fill(Cover("Plate", card), kCard, "RoundedRect")->raycastTarget = false;
   return card;
 }
 
