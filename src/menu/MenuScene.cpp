@@ -713,7 +713,7 @@ Screen BuildCredits(GameObject* parent, Handlers& h) {
   float y = -140.0f;
   for (const CreditLine& line : CreditLines()) {
     const bool heading = line.kind == CreditLine::Kind::Heading;
-    Write(Element(heading ? "Heading" : "Line", card, {0, 1}, {60, y}, {960, heading ? 46 : 36}),
+    Write(Element(heading ? "Heading" : "Line", card, {0, 1}, {60, y}, {960, heading ? 46.0f : 36.0f}),
           line.text, heading ? 34 : 26, ui::TextAnchor::MiddleLeft, heading ? kGold : kSoftText,
           heading);
     y -= heading ? 46.0f : 33.0f;
