@@ -22,6 +22,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
+#include "platform/input/Touchscreen.h"
 #include "platform/math/Mathf.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
@@ -124,6 +125,7 @@ void MenuLevels::Select(GameObject* button) {
 
 void MenuLevels::PointerHandling() {
   if (RatePromptShown()) return;
+  TouchHandling();
   Mouse* mouse = InputSystem::Main().mouse();
   if (!mouse) return;
   if (mouse->scroll().x != 0.0f || mouse->scroll().y != 0.0f) isActive = false;
@@ -144,6 +146,25 @@ void MenuLevels::PointerHandling() {
         if (doubleClick) {
           if (auto* button = hit->GetComponent<ui::Button>()) button->onClick.Invoke();
         }
+      }
+    }
+  }
+}
+
+void MenuLevels::TouchHandling() {
+  Touchscreen* screen = InputSystem::Main().touchscreen();
+  if (!screen) return;
+  for (const Touch& touch : screen->touches()) {
+    if (touch.phase == TouchPhase::Began) {
+      isTochedScroll = true;
+      lastMousePos = touch.position;
+      isActive = false;
+    } else if (touch.phase == TouchPhase::Ended) {
+      isTochedScroll = false;
+      const Vector2 moved = touch.position - lastMousePos;
+      // A tap selects an open level; it never starts one.
+      if (std::sqrt(moved.x * moved.x + moved.y * moved.y) < kClickDistance) {
+        if (GameObject* hit = LevelButtonAt(touch.position)) Select(hit);
       }
     }
   }

@@ -90,6 +90,7 @@ class MenuLevels : public Behaviour {
  private:
   void SoundFade();
   void PointerHandling();
+  void TouchHandling();
   void SelectObject();
   void ScrollReposition();
   void WakeUpKeys();

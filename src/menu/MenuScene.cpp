@@ -16,6 +16,7 @@
 #include "levelgen/LevelMaterials.h"
 #include "menu/CanvasSwap.h"
 #include "menu/CarStandStandIn.h"
+#include "menu/ControlsInfoSwap.h"
 #include "menu/CreditsBackButton.h"
 #include "menu/ExitButton.h"
 #include "menu/FromCarToLevels.h"
@@ -522,9 +523,19 @@ Screen BuildMainMenu(GameObject* parent, Handlers& h, GameObject* exitMenu) {
       MakeButton("Settings", column, {0, 1}, {0, -562}, size, "Settings", kSlate);
   // Exit stands below Settings; while Settings waits hidden it takes its place.
   ui::Button* exit = MakeButton("Exit", column, {0, 1}, {0, -562}, size, "Exit", kRed);
-  Write(Element("Hint", s.body, {0, 0}, {110, 50}, {1400, 50}),
-        "Arrows or d-pad to choose  \xC2\xB7  Enter, Space or A to press", 30,
+  // The controls line names the keys of the device in use (the device prompts switch it);
+  // until a pad is seen it names both.
+  GameObject* hints = Element("Hints", s.body, {0, 0}, {110, 50}, {1400, 50});
+  GameObject* keysHint = Cover("Keys", hints);
+  Write(keysHint, "Arrows or d-pad to choose  \xC2\xB7  Enter, Space or A to press", 30,
         ui::TextAnchor::MiddleLeft, kSoftText, false);
+  GameObject* padHint = Cover("Pad", hints);
+  Write(padHint, "D-pad or left stick to choose  \xC2\xB7  A to press  \xC2\xB7  B to go back", 30,
+        ui::TextAnchor::MiddleLeft, kSoftText, false);
+  padHint->SetActive(false);
+  auto* swap = hints->AddComponent<ControlsInfoSwap>();
+  swap->pcList = {Ref<GameObject>(keysHint)};
+  swap->gamepadList = {Ref<GameObject>(padHint)};
   play->onClick.AddListener([m = Ref<MainMenuButtonsLogic>(h.mainMenu)] {
     if (m) m->StartButton();
   });
@@ -713,7 +724,8 @@ Screen BuildCredits(GameObject* parent, Handlers& h) {
   float y = -140.0f;
   for (const CreditLine& line : CreditLines()) {
     const bool heading = line.kind == CreditLine::Kind::Heading;
-    Write(Element(heading ? "Heading" : "Line", card, {0, 1}, {60, y}, {960, heading ? 46.0f : 36.0f}),
+    Write(Element(heading ? "Heading" : "Line", card, {0, 1}, {60, y},
+                  {960, heading ? 46.0f : 36.0f}),
           line.text, heading ? 34 : 26, ui::TextAnchor::MiddleLeft, heading ? kGold : kSoftText,
           heading);
     y -= heading ? 46.0f : 33.0f;

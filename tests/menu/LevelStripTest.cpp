@@ -14,6 +14,7 @@
 #include "menu/lvlImagesArray.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/input/Mouse.h"
+#include "platform/input/Touchscreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -247,6 +248,26 @@ TEST(LevelStrip, AClickSelectsADoubleClickStartsADragSelectsNothing) {
   EXPECT_TRUE(MenuWorld::flights()->starRace) << "the second within 0.25 s starts";
   w.Seconds(2.1f);
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 2);
+}
+
+TEST(LevelStrip, ATapSelectsAnOpenLevelButNeverStartsIt) {
+  MenuWorld w;
+  StandInLevels();
+  OpenLevels(2);
+  InputSystem::Main().SetTouchscreenPresent(true);
+  ToTheStrip(w);
+  w.Seconds(2.0f);
+  Touchscreen& screen = InputSystem::Main().touchscreenDevice();
+  for (int tap = 0; tap < 2; ++tap) {
+    const int finger = screen.BeginTouch(ScreenMiddle(2));
+    w.Frames(1);
+    screen.EndTouch(finger);
+    w.Frames(2);
+  }
+  EXPECT_EQ(MenuWorld::strip()->lastSelected.get(), Button(2)->gameObject());
+  EXPECT_FALSE(MenuWorld::flights()->starRace);
+  w.Seconds(2.5f);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuWorld.h"
+#include "menu/ControlsInfoSwap.h"
 #include "menu/CreditsBackButton.h"
 #include "platform/core/AppInfo.h"
 #include "platform/core/Time.h"
@@ -128,6 +129,23 @@ TEST(MainMenu, ExitAsksFirstAndItsYesQuits) {
   w.Key(Key::Enter);
   EXPECT_TRUE(AppInfo::QuitRequested());
   AppInfo::ClearQuitRequest();
+}
+
+TEST(MainMenu, TheControlsLineNamesTheDeviceInUse) {
+  MenuWorld w;
+  w.OpenMenuAndEnter();
+  auto* swap = GameObject::FindObjectOfType<ControlsInfoSwap>();
+  ASSERT_NE(swap, nullptr);
+  const std::string keys = "Canvas/MainCanvas/MainMenu/Body/Hints/Keys";
+  const std::string pad = "Canvas/MainCanvas/MainMenu/Body/Hints/Pad";
+  EXPECT_TRUE(MenuWorld::Shown(keys));
+  EXPECT_FALSE(MenuWorld::Shown(pad));
+  swap->ChangeToGamepad();
+  EXPECT_FALSE(MenuWorld::Shown(keys));
+  EXPECT_TRUE(MenuWorld::Shown(pad));
+  swap->ChangeToSwitch();  // a Switch controller reads the keyboard's line
+  EXPECT_TRUE(MenuWorld::Shown(keys));
+  EXPECT_FALSE(MenuWorld::Shown(pad));
 }
 
 }  // namespace
