@@ -459,6 +459,25 @@ ui::SpritePtr StarSprite() {
   return star;
 }
 
+// White, fully opaque on its left and fading out over its right half.
+ui::SpritePtr ShadeSprite() {
+  static ui::SpritePtr shade = [] {
+    constexpr int kW = 64;
+    auto texture = Texture::CreateDeferred(kW, 1, PixelFormat::Rgba8, [](auto& pixels) {
+      for (int x = 0; x < kW; ++x) {
+        const float t = std::clamp((x + 0.5f) / kW * 2.0f - 1.0f, 0.0f, 1.0f);
+        uint8_t* p = &pixels[static_cast<size_t>(x * 4)];
+        p[0] = p[1] = p[2] = 255;
+        p[3] = static_cast<uint8_t>((1.0f - t * t * (3 - 2 * t)) * 255);
+      }
+    });
+    ui::SpritePtr sprite = ui::Sprite::Create(texture, {}, {}, "MenuShade");
+    ui::SpriteLibrary::Add("MenuShade", sprite);
+    return sprite;
+  }();
+  return shade;
+}
+
 // A chevron pointing left or right, white on clear.
 ui::SpritePtr ArrowSprite(bool pointsLeft) {
   static ui::SpritePtr sprites[2];
@@ -509,8 +528,10 @@ void Relay(GameObject* screenRoot, const Handlers& h) {
 Screen BuildMainMenu(GameObject* parent, Handlers& h, GameObject* exitMenu) {
   Screen s = MakeScreen("MainMenu", parent, "menu/MainCanvas.json");
   // A soft shade down the left side keeps the column readable over the bright sky.
-  Fill(Element("Shade", s.body, {0, 0.5f}, {0, 0}, {860, 2400}), Color(0.02f, 0.03f, 0.08f, 0.42f))
-      ->raycastTarget = false;
+  ui::Image* shade = Fill(Element("Shade", s.body, {0, 0.5f}, {0, 0}, {1000, 2400}),
+                          Color(0.02f, 0.03f, 0.08f, 0.5f));
+  shade->sprite = ShadeSprite();
+  shade->raycastTarget = false;
   GameObject* column = Element("Column", s.body, {0, 0.5f}, {110, 20}, {640, 860});
   Write(Element("Title", column, {0, 1}, {-6, 0}, {900, 170}), "Flipwheel", 150,
         ui::TextAnchor::MiddleLeft, kGold);
