@@ -65,6 +65,10 @@ void LoadingMenu::PlaneSound(bool on) {
 }
 
 void LoadingMenu::LoadMenu() {
+  // The warm-up cubes have done their work; they sit before the camera, so they go.
+  for (const Ref<MeshRenderer>& warmUp : {cube, cube2, cube3}) {
+    if (warmUp) warmUp->SetEnabled(false);
+  }
   SetShown(loadingScreen, false);
   SetShown(fadeIN, false);
   SetShown(menu, true);

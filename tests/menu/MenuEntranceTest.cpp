@@ -10,6 +10,7 @@
 #include "menu/LevelLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace fw::game::testing {
 namespace {
@@ -38,6 +39,8 @@ TEST(MenuEntrance, TheFirstVisitWarmsUpUnderTheLoadingScreenThenPlaysTheLongEntr
   EXPECT_FALSE(MenuWorld::Shown("Canvas/MainCanvas/MainMenu/Body"));
   w.Frames(static_cast<int>(longest) + 2);
   EXPECT_EQ(MenuWorld::Find("Canvas/LoadingScreen"), nullptr) << "gone at the entrance";
+  for (MeshRenderer* cube : {loading->cube.get(), loading->cube2.get(), loading->cube3.get()})
+    EXPECT_FALSE(cube->enabled()) << "the warm-up cubes before the camera go too";
   EXPECT_FALSE(LoadingMenu::isFirstTimeGameRun);
   EXPECT_TRUE(loading->mainCameraANI->enabled()) << "the camera's intro plays";
   EXPECT_TRUE(PlaneSoundOn());
