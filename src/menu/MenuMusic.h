@@ -1,5 +1,6 @@
 #pragma once
-// The menu's music: the intro once, then the loop for as long as the menu is up.
+// The menu's music: the intro once, then the loop for as long as the menu is up; and the
+// mixer back at the player's own levels when the menu starts.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -934,7 +934,6 @@ bool BuildMenuScene() {
   h.mainMenu = logic->AddComponent<MainMenuButtonsLogic>();
   h.canvasSwap = logic->AddComponent<CanvasSwap>();
   h.creditsBack = logic->AddComponent<CreditsBackButton>();
-  h.levelButtons = logic->AddComponent<MenuLevelSelectButtons>();
   h.carStand = logic->AddComponent<CarStandStandIn>();
   auto* pictures = logic->AddComponent<lvlImagesArray>();
   pictures->LoadPictures();
@@ -950,6 +949,8 @@ bool BuildMenuScene() {
   GameObject* exitMenu = nullptr;
   GameObject* mainCanvas = Cover("MainCanvas", canvas);
   GameObject* levelsCanvas = Cover("LevelsCanvas", canvas);
+  // On the strip's canvas: it reads the mixer's levels when the strip opens, to fade from.
+  h.levelButtons = levelsCanvas->AddComponent<MenuLevelSelectButtons>();
   GameObject* creditsRoot = Cover("CreditsCanvas", canvas);
   exitMenu = BuildExitMenu(canvas, h);
   GameObject* startRace = Cover("StartRace", canvas);

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "MenuWorld.h"
+#include "bootstrap/PlayerPrefsHelper.h"
 #include "menu/LevelLoader.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
@@ -97,6 +99,27 @@ TEST(MenuEntrance, FrozenTimeHoldsTheLoadingScreenUntilItRunsAgain) {
   w.Frames(1);
   EXPECT_EQ(MenuWorld::Find("Canvas/LoadingScreen"), nullptr)
       << "the menu shows in the first frame time runs again";
+}
+
+// Leaving a level from its pause menu leaves the mixer silenced; the menu is heard again, at
+// the player's own levels.
+TEST(MenuEntrance, TheMenuIsHeardAtThePlayersLevelsWhateverTheLevelLeft) {
+  MenuWorld w;
+  Prefs::SetInt(PlayerPrefsHelper::MusicID, 20);
+  Prefs::SetInt(PlayerPrefsHelper::SoundID, 0);
+  AudioMixer& mixer = AudioMixer::Main();
+  mixer.SetFloat("music_volume", -80.0f);
+  mixer.SetFloat("other_volume", -80.0f);
+  mixer.SetFloat("music_pitch", 0.01f);
+  w.OpenMenu();
+  w.Frames(2);
+  float music = 0, other = 0, pitch = 0;
+  mixer.GetFloat("music_volume", music);
+  mixer.GetFloat("other_volume", other);
+  mixer.GetFloat("music_pitch", pitch);
+  EXPECT_FLOAT_EQ(music, -20.0f);
+  EXPECT_FLOAT_EQ(other, 0.0f);
+  EXPECT_FLOAT_EQ(pitch, 1.0f);
 }
 
 }  // namespace
