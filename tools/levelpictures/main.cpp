@@ -4,10 +4,11 @@
 //   levelpictures [--out DIR] [--seconds S] [LEVEL...]
 //
 // Each level is built from its file as the game builds it, driven by its test run (full
-// throttle) for S seconds (default 2.5), and its chase camera's view is drawn without the
-// interface at twice the picture's size and shrunk to 480 x 270, so edges come out smooth.
-// Without levels named it draws every level whose file exists. It needs a display to draw on
-// (run it under xvfb-run); the pictures of levels 1 to 3 are kept in the repository.
+// throttle) for S seconds (default 6, by when the first obstacles are in view), and its chase
+// camera's view is drawn without the interface at twice the picture's size and shrunk to 480 x 270,
+// so edges come out smooth. Without levels named it draws every level whose file exists. It needs a
+// display to draw on (run it under xvfb-run); the pictures of levels 1 to 3 are kept in the
+// repository.
 
 #include <cstdio>
 #include <cstdlib>
@@ -131,7 +132,7 @@ bool DrawLevel(int level, double seconds, const std::filesystem::path& out) {
 int main(int argc, char** argv) {
   using namespace fw;
   std::filesystem::path out = ContentRoot() / "menu/levels";
-  double seconds = 2.5;
+  double seconds = 6.0;
   std::vector<int> levels;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
