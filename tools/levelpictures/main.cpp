@@ -5,10 +5,10 @@
 //
 // Each level is built from its file as the game builds it, driven by its test run (full
 // throttle) for S seconds (default 6, by when the first obstacles are in view), and its chase
-// camera's view is drawn without the interface at twice the picture's size and shrunk to 480 x 270,
-// so edges come out smooth. Without levels named it draws every level whose file exists. It needs a
-// display to draw on (run it under xvfb-run); the pictures of levels 1 to 3 are kept in the
-// repository.
+// camera's view is drawn without the interface at twice the picture's size and shrunk to
+// 480 x 270, so edges come out smooth. Without levels named it draws every level whose file
+// exists. It needs a display to draw on (run it under xvfb-run); the pictures of levels 1 to 3
+// are kept in the repository.
 
 #include <cstdio>
 #include <cstdlib>
