@@ -7,6 +7,7 @@
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "input/CarInputs.h"
 #include "input/FirstSelectedUI.h"
+#include "input/GamepadStatus.h"
 #include "input/RumbleManager.h"
 #include "level/CheckPointManager.h"
 #include "levelgen/LevelMaterials.h"
@@ -24,7 +25,7 @@ namespace fw::game {
 // which only main() sets and every parse starts afresh.
 void ResetGameStatics() {
   LevelState::ResetStatics();
-  CheckPointManager::ResetState();
+  CheckPointManager::ResetStatics();
   SoundManager::ResetStatics();
   SoundBank::ResetStatics();
   PlatformManager::ResetStatics();
@@ -34,6 +35,7 @@ void ResetGameStatics() {
   CarInputs::ResetStatics();
   AdManager::ResetStatics();
   FirstSelectedUI::ResetStatics();
+  GamepadStatus::ResetStatics();
   RumbleManager::ResetStatics();
   ResetLevelMaterials();
   ResetMenuStatics();

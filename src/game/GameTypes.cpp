@@ -8,6 +8,7 @@
 #include "level/RegisterLevelTypes.h"
 #include "levelgen/Piece.h"
 #include "mechanisms/RegisterMechanismTypes.h"
+#include "menu/RegisterCarStandTypes.h"
 #include "menu/RegisterMenuTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "vehicle/RegisterVehicleTypes.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
   RegisterPieceTypes();
   RegisterGameAudioTypes();
   RegisterMenuTypes();
+  RegisterCarStandTypes();
 }
 
 }  // namespace fw::game

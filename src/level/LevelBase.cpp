@@ -9,6 +9,7 @@
 #include "camera/FovVsSpeed.h"
 #include "camera/SmoothFollow.h"
 #include "input/FirstSelectedUI.h"
+#include "input/GamepadStatus.h"
 #include "level/AnimationTrigger.h"
 #include "level/CarExplosionManager.h"
 #include "level/CoinCanvasText.h"
@@ -183,6 +184,21 @@ void BuildPause(ObjectsManager& manager, const LevelInterface& ui) {
   Bind(ui.closeTraining, menu, "ExitControls");
 }
 
+// The device prompts and the gamepad's connection messages; pulling the pad out during play
+// presses the pause button.
+void BuildGamepadStatus(const LevelInterface& ui) {
+  GameObject* object = GameObject::Create("GamepadStatus");
+  object->SetActive(false);  // wired before it looks at the devices
+  auto* status = object->AddComponent<GamepadStatus>();
+  status->button = ui.pause->GetComponent<ui::Button>();
+  status->message = ui.gamepadMessage->GetComponentInChildren<ui::Text>(true);
+  status->messageAni = ui.gamepadMessage->GetComponent<Animator>();
+  status->flipText = ui.flipText->gameObject();
+  status->gamepadButtonsList = {ui.padPauseHint};
+  status->pc_ButtonsList = {ui.keyPauseHint};
+  object->SetActive(true);
+}
+
 void PublishInterface(ObjectsManager& manager, const LevelInterface& ui) {
   manager.controlsUI = ui.controls;
   manager.winUI = ui.win;
@@ -223,8 +239,10 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
 
   BuildCameraRig(manager, base);
   const LevelInterface ui = BuildLevelInterface(number, settings.name);
+  base.ui = ui;
   PublishInterface(manager, ui);
   BuildPause(manager, ui);
+  BuildGamepadStatus(ui);
   BuildSoundSlots(BuildMusic(settings));
   RegisterSplashTemplates();
   manager.waterParticle = Resources::Load(kWaterSplashPath);
@@ -245,6 +263,18 @@ void PlaceCamera(LevelBase& base, Vector3 start) {
   Transform* holder = base.manager->cameraHolder.get();
   holder->SetPosition(start + kCameraFromCar);
   holder->LookAt(start + Vector3(0.0f, 1.0f, 0.0f));
+}
+
+void AddCheckpointLayouts(LevelBase& base) {
+  LevelInterface& ui = base.ui;
+  if (ui.checkPointWin.checkPoint) return;
+  BuildCheckpointLayouts(ui);
+  InGameMenuButtonsLogic* menu = base.manager->inGamePause->gameMenu.get();
+  for (const LevelInterface::CheckpointRow& row : {ui.checkPointWin, ui.checkPointLose}) {
+    Bind(row.checkPoint, menu, "CheckPoint_WinLose");
+    Bind(row.restartSmall, menu, "Restart_WinLose");
+    Bind(row.menuSmall, menu, "Menu_WinLose");
+  }
 }
 
 void StartLevelBase(LevelBase& base) {

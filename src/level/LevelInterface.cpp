@@ -5,6 +5,7 @@
 #include "input/FirstSelectedUI.h"
 #include "input/TrackButtonsGamepad.h"
 #include "level/AnimationTrigger.h"
+#include "level/CheckPointTextActivator.h"
 #include "level/CoinCanvasText.h"
 #include "level/ExitTraining.h"
 #include "level/PauseTime.h"
@@ -42,6 +43,7 @@ constexpr const char* kPanelAnimation = "ui/Panel.json";
 constexpr const char* kTrainingAnimation = "ui/TrainingPanel.json";
 constexpr const char* kFadeOutAnimation = "ui/FadeOut.json";
 constexpr const char* kFadeInAnimation = "ui/FadeIn.json";
+constexpr const char* kGamepadMessageAnimation = "ui/GamepadMessage.json";
 
 // An element under `parent` laid out by anchors: anchored at `anchor` (a point of the parent,
 // 0..1), its pivot there too, moved by `position` and sized `size` (reference units).
@@ -186,8 +188,14 @@ void BuildPauseMenu(LevelInterface& ui) {
       MakeButton("CheckPoint", menu.card, top, {0, -494}, size, "Checkpoint", kBlue);
   ui.controlsButton = MakeButton("Controls", menu.card, top, {0, -626}, size, "Controls", kSlate);
   ui.menuPause = MakeButton("MainMenu", menu.card, top, {0, -758}, size, "Main menu", kRed);
-  Write(Element("Hint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}), "Esc, P or Start to resume",
-        30, ui::TextAnchor::MiddleCenter, kSoftText, false);
+  // What resumes, for the device in use (GamepadStatus shows one of the two).
+  ui.keyPauseHint = Write(Element("Hint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}),
+                          "Esc or P to resume", 30, ui::TextAnchor::MiddleCenter, kSoftText, false)
+                        ->gameObject();
+  ui.padPauseHint = Write(Element("PadHint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}),
+                          "Start to resume", 30, ui::TextAnchor::MiddleCenter, kSoftText, false)
+                        ->gameObject();
+  ui.padPauseHint->SetActive(false);
   // The same keys that paused the game resume it.
   ui.resume->AddComponent<TrackButtonsGamepad>()->buttonGet = GamepadKeys::Start;
   FocusFirst(menu.panel,
@@ -199,6 +207,41 @@ void BuildPauseMenu(LevelInterface& ui) {
   layout->checkPoint = ui.checkPointPause;
   layout->controls = ui.controlsButton;
   layout->mainMenu = ui.menuPause;
+}
+
+// The checkpoint layout of a results panel, hidden until a checkpoint has been reached: a
+// wide "Checkpoint" button where the restart group moves to, with the menu and restart
+// buttons beside it in their small versions. The panel's standard menu and
+// restart buttons give way to them. On the win panel the row leaves room for Next.
+LevelInterface::CheckpointRow CheckpointLayout(GameObject* card, GameObject* restart,
+                                               GameObject* menu, bool besideNext) {
+  // Left to right: the small menu, the small restart, the checkpoint (grown by the layout).
+  const float menuWidth = besideNext ? 140 : 200, restartWidth = besideNext ? 190 : 200;
+  const float menuX = besideNext ? -440 : -370, restartX = besideNext ? -265 : -140;
+  GameObject* menuSmall = MakeButton(menu->name() + "Small", card, {0.5f, 0.5f}, {menuX, -140},
+                                     {menuWidth, 96}, "Menu", kSlate);
+  GameObject* restartSmall = MakeButton(restart->name() + "Small", card, {0.5f, 0.5f},
+                                        {restartX, -140}, {restartWidth, 96}, "Restart", kBlue);
+  // The group's place in the card is the layout's origin; the win panel's sits further left.
+  GameObject* group =
+      Element("CheckPointGroup", card, {0.5f, 0.5f}, {besideNext ? -181.0f : 0.0f, 0}, {0, 0});
+  GameObject* button =
+      MakeButton(besideNext ? "CheckPointWin" : "CheckPointLose", group, {0.5f, 0.5f}, {0, -140},
+                 {besideNext ? 260.0f : 290.0f, 108}, "Checkpoint", kGreen);
+  for (GameObject* shown : {menuSmall, restartSmall, button})
+    shown->SetActive(false);
+  auto* layout = card->transform()->parent()->gameObject()->AddComponent<CheckPointTextActivator>();
+  layout->restartImage = restart;
+  layout->menuStandart = menu;
+  layout->restartSmall = restartSmall;
+  layout->menuSmall = menuSmall;
+  layout->checkpointImage = button;
+  layout->restartStadart = button->GetComponent<ui::RectTransform>();
+  if (auto* focus = card->transform()->parent()->gameObject()->GetComponent<FirstSelectedUI>()) {
+    for (GameObject* b : {button, restartSmall, menuSmall})
+      focus->buttonsList.emplace_back(b->GetComponent<ui::Button>());
+  }
+  return {button, restartSmall, menuSmall};
 }
 
 void BuildResultsPanels(LevelInterface& ui, int number, const std::string& name) {
@@ -265,6 +308,14 @@ GameObject* MakeFade(const std::string& name, GameObject* canvas, const char* an
 
 }  // namespace
 
+void BuildCheckpointLayouts(LevelInterface& ui) {
+  if (ui.checkPointWin.checkPoint) return;
+  GameObject* winCard = ui.win->transform()->Find("Card")->gameObject();
+  GameObject* loseCard = ui.gameOver->transform()->Find("Card")->gameObject();
+  ui.checkPointWin = CheckpointLayout(winCard, ui.restartWin, ui.menuWin, true);
+  ui.checkPointLose = CheckpointLayout(loseCard, ui.restartLose, ui.menuLose, false);
+}
+
 LevelInterface BuildLevelInterface(int number, const std::string& name) {
   LevelInterface ui;
   ui.canvas = GameObject::Create("Canvas");
@@ -303,6 +354,14 @@ LevelInterface BuildLevelInterface(int number, const std::string& name) {
   BuildResultsPanels(ui, number, name);
   BuildPauseMenu(ui);
   BuildTraining(ui);
+  // The gamepad's connection message, over the pause menu it comes with.
+  ui.gamepadMessage = Element("GamepadMessage", ui.canvas, {0.5f, 1}, {0, -62}, {760, 96});
+  ui.gamepadMessage->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 0.5f});
+  Fill(ui.gamepadMessage, Color(0.04f, 0.05f, 0.1f, 0.88f), "RoundedRect")->raycastTarget = false;
+  Write(Cover("Text", ui.gamepadMessage), "", 46);
+  ui.gamepadMessage->AddComponent<ui::CanvasGroup>();
+  Animate(ui.gamepadMessage, kGamepadMessageAnimation);
+  ui.gamepadMessage->SetActive(false);
   ui.fps = Placeholder("FPS", ui.canvas);
   ui.fadeIn = MakeFade("FadeIn", ui.canvas, kFadeInAnimation);
   ui.fadeOut = MakeFade("FadeOut", ui.canvas, kFadeOutAnimation);

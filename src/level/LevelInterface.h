@@ -55,13 +55,29 @@ struct LevelInterface {
   // The game-over panel.
   GameObject* restartLose = nullptr;
   GameObject* menuLose = nullptr;
+  // The checkpoint layouts of the panels (CheckPointTextActivator): the checkpoint button
+  // and the small restart and menu buttons that replace the standard ones beside it.
+  struct CheckpointRow {
+    GameObject* checkPoint = nullptr;
+    GameObject* restartSmall = nullptr;
+    GameObject* menuSmall = nullptr;
+  };
+  CheckpointRow checkPointWin;
+  CheckpointRow checkPointLose;
   GameObject* skipLevel = nullptr;  ///< the skip-level group
   GameObject* skipAd = nullptr;     ///< its advertisement offer
   // The tutorial.
   GameObject* closeTraining = nullptr;
+  // The device prompts (GamepadStatus): the gamepad's connection message, and the pause
+  // menu's hint for the pad and for the keys.
+  GameObject* gamepadMessage = nullptr;
+  GameObject* padPauseHint = nullptr;
+  GameObject* keyPauseHint = nullptr;
 };
 
 /// Builds the interface of level `number` (its label shows `name` when given).
 LevelInterface BuildLevelInterface(int number, const std::string& name);
+/// Adds the checkpoint layouts to the results panels (a level with checkpoints); once.
+void BuildCheckpointLayouts(LevelInterface& ui);
 
 }  // namespace fw::game
