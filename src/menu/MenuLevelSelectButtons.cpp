@@ -4,7 +4,7 @@
 #include "menu/CanvasSwap.h"
 #include "menu/FromCarToLevels.h"
 #include "menu/MenuLevels.h"
-#include "menu/MenuSeams.h"
+#include "menu/MainMenuCarSelectButtons.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"

@@ -9,7 +9,7 @@
 #include "menu/FromCarToLevels.h"
 #include "menu/LevelUnlockStatus.h"
 #include "menu/MenuLevelSelectButtons.h"
-#include "menu/MenuSeams.h"
+#include "menu/MainMenuCarSelectButtons.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
