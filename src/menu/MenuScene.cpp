@@ -14,8 +14,9 @@
 #include "level/AnimationTrigger.h"
 #include "level/LevelScenes.h"
 #include "levelgen/LevelMaterials.h"
+#include "menu/AskCarBuyButtons.h"
 #include "menu/CanvasSwap.h"
-#include "menu/CarStandStandIn.h"
+#include "menu/CarStand.h"
 #include "menu/ControlsInfoSwap.h"
 #include "menu/CreditsBackButton.h"
 #include "menu/ExitButton.h"
@@ -25,6 +26,7 @@
 #include "menu/LoadingMenu.h"
 #include "menu/MainManuAnimator.h"
 #include "menu/MainMenuButtonsLogic.h"
+#include "menu/MainMenuCarSelectButtons.h"
 #include "menu/MenuButtons_Activator.h"
 #include "menu/MenuCredits.h"
 #include "menu/MenuFlyer.h"
@@ -33,6 +35,7 @@
 #include "menu/MenuMusic.h"
 #include "menu/MenuTraffic.h"
 #include "menu/MenuUi.h"
+#include "menu/MenuUiManager.h"
 #include "menu/OnAplicationFocus_Menu.h"
 #include "menu/PlatformManagerObject.h"
 #include "menu/lvlImagesArray.h"
@@ -232,25 +235,6 @@ void BuildPlaza(Transform* world) {
       ->SetLocalRotation(Quaternion::Euler(90, 0, 0));
 }
 
-// Until the turntable comes, the stand is a low disc and the selected car stands on it.
-void BuildCarStand(Transform* world, PlayerPrefsHelper& helper) {
-  GameObject* stand = Node(kCarStandAnchor, world);
-  helper.spawnPoint = stand->transform();
-  GameObject* standIn = Node("StandIn", stand->transform());
-  Drawn("Disc", standIn->transform(), {0, 0.12f, 0}, MeshBuilder::Cylinder(3.0f, 0.24f, 48),
-        LevelMaterial::DarkSteel);
-  Drawn("Disc rim", standIn->transform(), {0, 0.24f, 0}, MeshBuilder::Torus(3.0f, 0.05f, 64, 6),
-        Paint("Stand light", Color(0.4f, 0.8f, 1), 0.6f, Color(0.6f, 1.6f, 2.4f)))
-      ->transform()
-      ->SetLocalRotation(Quaternion::Euler(90, 0, 0));
-  const int selected = std::clamp(helper.SelectedCar(), 0, PlayerPrefsHelper::kCarCount - 1);
-  std::string name = helper.carList[static_cast<size_t>(selected)];
-  name = name.substr(0, name.find("_Menu"));
-  GameObject* car = Node("Car", standIn->transform(), {0, 0.24f, 0});
-  car->transform()->SetLocalRotation(Quaternion::Euler(0, 160, 0));
-  BuildDisplayCar(name, car->transform());
-}
-
 struct Flyers {
   GameObject* plane;
   GameObject* bigPlane;
@@ -347,7 +331,6 @@ void BuildTraffic(Transform* world) {
 
 struct Anchors {
   Transform* mainMenu;
-  Transform* carSelect;
   Transform* levelSelect;
   Transform* startRacing;
   Transform* credits;
@@ -366,7 +349,6 @@ Anchors BuildAnchors() {
   Anchors a{};
   // The car stands right of the centre; the main menu's column takes the left.
   a.mainMenu = Anchor("MainMenuAnchor", root, {-5.2f, 2.1f, -8.4f}, {-1.6f, 1.0f, 0.6f});
-  a.carSelect = Anchor("CarSelectAnchor", root, {-2.6f, 1.45f, -5.6f}, {0.1f, 0.75f, 0.2f});
   // Up over the sea: the strip floats over the sky.
   a.levelSelect = Anchor("LevelSelectAnchor", root, {1.5f, 4.2f, -5.5f}, {8.0f, 7.5f, 40.0f});
   a.startRacing = Anchor("StartRacingAnchor", root, {9.0f, 2.2f, 9.5f}, {80.0f, 1.2f, 13.0f});
@@ -396,6 +378,8 @@ Screen MakeScreen(const std::string& name, GameObject* parent, const char* contr
   s.root = Cover(name, parent);
   s.root->AddComponent<ui::CanvasGroup>();
   s.body = Cover("Body", s.root);
+  // Hidden until its entrance: nothing of it runs before it is seen.
+  s.body->SetActive(false);
   s.focus = s.body->AddComponent<FirstSelectedUI>();
   s.animator = s.root->AddComponent<Animator>();
   s.animator->SetController(FindAnimatorController(controller));
@@ -511,7 +495,8 @@ struct Handlers {
   CanvasSwap* canvasSwap = nullptr;
   CreditsBackButton* creditsBack = nullptr;
   MenuLevelSelectButtons* levelButtons = nullptr;
-  CarStandStandIn* carStand = nullptr;
+  MainMenuCarSelectButtons* carStand = nullptr;
+  AskCarBuyButtons* ask = nullptr;
   ExitButton* exit = nullptr;
   AudioSource* enterSound = nullptr;
   AudioSource* uiSound = nullptr;
@@ -521,6 +506,7 @@ void Relay(GameObject* screenRoot, const Handlers& h) {
   auto* relay = screenRoot->AddComponent<MenuButtons_Activator>();
   relay->levelSelect = h.levelButtons;
   relay->carSelect = h.carStand;
+  relay->ask = h.ask;
   relay->credits = h.creditsBack;
   relay->mainMenu = h.mainMenu;
 }
@@ -587,34 +573,6 @@ Screen BuildMainMenu(GameObject* parent, Handlers& h, GameObject* exitMenu) {
   return s;
 }
 
-Screen BuildCarSelect(GameObject* parent, Handlers& h) {
-  Screen s = MakeScreen("CarSelect", parent, "menu/CarSelect.json");
-  GameObject* bar = Card("Bar", s.body, {0.5f, 0}, {0, 40}, {1500, 190});
-  Write(Element("Label", bar, {0, 1}, {40, -22}, {600, 50}), "Your car", 34,
-        ui::TextAnchor::MiddleLeft, kSoftText, false);
-  std::string name = "Diziveru";
-  if (PlayerPrefsHelper* helper = PlayerPrefsHelper::I.get()) {
-    const int selected = std::clamp(helper->SelectedCar(), 0, PlayerPrefsHelper::kCarCount - 1);
-    name = helper->carList[static_cast<size_t>(selected)];
-    name = name.substr(0, name.find("_Menu"));
-    if (auto def = LoadCarDefinition(name); def.definition) name = def.definition->displayName;
-  }
-  Write(Element("CarName", bar, {0, 1}, {40, -70}, {700, 90}), name, 72, ui::TextAnchor::MiddleLeft,
-        kGold);
-  ui::Button* back = MakeButton("Back", bar, {1, 0.5f}, {-470, 0}, {300, 112}, "Back", kSlate);
-  ui::Button* select =
-      MakeButton("ChooseLevel", bar, {1, 0.5f}, {-40, 0}, {400, 112}, "Choose level", kGreen);
-  BackKeys(back);
-  select->onClick.AddListener([c = Ref<CarStandStandIn>(h.carStand)] {
-    if (c) c->Select();
-  });
-  back->onClick.AddListener([c = Ref<CarStandStandIn>(h.carStand)] {
-    if (c) c->Back();
-  });
-  Focus(s.focus, {select, back});
-  return s;
-}
-
 GameObject* LevelButton(GameObject* content, int index, lvlImagesArray* pictures,
                         std::vector<Ref<GameObject>>& levelList, Handlers& h) {
   const Vector2 size(460, 300);
@@ -671,6 +629,8 @@ GameObject* LevelButton(GameObject* content, int index, lvlImagesArray* pictures
 Screen BuildLevels(GameObject* parent, Handlers& h, PlayerPrefsHelper& helper,
                    lvlImagesArray* pictures, GameObject* fadeToBlack, Camera* camera) {
   Screen s = MakeScreen("Levels", parent, "menu/Levels.json");
+  // On the strip's body: it reads the mixer's levels when the strip opens, to fade from.
+  h.levelButtons = s.body->AddComponent<MenuLevelSelectButtons>();
   Write(Element("Title", s.body, {0.5f, 1}, {0, -60}, {1200, 110}), "Choose a level", 90,
         ui::TextAnchor::MiddleCenter, Color::white());
   // The strip: a full-width view whose content holds the buttons, level 1 in the middle.
@@ -884,7 +844,11 @@ bool BuildMenuScene() {
   BuildRoad(world);
   BuildLighthouse(world);
   BuildPlaza(world);
-  BuildCarStand(world, *helper);
+  // The car stand faces the main menu's camera, the sea behind it: turned half round, since
+  // its car and its viewpoint face its +Z.
+  GameObject* standPlace = Node("Stand", world);
+  standPlace->transform()->SetLocalRotation(Quaternion::Euler(0, 180, 0));
+  const CarStand stand = BuildCarStand(*standPlace);
   BuildTraffic(world);
   const Flyers flyers = BuildFlyers(world);
   const Anchors anchors = BuildAnchors();
@@ -907,7 +871,7 @@ bool BuildMenuScene() {
   view->AddComponent<AudioListener>();
   auto* flights = view->AddComponent<FromCarToLevels>();
   flights->levelSelectAnchor = anchors.levelSelect;
-  flights->carSelectAcnhor = anchors.carSelect;
+  flights->carSelectAcnhor = stand.cameraAnchor;
   flights->mainMenuAnchor = anchors.mainMenu;
   flights->startRacingAnchor = anchors.startRacing;
   flights->creditsAnchor = anchors.credits;
@@ -934,7 +898,8 @@ bool BuildMenuScene() {
   h.mainMenu = logic->AddComponent<MainMenuButtonsLogic>();
   h.canvasSwap = logic->AddComponent<CanvasSwap>();
   h.creditsBack = logic->AddComponent<CreditsBackButton>();
-  h.carStand = logic->AddComponent<CarStandStandIn>();
+  h.carStand = stand.buttons.get();
+  h.ask = stand.ask.get();
   auto* pictures = logic->AddComponent<lvlImagesArray>();
   pictures->LoadPictures();
 
@@ -949,8 +914,6 @@ bool BuildMenuScene() {
   GameObject* exitMenu = nullptr;
   GameObject* mainCanvas = Cover("MainCanvas", canvas);
   GameObject* levelsCanvas = Cover("LevelsCanvas", canvas);
-  // On the strip's canvas: it reads the mixer's levels when the strip opens, to fade from.
-  h.levelButtons = levelsCanvas->AddComponent<MenuLevelSelectButtons>();
   GameObject* creditsRoot = Cover("CreditsCanvas", canvas);
   exitMenu = BuildExitMenu(canvas, h);
   GameObject* startRace = Cover("StartRace", canvas);
@@ -964,14 +927,12 @@ bool BuildMenuScene() {
   fps->SetActive(false);
 
   const Screen mainMenu = BuildMainMenu(mainCanvas, h, exitMenu);
-  const Screen carSelect = BuildCarSelect(mainCanvas, h);
   const Screen levels = BuildLevels(levelsCanvas, h, *helper, pictures, fadeToBlack, camera);
   const Screen credits = BuildCredits(creditsRoot, h);
-  levelsCanvas->SetActive(false);
-  for (const Screen* s : {&mainMenu, &carSelect, &levels, &credits})
+  for (const Screen* s : {&mainMenu, &levels, &credits})
     Relay(s->root, h);
 
-  h.screens->CarSelect = carSelect.root;
+  h.screens->CarSelect = stand.screen;
   h.screens->MainMenu = mainMenu.root;
   h.screens->mainCanvasAnim = mainMenu.animator;
   h.screens->Credits = credits.root;
@@ -979,11 +940,12 @@ bool BuildMenuScene() {
   h.mainMenu->fromCarToLevels = flights;
   h.mainMenu->firstSelectedUI = mainMenu.focus;
   h.mainMenu->mainManuAnimator = h.screens;
-  h.mainMenu->animationTrigger = carSelect.trigger;
+  h.mainMenu->animationTrigger = stand.screenTrigger;
+  h.mainMenu->menuUiManager = stand.manager;
   h.mainMenu->animationTrigger_Credits = mainMenu.trigger;
   h.canvasSwap->mainCanvas = mainCanvas;
   h.canvasSwap->levelsCanvas = levelsCanvas;
-  h.canvasSwap->carSelect = carSelect.root;
+  h.canvasSwap->carSelect = stand.screen;
   h.creditsBack->fromCarToLevels = flights;
   h.creditsBack->mainManuAnimator = h.screens;
   h.creditsBack->enterSound = h.enterSound;
@@ -991,15 +953,15 @@ bool BuildMenuScene() {
   h.levelButtons->sound = startSound;
   h.levelButtons->enterSound = h.enterSound;
   h.levelButtons->canvasSwap = h.canvasSwap;
-  h.levelButtons->triger1 = carSelect.trigger;
+  h.levelButtons->triger1 = stand.screenTrigger;
   h.levelButtons->triger2 = levels.trigger;
-  h.carStand->fromCarToLevels = flights;
-  h.carStand->mainManuAnimator = h.screens;
-  h.carStand->canvasSwap = h.canvasSwap;
-  h.carStand->carScreen = carSelect.trigger;
-  h.carStand->levelsScreen = levels.trigger;
-  h.carStand->enterSound = h.enterSound;
-  for (const Screen* s : {&mainMenu, &carSelect, &credits})
+  // The car screen's way on to the strip and back to the main menu.
+  stand.buttons->fromCarToLevels = flights;
+  stand.buttons->mainManuAnimator = h.screens;
+  stand.buttons->animationTrigger2 = levels.trigger;
+  stand.manager->mainMenu = mainMenu.root;
+  stand.manager->levelSelectUI = levels.root;
+  for (const Screen* s : {&mainMenu, &credits})
     s->focus->ui_Sound = h.uiSound;
 
   // The loading screen and the entrance.

@@ -2,14 +2,14 @@
 // The menu scene "Main": a small 3D world on a coast and the menu's screens over it.
 //
 //   the world       a plaza by a coast road with passing traffic, the sea behind with its
-//                   sound, a lighthouse, hills, trees; the car stand's anchor "CarStand" at
-//                   the origin (the stand-in shows the selected car until the turntable is
-//                   here); the plane, the big plane and the hawk of the entrance
+//                   sound, a lighthouse, hills, trees; the car stand (menu/CarStand.h) at the
+//                   origin under "World/Stand", turned to face the main menu's camera; the
+//                   plane, the big plane and the hawk of the entrance
 //   the camera      "CameraRig" (its intro animation) holding "Main Camera" (the flights,
 //                   FromCarToLevels) and the viewpoints' anchors under "CameraAnchors"
-//   the screens     "Canvas": the loading screen, "MainCanvas" (the main menu, the car stand's
-//                   screen), "LevelsCanvas" (the level strip), the credits, the exit question,
-//                   the race start, the fades
+//   the screens     "Canvas": the loading screen, "MainCanvas" (the main menu),
+//                   "LevelsCanvas" (the level strip), the credits, the exit question, the race
+//                   start, the fades; the car stand's screen has a canvas of its own
 //   the logic       "MenuLogic": LoadingMenu, the handlers, the relay, the music;
 //                   "PlayerPrefsHelper" with the 50 level buttons; the platform manager's
 //                   object (it lives on only when none lives yet)
@@ -22,9 +22,6 @@ class Transform;
 }  // namespace fw
 
 namespace fw::game {
-
-/// The name of the car stand's anchor, where the menu car stands.
-inline constexpr const char* kCarStandAnchor = "CarStand";
 
 /// Builds the menu scene into the scene being loaded.
 bool BuildMenuScene();

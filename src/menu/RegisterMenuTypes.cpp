@@ -1,7 +1,6 @@
 #include "menu/RegisterMenuTypes.h"
 
 #include "menu/CanvasSwap.h"
-#include "menu/CarStandStandIn.h"
 #include "menu/ControlsInfoSwap.h"
 #include "menu/CreditsBackButton.h"
 #include "menu/ExitButton.h"
@@ -43,7 +42,6 @@ void RegisterMenuTypes() {
   RegisterType<lvlImagesArray>();
   RegisterType<MenuLevels>();
   RegisterType<MenuLevelSelectButtons>();
-  RegisterType<CarStandStandIn>();
   RegisterType<MenuFlyer>();
   RegisterType<MenuTraffic>();
   RegisterType<MenuMusic>();

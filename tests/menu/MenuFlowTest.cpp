@@ -62,27 +62,24 @@ TEST(MainMenu, KeysAloneReachTheStripAndComeBack) {
   w.OpenMenuAndEnter();
   w.Key(Key::Enter);  // Play
   w.Seconds(1.2f);
-  EXPECT_LT(MenuWorld::CameraFrom("CarSelectAnchor"), 0.01f);
-  EXPECT_TRUE(MenuWorld::Shown("Canvas/MainCanvas/CarSelect/Body"));
+  EXPECT_LT(MenuWorld::CameraFromStand(), 0.01f);
+  EXPECT_TRUE(MenuWorld::Shown("CarStandCanvas/CarSelect"));
   EXPECT_FALSE(MenuWorld::Shown("Canvas/MainCanvas/MainMenu/Body"));
-  EXPECT_EQ(MenuWorld::Focused(), "ChooseLevel");
+  EXPECT_EQ(MenuWorld::Focused(), "Select");
 
-  w.Key(Key::Space);  // Choose level
+  w.Key(Key::Space);  // Select: on to the strip
   w.Seconds(1.2f);
   EXPECT_LT(MenuWorld::CameraFrom("LevelSelectAnchor"), 0.01f);
   EXPECT_TRUE(MenuWorld::Shown("Canvas/LevelsCanvas/Levels/Body"));
-  EXPECT_FALSE(MenuWorld::Shown("Canvas/MainCanvas"));
   EXPECT_EQ(MenuWorld::Focused(), "Level 1");
 
   w.Key(Key::Escape);  // Back to the stand, to the pose the camera left it from
   w.Seconds(1.2f);
-  EXPECT_LT(MenuWorld::CameraFrom("CarSelectAnchor"), 0.01f);
-  EXPECT_TRUE(MenuWorld::Shown("Canvas/MainCanvas/CarSelect/Body"));
+  EXPECT_LT(MenuWorld::CameraFromStand(), 0.01f);
+  EXPECT_TRUE(MenuWorld::Shown("CarStandCanvas/CarSelect"));
   EXPECT_FALSE(MenuWorld::Shown("Canvas/LevelsCanvas/Levels/Body"));
 
-  w.Key(Key::LeftArrow);
-  EXPECT_EQ(MenuWorld::Focused(), "Back");
-  w.Key(Key::Enter);
+  w.Key(Key::Escape);  // the stand's Back
   w.Seconds(1.2f);
   EXPECT_LT(MenuWorld::CameraFrom("MainMenuAnchor"), 0.01f);
   EXPECT_TRUE(MenuWorld::Shown("Canvas/MainCanvas/MainMenu/Body"));

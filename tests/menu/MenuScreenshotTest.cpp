@@ -120,7 +120,7 @@ TEST_F(MenuScreenshot, EveryScreenOverTheMenuWorld) {
   w.Seconds(1.5f);
   shot = Shoot("car_stand.png");
   CheckWorld(shot);
-  CheckFocus(shot, "Canvas/MainCanvas/CarSelect/Body/Bar/ChooseLevel");
+  CheckFocus(shot, "CarStandCanvas/CarSelect/Select");
 
   w.Key(Key::Enter);
   w.Seconds(2.0f);
@@ -130,8 +130,7 @@ TEST_F(MenuScreenshot, EveryScreenOverTheMenuWorld) {
 
   w.Key(Key::Escape);
   w.Seconds(1.5f);
-  w.Key(Key::LeftArrow);
-  w.Key(Key::Enter);
+  w.Key(Key::Escape);  // the stand's Back
   w.Seconds(1.5f);
   w.Key(Key::DownArrow);
   w.Key(Key::Enter);  // Credits

@@ -104,6 +104,10 @@ class MenuWorld : public GameTestWorld {
     return object && object->activeInHierarchy();
   }
   static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+  /// How far the camera is from the car stand's viewpoint.
+  static float CameraFromStand() {
+    return Distance(flights()->transform()->position(), flights()->carSelectAcnhor->position());
+  }
   /// How far the camera is from an anchor of "CameraAnchors".
   static float CameraFrom(const std::string& anchor) {
     return Distance(flights()->transform()->position(),
