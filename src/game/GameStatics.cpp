@@ -5,11 +5,13 @@
 #include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/StarLogic.h"
 #include "input/CarInputs.h"
 #include "input/FirstSelectedUI.h"
 #include "input/GamepadStatus.h"
 #include "input/RumbleManager.h"
 #include "level/CheckPointManager.h"
+#include "level/RevardCoins.h"
 #include "levelgen/LevelMaterials.h"
 #include "menu/RegisterMenuTypes.h"
 #include "soundgen/SoundBank.h"
@@ -39,6 +41,8 @@ void ResetGameStatics() {
   RumbleManager::ResetStatics();
   ResetLevelMaterials();
   ResetMenuStatics();
+  RevardCoins::ResetStatics();
+  StarLogic::ResetStatics();
 }
 
 }  // namespace fw::game
