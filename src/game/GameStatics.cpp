@@ -7,6 +7,7 @@
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "input/CarInputs.h"
 #include "input/FirstSelectedUI.h"
+#include "input/GamepadStatus.h"
 #include "input/RumbleManager.h"
 #include "level/CheckPointManager.h"
 #include "levelgen/LevelMaterials.h"
@@ -33,6 +34,7 @@ void ResetGameStatics() {
   CarInputs::ResetStatics();
   AdManager::ResetStatics();
   FirstSelectedUI::ResetStatics();
+  GamepadStatus::ResetStatics();
   RumbleManager::ResetStatics();
   ResetLevelMaterials();
 }

@@ -9,6 +9,7 @@
 #include "camera/FovVsSpeed.h"
 #include "camera/SmoothFollow.h"
 #include "input/FirstSelectedUI.h"
+#include "input/GamepadStatus.h"
 #include "level/AnimationTrigger.h"
 #include "level/CarExplosionManager.h"
 #include "level/CoinCanvasText.h"
@@ -183,6 +184,21 @@ void BuildPause(ObjectsManager& manager, const LevelInterface& ui) {
   Bind(ui.closeTraining, menu, "ExitControls");
 }
 
+// The device prompts and the gamepad's connection messages; pulling the pad out during play
+// presses the pause button.
+void BuildGamepadStatus(const LevelInterface& ui) {
+  GameObject* object = GameObject::Create("GamepadStatus");
+  object->SetActive(false);  // wired before it looks at the devices
+  auto* status = object->AddComponent<GamepadStatus>();
+  status->button = ui.pause->GetComponent<ui::Button>();
+  status->message = ui.gamepadMessage->GetComponentInChildren<ui::Text>(true);
+  status->messageAni = ui.gamepadMessage->GetComponent<Animator>();
+  status->flipText = ui.flipText->gameObject();
+  status->gamepadButtonsList = {ui.padPauseHint};
+  status->pc_ButtonsList = {ui.keyPauseHint};
+  object->SetActive(true);
+}
+
 void PublishInterface(ObjectsManager& manager, const LevelInterface& ui) {
   manager.controlsUI = ui.controls;
   manager.winUI = ui.win;
@@ -226,6 +242,7 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
   base.ui = ui;
   PublishInterface(manager, ui);
   BuildPause(manager, ui);
+  BuildGamepadStatus(ui);
   BuildSoundSlots(BuildMusic(settings));
   RegisterSplashTemplates();
   manager.waterParticle = Resources::Load(kWaterSplashPath);

@@ -43,6 +43,7 @@ constexpr const char* kPanelAnimation = "ui/Panel.json";
 constexpr const char* kTrainingAnimation = "ui/TrainingPanel.json";
 constexpr const char* kFadeOutAnimation = "ui/FadeOut.json";
 constexpr const char* kFadeInAnimation = "ui/FadeIn.json";
+constexpr const char* kGamepadMessageAnimation = "ui/GamepadMessage.json";
 
 // An element under `parent` laid out by anchors: anchored at `anchor` (a point of the parent,
 // 0..1), its pivot there too, moved by `position` and sized `size` (reference units).
@@ -187,8 +188,14 @@ void BuildPauseMenu(LevelInterface& ui) {
       MakeButton("CheckPoint", menu.card, top, {0, -494}, size, "Checkpoint", kBlue);
   ui.controlsButton = MakeButton("Controls", menu.card, top, {0, -626}, size, "Controls", kSlate);
   ui.menuPause = MakeButton("MainMenu", menu.card, top, {0, -758}, size, "Main menu", kRed);
-  Write(Element("Hint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}), "Esc, P or Start to resume",
-        30, ui::TextAnchor::MiddleCenter, kSoftText, false);
+  // What resumes, for the device in use (GamepadStatus shows one of the two).
+  ui.keyPauseHint = Write(Element("Hint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}),
+                          "Esc or P to resume", 30, ui::TextAnchor::MiddleCenter, kSoftText, false)
+                        ->gameObject();
+  ui.padPauseHint = Write(Element("PadHint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}),
+                          "Start to resume", 30, ui::TextAnchor::MiddleCenter, kSoftText, false)
+                        ->gameObject();
+  ui.padPauseHint->SetActive(false);
   // The same keys that paused the game resume it.
   ui.resume->AddComponent<TrackButtonsGamepad>()->buttonGet = GamepadKeys::Start;
   FocusFirst(menu.panel,
@@ -347,6 +354,14 @@ LevelInterface BuildLevelInterface(int number, const std::string& name) {
   BuildResultsPanels(ui, number, name);
   BuildPauseMenu(ui);
   BuildTraining(ui);
+  // The gamepad's connection message, over the pause menu it comes with.
+  ui.gamepadMessage = Element("GamepadMessage", ui.canvas, {0.5f, 1}, {0, -62}, {760, 96});
+  ui.gamepadMessage->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 0.5f});
+  Fill(ui.gamepadMessage, Color(0.04f, 0.05f, 0.1f, 0.88f), "RoundedRect")->raycastTarget = false;
+  Write(Cover("Text", ui.gamepadMessage), "", 46);
+  ui.gamepadMessage->AddComponent<ui::CanvasGroup>();
+  Animate(ui.gamepadMessage, kGamepadMessageAnimation);
+  ui.gamepadMessage->SetActive(false);
   ui.fps = Placeholder("FPS", ui.canvas);
   ui.fadeIn = MakeFade("FadeIn", ui.canvas, kFadeInAnimation);
   ui.fadeOut = MakeFade("FadeOut", ui.canvas, kFadeOutAnimation);

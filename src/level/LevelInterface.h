@@ -68,6 +68,11 @@ struct LevelInterface {
   GameObject* skipAd = nullptr;     ///< its advertisement offer
   // The tutorial.
   GameObject* closeTraining = nullptr;
+  // The device prompts (GamepadStatus): the gamepad's connection message, and the pause
+  // menu's hint for the pad and for the keys.
+  GameObject* gamepadMessage = nullptr;
+  GameObject* padPauseHint = nullptr;
+  GameObject* keyPauseHint = nullptr;
 };
 
 /// Builds the interface of level `number` (its label shows `name` when given).
