@@ -13,12 +13,14 @@
 #include "level/AnimationTrigger.h"
 #include "level/CarExplosionManager.h"
 #include "level/CoinCanvasText.h"
+#include "level/Coins.h"
 #include "level/ExitTraining.h"
 #include "level/InGameMenuButtonsLogic.h"
 #include "level/InGamePause.h"
 #include "level/LevelFile.h"
 #include "level/LevelInterface.h"
 #include "level/ObjectsManager.h"
+#include "level/RevardCoins.h"
 #include "level/SlowMotion.h"
 #include "level/Splash.h"
 #include "platform/anim/Animator.h"
@@ -215,6 +217,9 @@ void PublishInterface(ObjectsManager& manager, const LevelInterface& ui) {
   manager.flipText = ui.flipText;
   manager.GameText = ui.distance;
   manager.coinCanvasText = ui.coins;
+  manager.flipAnimator = ui.flipAnimator;
+  ui.winReward->coinCanvasText = ui.coins;
+  ui.loseReward->coinCanvasText = ui.coins;
 }
 
 }  // namespace
@@ -245,6 +250,7 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
   BuildGamepadStatus(ui);
   BuildSoundSlots(BuildMusic(settings));
   RegisterSplashTemplates();
+  RegisterCoinTemplates();
   manager.waterParticle = Resources::Load(kWaterSplashPath);
   return base;
 }

@@ -8,6 +8,7 @@
 #include "menu/ChangeToSelectedCar.h"
 #include "menu/CheckIfUnlocked.h"
 #include "menu/DisableButton.h"
+#include "menu/GoldCheck.h"
 #include "menu/MainMenuCarSelectButtons.h"
 #include "menu/MenuCarSpawner.h"
 #include "menu/MenuUiManager.h"
@@ -30,6 +31,7 @@ void RegisterCarStandTypes() {
   RegisterType<MenuCarSpawner>();
   RegisterType<Turntable>();
   RegisterType<CarBrowseMove>();
+  RegisterType<GoldCheck>();
   // The menu shows its cars with Resources::Load("MENU/" + name + "_Menu").
   RegisterMenuCarTemplates();
 }
