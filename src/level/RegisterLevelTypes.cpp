@@ -3,6 +3,8 @@
 #include "level/AnimationTrigger.h"
 #include "level/CanvasGameController.h"
 #include "level/CarExplosionManager.h"
+#include "level/PlayerExplosionRaycast.h"
+#include "level/Sparcles.h"
 #include "level/CheckPointManager.h"
 #include "level/CoinCanvasText.h"
 #include "level/DeadWater.h"
@@ -34,6 +36,8 @@ void RegisterLevelTypes() {
   RegisterType<AnimationTrigger>();
   RegisterType<CanvasGameController>();
   RegisterType<CarExplosionManager>();
+  RegisterType<PlayerExplosionRaycast>();
+  RegisterType<Sparcles>();
   RegisterType<CheckPointManager>();
   RegisterType<CoinCanvasText>();
   RegisterType<DeadWater>();
