@@ -4,7 +4,7 @@
 //   <Name>            tag "Player", layer Car: the body's rigid body and box colliders,
 //                     CarController, GravityCustom, MaxVelocity, DriftSystem, Car_Initialization,
 //                     VehicleBalence, RecoverCar (switched off), Sparcles (the body's
-//                     contacts), PlayerExplosionRaycast (the roof's)
+//                     contacts), PlayerExplosionRaycast (the roof's, switched off)
 //     roof            a thin box collider on the cabin top (tag "Player"); the roof ray starts
 //                     at the body's origin and looks up through it
 //     Pitch           local Euler (0, 90, 0): its world Euler z is the car's pitch

@@ -63,11 +63,12 @@ bool CarExplosionManager::SpawnWreck() {
   Transform* car = player->transform();
   CarBody = Instantiate(wreck, car->position(), car->rotation());
   if (!CarBody || !rb) return static_cast<bool>(CarBody);
-  // The pieces carry on as the car was going before the blast throws them apart.
+  // The pieces carry on the way the car was going, the blast having taken most of its way
+  // off them: they tumble on from the fireball rather than leave it behind.
   const Vector3 spin = rb->angularVelocity();
   for (Rigidbody* piece : CarBody->GetComponentsInChildren<Rigidbody>()) {
-    piece->SetVelocity(rb->GetPointVelocity(piece->transform()->position()));
-    piece->SetAngularVelocity(spin);
+    piece->SetVelocity(rb->GetPointVelocity(piece->transform()->position()) * kKeptMotion);
+    piece->SetAngularVelocity(spin * kKeptMotion);
   }
   return true;
 }

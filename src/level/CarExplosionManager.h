@@ -29,6 +29,8 @@ class CarExplosionManager : public Behaviour {
   /// Game time before the deep slow motion, and the real time it lasts before the panel.
   static constexpr float kSlowMotionAfter = 0.3f;
   static constexpr float kPanelAfter = 1.5f;
+  /// How much of the car's motion its wreck's pieces keep.
+  static constexpr float kKeptMotion = 0.4f;
 
   Ref<GameObject> player;
   Ref<Rigidbody> rb;

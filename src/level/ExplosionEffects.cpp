@@ -54,9 +54,9 @@ GameObject* MakeBlast(std::string_view name, float size, Scene into) {
   // The fireball: the preset's burst, bigger and fuller.
   {
     ParticleSettings& s = Emitter(root, "Fireball", ParticlePreset::Explosion)->settings();
-    s.startSize = {1.4f * size, 3.0f * size};
+    s.startSize = {1.8f * size, 3.8f * size};
     s.startSpeed = {2.0f * size, 9.0f * size};
-    s.radius = 0.9f * size;
+    s.radius = 1.1f * size;
     s.bursts = {{0.0f, {55.0f, 70.0f}, 1, 0.01f}, {0.08f, {15.0f, 20.0f}, 1, 0.01f}};
     s.maxParticles = 120;
   }

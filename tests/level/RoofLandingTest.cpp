@@ -1,6 +1,6 @@
 // A roof landing ends the run: the starter car, driven off a ledge at full throttle and tilted
-// nose-down through the jump, comes down on its roof and is destroyed (its roof on the road),
-// and the game-over panel shows 0.3 s of game time and 1.5 s of real time after that.
+// nose-down through the jump, comes down on its roof; half a second later it is destroyed, and
+// the game-over panel shows 0.3 s of game time and 1.5 s of real time after that.
 #include <gtest/gtest.h>
 
 #include "LevelWorld.h"
