@@ -6,7 +6,11 @@
 #include "level/PlayerExplosionRaycast.h"
 #include "level/Sparcles.h"
 #include "level/CheckPointManager.h"
+#include "level/CheckPointTextActivator.h"
+#include "level/CheckPointTrigger.h"
+#include "level/CheckpointActivator.h"
 #include "level/CoinCanvasText.h"
+#include "level/DeactivateCheck.h"
 #include "level/DeadWater.h"
 #include "level/EpicFinish.h"
 #include "level/EventZone.h"
@@ -39,7 +43,11 @@ void RegisterLevelTypes() {
   RegisterType<PlayerExplosionRaycast>();
   RegisterType<Sparcles>();
   RegisterType<CheckPointManager>();
+  RegisterType<CheckPointTextActivator>();
+  RegisterType<CheckPointTrigger>();
+  RegisterType<CheckpointActivator>();
   RegisterType<CoinCanvasText>();
+  RegisterType<DeactivateCheck>();
   RegisterType<DeadWater>();
   RegisterType<EpicFinish>();
   RegisterType<EventZone>();
