@@ -44,10 +44,7 @@ void Sparcles::OnCollisionEnter(const Collision& collision) {
       if (audio) audio->Play();
     }
   }
-  if (FlipBonus* flip = level->flipBonus.get()) {
-    flip->landingFail = true;
-    flip->isOnRoof = true;
-  }
+  if (FlipBonus* flip = level->flipBonus.get()) flip->isOnRoof = true;
   if (RumbleManager* rumble = RumbleManager::I.get()) rumble->isCarBodyFall_active = true;
 }
 
@@ -55,10 +52,7 @@ void Sparcles::OnCollisionExit(const Collision& collision) {
   const Collider* other = collision.collider();
   if (!other || Ignored(*other)) return;
   LevelState* level = LevelState::I.get();
-  if (FlipBonus* flip = level ? level->flipBonus.get() : nullptr) {
-    flip->landingFail = false;
-    flip->isOnRoof = false;
-  }
+  if (FlipBonus* flip = level ? level->flipBonus.get() : nullptr) flip->isOnRoof = false;
 }
 
 void Sparcles::Reflect(TypeBuilder<Sparcles>& t) {

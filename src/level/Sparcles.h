@@ -1,9 +1,10 @@
 #pragma once
 // The car body's contact with the world: where the body (not a wheel) strikes something, the
-// level's spark object flies sparks off the spot with its sound, the landing counts as failed
-// for the flip pay, and the flip tracker learns that the body is down on something
-// (FlipBonus::isOnRoof) until the contact ends. A car lying on its roof in a trap is down by
-// this, as a car on its wheels is by its grounding, so the trap's countdown runs for it too.
+// level's spark object flies sparks off the spot with its sound, and the flip tracker learns
+// that the body is down on something (FlipBonus::isOnRoof) until the contact ends: a jump
+// whose body strikes before its wheels has its flips dropped. A car lying on its roof in a
+// trap is down by this, as a car on its wheels is by its grounding, so the trap's countdown
+// runs for it too.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
