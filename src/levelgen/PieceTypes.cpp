@@ -60,6 +60,7 @@ void RegisterPieceTypes() {
   AddPieceType("pontoon", MakePontoonPiece);
   AddPieceType("jumppad", MakeJumpPadPiece);
   AddPieceType("props", MakePropsPiece);
+  AddPieceType("barrel", MakeBarrelPiece);
 }
 
 }  // namespace fw::game

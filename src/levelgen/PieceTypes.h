@@ -40,5 +40,7 @@ std::unique_ptr<Piece> MakeBridgePiece(PieceParams& params);
 std::unique_ptr<Piece> MakePontoonPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeJumpPadPiece(PieceParams& params);
 std::unique_ptr<Piece> MakePropsPiece(PieceParams& params);
+// Explosives.
+std::unique_ptr<Piece> MakeBarrelPiece(PieceParams& params);
 
 }  // namespace fw::game
