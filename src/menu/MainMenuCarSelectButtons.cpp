@@ -29,7 +29,8 @@ void Call(const Ref<Behaviour>& target, const char* operation) {
 // Sets a switch of the menu world's components by its field's name.
 void SetFlag(const Ref<Behaviour>& target, const char* field) {
   if (!target) return;
-  const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(*target.get())));
+  Behaviour& component = *target.get();
+  const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(component)));
   const FieldInfo* info = type ? type->FindField(field) : nullptr;
   if (info) info->Set(type->InstanceOf(target.get()), true);
 }
