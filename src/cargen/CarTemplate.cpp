@@ -195,10 +195,7 @@ GameObject* BuildCarTemplate(const CarDefinition& d, Scene into) {
   // The body's contacts: sparks and a spoiled landing where it strikes something, and the
   // end of the run where its roof comes down.
   root->AddComponent<Sparcles>();
-  // The roof contact waits, switched off: the recorded solutions (level 1's first jump among
-  // them) come down on a corner of the roof and roll back onto their wheels, which the roof
-  // countdown allows and the contact would not. Switch it on with solutions made under it.
-  root->AddComponent<PlayerExplosionRaycast>()->SetEnabled(false);
+  root->AddComponent<PlayerExplosionRaycast>();
 
   GameObject* pitch = Child(root, "Pitch");
   pitch->transform()->SetLocalEulerAngles({0, 90, 0});

@@ -43,7 +43,7 @@ TEST(SolveTool, ARunInsideItEndsAsTheGameBinaryReplaysIt) {
     const char* presses;
     const char* outcome;
   } const cases[] = {
-      {"w 12-3000", "win"},
+      {"w 20-3000", "win"},
       {"w 12-240", "none"},
       {"w 12-3000, a 150-190, d 300-330", ""},
   };

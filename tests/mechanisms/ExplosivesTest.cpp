@@ -105,6 +105,9 @@ TEST(BoostBarrel, ThrowsTheCarTowardsItsTargetWithTheCapLifted) {
   Ready(w, BarrelLevel(R"("throwX": 20, "throwY": 12, "powerUp": 400)"));
   GameObject* boost = GameObject::Find("barrels boost");
   ASSERT_TRUE(boost);
+  // The reload is the point here: the thrown car may come down on its roof, and its death's
+  // slow motion would stretch the five seconds.
+  w.level()->player->GetComponent<PlayerExplosionRaycast>()->SetEnabled(false);
   Throw(w, {30, 0.9f, 0}, {20, 0, 0});
   w.RunUntil([&] { return !boost->activeSelf(); }, 2.0f);
   ASSERT_FALSE(boost->activeSelf()) << "the barrels blew up and are gone";
@@ -144,6 +147,9 @@ TEST(BoostBarrel, ReloadedBarrelsStandAgainFiveSecondsLater) {
   Ready(w, BarrelLevel(R"("reload": true, "shakeLow": true)"));
   GameObject* boost = GameObject::Find("barrels boost");
   ASSERT_TRUE(boost);
+  // The reload is the point here: the thrown car may come down on its roof, and its death's
+  // slow motion would stretch the five seconds.
+  w.level()->player->GetComponent<PlayerExplosionRaycast>()->SetEnabled(false);
   Throw(w, {30, 0.9f, 0}, {20, 0, 0});
   w.RunUntil([&] { return !boost->activeSelf(); }, 2.0f);
   ASSERT_FALSE(boost->activeSelf());
