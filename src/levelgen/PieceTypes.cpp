@@ -57,6 +57,8 @@ void RegisterPieceTypes() {
   AddPieceType("pontoon", MakePontoonPiece);
   AddPieceType("jumppad", MakeJumpPadPiece);
   AddPieceType("props", MakePropsPiece);
+  AddPieceType("traffic", MakeTrafficPiece);
+  AddPieceType("police", MakePolicePiece);
 }
 
 }  // namespace fw::game
