@@ -87,15 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "from 4 to 20, found the number 2 (line 1, column 130)"},
         BadLevel{"NotAChoice", WithStart(R"({"type": "finish", "id": "f", "variant": "epic"})"),
                  "levels/07.json: piece 2 \"f\" (finish): parameter \"variant\": expected one of "
-                 "\"normal\", \"challenge\", \"pull\", \"cinematic\", found the string \"epic\" "
-                 "(line 1, column 133)"},
+                 "\"normal\", \"challenge\", \"pull\", \"cinematic\", found the string \"epic\" (line 1, column 133)"},
         BadLevel{"UnknownParameter", WithStart(R"({"type": "road", "id": "r", "lenght": 5})"),
-                 "levels/07.json: piece 2 \"r\" (road): unknown parameter \"lenght\" (line 1, "
-                 "column 130)"},
+                 "levels/07.json: piece 2 \"r\" (road): unknown parameter \"lenght\" (line 1, column 130)"},
         BadLevel{"ParameterOfAnotherVariant",
                  WithStart(R"({"type": "finish", "id": "f", "pullTo": 5})"),
-                 "levels/07.json: piece 2 \"f\" (finish): unknown parameter \"pullTo\" (line 1, "
-                 "column 132)"},
+                 "levels/07.json: piece 2 \"f\" (finish): unknown parameter \"pullTo\" (line 1, column 132)"},
         BadLevel{"TooSteep",
                  WithStart(R"({"type": "ramp", "id": "wall", "length": 2, "height": 5})"),
                  "levels/07.json: piece 2 \"wall\" (ramp): parameter \"height\": too steep for its "
@@ -116,17 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"TwoStarts", WithStart(R"({"type": "start", "id": "again"})"),
                  "levels/07.json: piece 2 \"again\" (start): a level has one start, and piece 1 "
                  "is one (line 1, column 92)"},
-        BadLevel{
-            "NotAnObject", WithStart(R"(42)"),
-            "levels/07.json: piece 2: expected an object, found the number 42 (line 1, column 92)"},
+        BadLevel{"NotAnObject", WithStart(R"(42)"),
+                 "levels/07.json: piece 2: expected an object, found the number 42 (line 1, column 92)"},
         BadLevel{"BadSky", Level(std::string(kStart), R"({"sky": "noon"})"),
                  "levels/07.json: settings: sky: expected one of \"day\", \"sunset\", "
                  "\"dusk\", \"night\", found the string \"noon\" (line 1, column 35)"},
         BadLevel{"CheckpointOffTheTrack",
                  Level(std::string(kStart) + R"(, {"type": "road", "id": "r", "length": 10})",
                        R"({"checkpoints": [300]})"),
-                 "levels/07.json: settings: checkpoint 1 at x 300 is not over the track (line 1, "
-                 "column 44)"},
+                 "levels/07.json: settings: checkpoint 1 at x 300 is not over the track (line 1, column 44)"},
         BadLevel{"UnknownKey", R"({"format": 1, "pieces": [], "extra": true})",
                  "levels/07.json: unknown key \"extra\" (line 1, column 38)"},
         BadLevel{"NotJson", R"({"format": 1, "pieces": [)",
