@@ -54,9 +54,9 @@ namespace {
 // lane behind it, clear of a car in the middle (cars are under 2 m wide).
 constexpr float kOwnLane = 0.0f;
 constexpr float kFarLane = 2.6f;
-constexpr float kCarMass = 600.0f;
-// A crashed road car's shell is thrown on at about 6 m/s: 50 × this, over its mass.
-constexpr int kThrow = 70;
+constexpr float kCarMass = 300.0f;
+// A crashed road car's shell is thrown on at about 10 m/s: 50 × this, over its mass.
+constexpr int kThrow = 60;
 
 // ---------------------------------------------------------------------------------------------
 // The cars' looks.
@@ -330,6 +330,8 @@ class TrafficPiece : public SurfacePiece {
     const bool forward = speed > 0.0f;
     flow->start = {forward ? x0 : x1, start.y, z};
     flow->end = {forward ? x1 : x0, start.y, z};
+    // Nothing comes out of the tunnel onto the car.
+    flow->clearance = 14.0f;
     const float along = x1 - x0;
     const float spacing = along / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {

@@ -5,6 +5,7 @@
 #include "mechanisms/SimpleMove.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
+#include "world/LevelState.h"
 
 namespace fw::game {
 
@@ -20,10 +21,17 @@ void TrafficLane::Update() {
     if (stopAtEnd) {
       t->SetPosition(t->position() - along * (past - 1.0f));
       car->letsMove = false;
+    } else if (PlayerNearStart()) {
+      t->SetPosition(t->position() - along * (past - 1.0f));
     } else {
       t->SetPosition(t->position() - along * std::floor(past));
     }
   }
+}
+
+bool TrafficLane::PlayerNearStart() const {
+  if (clearance <= 0.0f || !LevelState::I || !LevelState::I->playerTransform) return false;
+  return (LevelState::I->playerTransform->position() - start).magnitude() < clearance;
 }
 
 void TrafficLane::Reflect(TypeBuilder<TrafficLane>& t) {
@@ -31,6 +39,7 @@ void TrafficLane::Reflect(TypeBuilder<TrafficLane>& t) {
   t.Field("start", &TrafficLane::start);
   t.Field("end", &TrafficLane::end);
   t.Field("stopAtEnd", &TrafficLane::stopAtEnd);
+  t.Field("clearance", &TrafficLane::clearance);
 }
 
 }  // namespace fw::game

@@ -3,8 +3,9 @@
 // lane keeps them on their stretch of road. A car that has gone past `end` comes round to the
 // same place after `start` (out of the tunnel at the lane's far end, back out of the one at
 // its start), so the traffic flows for as long as the level runs; with `stopAtEnd` it stops
-// there instead and stands (a police car that drives up and waits). A crashed car is left to
-// its wreck.
+// there instead and stands (a police car that drives up and waits). A car never comes round
+// onto the player's car: while the player is within `clearance` metres of the start, the car
+// waits at the end, out of sight. A crashed car is left to its wreck.
 
 #include <vector>
 
@@ -27,10 +28,14 @@ class TrafficLane : public Behaviour {
   Vector3 start;  ///< where the lane begins (world)
   Vector3 end;    ///< where it ends; the cars drive from start towards end
   bool stopAtEnd = false;
+  float clearance = 0.0f;
 
   void Update() override;
 
   static void Reflect(TypeBuilder<TrafficLane>& t);
+
+ private:
+  bool PlayerNearStart() const;
 };
 
 }  // namespace fw::game

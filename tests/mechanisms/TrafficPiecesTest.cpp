@@ -63,6 +63,44 @@ TEST(TrafficPieces, TheTrafficRoadsCarsDriveTheirLanesAndComeRound) {
   }
 }
 
+TEST(TrafficPieces, NoCarComesOutOfTheTunnelOntoTheCar) {
+  LevelWorld w;
+  LoadTraffic(w, R"({"type": "traffic", "id": "town", "cars": 4, "speed": 10, "farCars": 0,
+      "phase": 0.5})");
+  std::vector<Ref<SimpleMove>> own;
+  for (SimpleMove* car : LaneCars("town lane"))
+    own.push_back(car);
+  ASSERT_EQ(own.size(), 4u);
+  // The car stands in the entry tunnel, where the lane's cars come round; the nearest starts
+  // 12 m ahead of it and drives away.
+  w.PlaceCar({22, 0.8f, 0});
+  float nearest = 1e9f;
+  w.RunUntil(
+      [&] {
+        for (const Ref<SimpleMove>& car : own) {
+          if (!car) continue;
+          const float d = car->transform()->position().x - w.body()->position().x;
+          nearest = std::min(nearest, std::abs(d));
+        }
+        return false;
+      },
+      20.0f);
+  EXPECT_GT(nearest, 8.0f) << "they wait in the far tunnel while the car is there";
+  for (const Ref<SimpleMove>& car : own) {
+    ASSERT_TRUE(car);
+    EXPECT_FALSE(car->exploded);
+  }
+  // Once it has gone on, they come round again.
+  w.PlaceCar({-15, 0.8f, 0});
+  w.Seconds(2.0f);
+  int inTheStreet = 0;
+  for (const Ref<SimpleMove>& car : own) {
+    const float x = car->transform()->position().x;
+    if (x > 30.0f && x < 90.0f) ++inTheStreet;
+  }
+  EXPECT_GE(inTheStreet, 1);
+}
+
 TEST(TrafficPieces, TheCarInTheWayCrashesWhenRunIntoAndTheFarLanePassesBy) {
   LevelWorld w;
   LoadTraffic(w, R"({"type": "traffic", "id": "town", "cars": 1, "farCars": 2})");
