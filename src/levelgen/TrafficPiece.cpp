@@ -37,7 +37,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector2.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
@@ -120,7 +122,7 @@ MeshData CarMesh(Style style, bool crushed) {
   const float front = s.length * 0.5f, rear = -s.length * 0.5f;
   // A wreck sits on the road on its rims, its roof pushed in.
   const float floor = crushed ? 0.12f : s.floor;
-  const float body = crushed ? s.body * 0.8f : s.body;
+  const float body = crushed ? s.body * 0.65f : s.body;
   const float belt = floor + body;
   const float nose = body * 0.3f;
   const float low = body - nose;
@@ -139,7 +141,7 @@ MeshData CarMesh(Style style, bool crushed) {
                kPaint,
                Quaternion::Euler(0, 90, 0)});
   // The glasshouse under a painted roof; a van's is painted behind its front windows.
-  const float cabinHeight = crushed ? s.cabinHeight * 0.35f : s.cabinHeight;
+  const float cabinHeight = crushed ? s.cabinHeight * 0.25f : s.cabinHeight;
   const float cw = s.width - 0.2f;
   if (s.boxy) {
     const float glass = 1.1f;
@@ -276,6 +278,27 @@ BoxCollider* CarBox(GameObject* object, const Shape& s, float top, float bottom)
   box->SetSize({s.width, top - bottom, s.length + 0.3f});
   box->SetCenter({0, (top + bottom) * 0.5f, 0});
   return box;
+}
+
+// A solid hump along z, `length` long at its top and `height` high, ramping down to the road
+// over a metre beyond each end; `y` is the road's height in the object's frame.
+std::shared_ptr<const TriangleMesh> Hump(float width, float length, float height, float y) {
+  auto mesh = std::make_shared<TriangleMesh>();
+  const float a = length * 0.5f + 0.9f, b = length * 0.5f - 0.8f, w = width * 0.5f;
+  const Vector2 profile[4] = {{-a, 0}, {-b, height}, {b, height}, {a, 0}};
+  for (float x : {-w, w}) {
+    for (const Vector2& p : profile)
+      mesh->vertices.push_back({x, y + p.y, p.x});
+  }
+  auto quad = [&](uint32_t i, uint32_t j, uint32_t k, uint32_t l) {
+    mesh->indices.insert(mesh->indices.end(), {i, j, k, i, k, l});
+  };
+  for (uint32_t i = 0; i < 3; ++i)
+    quad(i, i + 1, i + 5, i + 4);  // the top: up, along, down
+  quad(0, 4, 7, 3);                // the underside
+  quad(0, 1, 2, 3);                // its two sides
+  quad(4, 7, 6, 5);
+  return mesh;
 }
 
 // A burst of fire where a car crashes, shown with the wreck.
@@ -527,15 +550,14 @@ class PolicePiece : public Piece {
     red->SetActive(false);
     model->AddComponent<Animator>()->SetController(FlashController());
 
-    // The crushed car, its solid flat under where the roof was; the ray that feels something
-    // landing on it goes up from the roof.
+    // The crushed car, its solid a low hump with sloping ends that a car drives over from
+    // either side (a flat box as high as the wreck would stop a car that meets it standing);
+    // the ray that feels something landing on it goes up from the roof.
     GameObject* crushed = Child(id + " crushed", ct, {0, roof + 0.05f, 0});
     crushed->SetLayer(GameLayers::kProps);
     crushed->SetTag("traffic");
-    auto* flat = crushed->AddComponent<BoxCollider>();
-    const float flatTop = 0.12f + s.body * 0.8f + s.cabinHeight * 0.35f;
-    flat->SetSize({s.width, flatTop - 0.05f, s.length + 0.3f});
-    flat->SetCenter({0, (flatTop + 0.05f) * 0.5f - (roof + 0.05f), 0});
+    auto* flat = crushed->AddComponent<MeshCollider>();
+    flat->SetMesh(Hump(s.width, s.length, 0.55f, -(roof + 0.05f)));
     flat->SetEnabled(false);
     GameObject* wreck = Child(id + " wreck", ct, Vector3::zero());
     DrawCar(wreck, Style::Police, CarMaterials(id + " wreck", Style::Police, white, false), true);
