@@ -23,7 +23,7 @@ namespace fw::game {
 // which only main() sets and every parse starts afresh.
 void ResetGameStatics() {
   LevelState::ResetStatics();
-  CheckPointManager::ResetState();
+  CheckPointManager::ResetStatics();
   SoundManager::ResetStatics();
   SoundBank::ResetStatics();
   PlatformManager::ResetStatics();

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "level/CheckPointManager.h"
 #include "platform/app/ResultJson.h"
 #include "platform/core/Time.h"
 #include "world/LevelState.h"
@@ -21,6 +22,12 @@ const ReportField kLevelFields[] = {
     // The level is paused (the pause menu, or the window lost the focus).
     {"paused",
      []() -> ReportValue { return Level() ? ReportValue(Level()->paused) : ReportValue(); }},
+    // The checkpoint the next restart from a checkpoint begins at (0: the level's start).
+    {"checkpoint",
+     []() -> ReportValue {
+       return Level() ? ReportValue(static_cast<int64_t>(CheckPointManager::checkPointNumber))
+                      : ReportValue();
+     }},
 };
 
 }  // namespace

@@ -20,6 +20,10 @@ class CheckPointManager : public Behaviour {
     goldCount = 0;
     isStarPickedUp = false;
   }
+  /// The same clearing, by the name the menus use: a full restart, the menu, the next level.
+  static void CleanUp_Checkpoints() { ResetState(); }
+  /// Puts the statics back to their start values (ResetGameStatics, for test worlds).
+  static void ResetStatics() { ResetState(); }
 };
 
 }  // namespace fw::game

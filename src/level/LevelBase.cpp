@@ -223,6 +223,7 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
 
   BuildCameraRig(manager, base);
   const LevelInterface ui = BuildLevelInterface(number, settings.name);
+  base.ui = ui;
   PublishInterface(manager, ui);
   BuildPause(manager, ui);
   BuildSoundSlots(BuildMusic(settings));
@@ -245,6 +246,18 @@ void PlaceCamera(LevelBase& base, Vector3 start) {
   Transform* holder = base.manager->cameraHolder.get();
   holder->SetPosition(start + kCameraFromCar);
   holder->LookAt(start + Vector3(0.0f, 1.0f, 0.0f));
+}
+
+void AddCheckpointLayouts(LevelBase& base) {
+  LevelInterface& ui = base.ui;
+  if (ui.checkPointWin.checkPoint) return;
+  BuildCheckpointLayouts(ui);
+  InGameMenuButtonsLogic* menu = base.manager->inGamePause->gameMenu.get();
+  for (const LevelInterface::CheckpointRow& row : {ui.checkPointWin, ui.checkPointLose}) {
+    Bind(row.checkPoint, menu, "CheckPoint_WinLose");
+    Bind(row.restartSmall, menu, "Restart_WinLose");
+    Bind(row.menuSmall, menu, "Menu_WinLose");
+  }
 }
 
 void StartLevelBase(LevelBase& base) {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "level/LevelInterface.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
@@ -27,6 +28,7 @@ struct LevelBase {
   GameObject* finishCamera = nullptr;
   /// Parent of the spawn poses, turned so that a car facing its own +z faces the level's +x.
   Transform* spawns = nullptr;
+  LevelInterface ui;
 };
 
 /// Builds the base of level `number`.
@@ -35,6 +37,9 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings);
 void PlaceCamera(LevelBase& base, Vector3 start);
 /// Adds a spawn pose (the next index of ObjectsManager.checkpoints) at a world position.
 void AddSpawnPose(LevelBase& base, Vector3 position);
+/// Gives the results panels their checkpoint layouts, bound to the level's button handlers
+/// (a level with checkpoints; the others never show them).
+void AddCheckpointLayouts(LevelBase& base);
 /// Switches the level state on.
 void StartLevelBase(LevelBase& base);
 

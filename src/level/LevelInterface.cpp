@@ -5,6 +5,7 @@
 #include "input/FirstSelectedUI.h"
 #include "input/TrackButtonsGamepad.h"
 #include "level/AnimationTrigger.h"
+#include "level/CheckPointTextActivator.h"
 #include "level/CoinCanvasText.h"
 #include "level/ExitTraining.h"
 #include "level/PauseTime.h"
@@ -201,6 +202,41 @@ void BuildPauseMenu(LevelInterface& ui) {
   layout->mainMenu = ui.menuPause;
 }
 
+// The checkpoint layout of a results panel, hidden until a checkpoint has been reached: a
+// wide "Checkpoint" button where the restart group moves to, with the menu and restart
+// buttons beside it in their small versions. The panel's standard menu and
+// restart buttons give way to them. On the win panel the row leaves room for Next.
+LevelInterface::CheckpointRow CheckpointLayout(GameObject* card, GameObject* restart,
+                                               GameObject* menu, bool besideNext) {
+  // Left to right: the small menu, the small restart, the checkpoint (grown by the layout).
+  const float menuWidth = besideNext ? 140 : 200, restartWidth = besideNext ? 190 : 200;
+  const float menuX = besideNext ? -440 : -370, restartX = besideNext ? -265 : -140;
+  GameObject* menuSmall = MakeButton(menu->name() + "Small", card, {0.5f, 0.5f}, {menuX, -140},
+                                     {menuWidth, 96}, "Menu", kSlate);
+  GameObject* restartSmall = MakeButton(restart->name() + "Small", card, {0.5f, 0.5f},
+                                        {restartX, -140}, {restartWidth, 96}, "Restart", kBlue);
+  // The group's place in the card is the layout's origin; the win panel's sits further left.
+  GameObject* group =
+      Element("CheckPointGroup", card, {0.5f, 0.5f}, {besideNext ? -181.0f : 0.0f, 0}, {0, 0});
+  GameObject* button =
+      MakeButton(besideNext ? "CheckPointWin" : "CheckPointLose", group, {0.5f, 0.5f}, {0, -140},
+                 {besideNext ? 260.0f : 290.0f, 108}, "Checkpoint", kGreen);
+  for (GameObject* shown : {menuSmall, restartSmall, button})
+    shown->SetActive(false);
+  auto* layout = card->transform()->parent()->gameObject()->AddComponent<CheckPointTextActivator>();
+  layout->restartImage = restart;
+  layout->menuStandart = menu;
+  layout->restartSmall = restartSmall;
+  layout->menuSmall = menuSmall;
+  layout->checkpointImage = button;
+  layout->restartStadart = button->GetComponent<ui::RectTransform>();
+  if (auto* focus = card->transform()->parent()->gameObject()->GetComponent<FirstSelectedUI>()) {
+    for (GameObject* b : {button, restartSmall, menuSmall})
+      focus->buttonsList.emplace_back(b->GetComponent<ui::Button>());
+  }
+  return {button, restartSmall, menuSmall};
+}
+
 void BuildResultsPanels(LevelInterface& ui, int number, const std::string& name) {
   const Vector2 size(290, 108);
   const Panel win = MakePanel("WinPanel", ui.canvas, {1040, 560}, "Well done", kGold,
@@ -264,6 +300,14 @@ GameObject* MakeFade(const std::string& name, GameObject* canvas, const char* an
 }
 
 }  // namespace
+
+void BuildCheckpointLayouts(LevelInterface& ui) {
+  if (ui.checkPointWin.checkPoint) return;
+  GameObject* winCard = ui.win->transform()->Find("Card")->gameObject();
+  GameObject* loseCard = ui.gameOver->transform()->Find("Card")->gameObject();
+  ui.checkPointWin = CheckpointLayout(winCard, ui.restartWin, ui.menuWin, true);
+  ui.checkPointLose = CheckpointLayout(loseCard, ui.restartLose, ui.menuLose, false);
+}
 
 LevelInterface BuildLevelInterface(int number, const std::string& name) {
   LevelInterface ui;

@@ -55,6 +55,15 @@ struct LevelInterface {
   // The game-over panel.
   GameObject* restartLose = nullptr;
   GameObject* menuLose = nullptr;
+  // The checkpoint layouts of the panels (CheckPointTextActivator): the checkpoint button
+  // and the small restart and menu buttons that replace the standard ones beside it.
+  struct CheckpointRow {
+    GameObject* checkPoint = nullptr;
+    GameObject* restartSmall = nullptr;
+    GameObject* menuSmall = nullptr;
+  };
+  CheckpointRow checkPointWin;
+  CheckpointRow checkPointLose;
   GameObject* skipLevel = nullptr;  ///< the skip-level group
   GameObject* skipAd = nullptr;     ///< its advertisement offer
   // The tutorial.
@@ -63,5 +72,7 @@ struct LevelInterface {
 
 /// Builds the interface of level `number` (its label shows `name` when given).
 LevelInterface BuildLevelInterface(int number, const std::string& name);
+/// Adds the checkpoint layouts to the results panels (a level with checkpoints); once.
+void BuildCheckpointLayouts(LevelInterface& ui);
 
 }  // namespace fw::game

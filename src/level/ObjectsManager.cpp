@@ -120,7 +120,12 @@ void ObjectsManager::Update() {
 
   if (!TEST_RUN) return;
   if (over()) {
-    if (!ClickIfShown(RestartLose)) ClickIfShown(RestartWin);
+    // The checkpoint layout of a panel hides its standard restart: the test run starts over
+    // from the top all the same.
+    if (!ClickIfShown(RestartLose) && !ClickIfShown(RestartWin) && !resetScene && inGamePause) {
+      CheckPointManager::ResetState();
+      inGamePause->Restart();
+    }
   } else if (carController) {
     carController->InputValue = 1.0f;
   }

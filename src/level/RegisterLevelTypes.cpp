@@ -4,7 +4,11 @@
 #include "level/CanvasGameController.h"
 #include "level/CarExplosionManager.h"
 #include "level/CheckPointManager.h"
+#include "level/CheckPointTextActivator.h"
+#include "level/CheckPointTrigger.h"
+#include "level/CheckpointActivator.h"
 #include "level/CoinCanvasText.h"
+#include "level/DeactivateCheck.h"
 #include "level/DeadWater.h"
 #include "level/EpicFinish.h"
 #include "level/EventZone.h"
@@ -35,7 +39,11 @@ void RegisterLevelTypes() {
   RegisterType<CanvasGameController>();
   RegisterType<CarExplosionManager>();
   RegisterType<CheckPointManager>();
+  RegisterType<CheckPointTextActivator>();
+  RegisterType<CheckPointTrigger>();
+  RegisterType<CheckpointActivator>();
   RegisterType<CoinCanvasText>();
+  RegisterType<DeactivateCheck>();
   RegisterType<DeadWater>();
   RegisterType<EpicFinish>();
   RegisterType<EventZone>();

@@ -4,6 +4,8 @@
 // pieces hook up to (the finish camera, the splash templates), and small helpers for the
 // objects every piece makes (a named object, a drawn mesh, a trigger zone, a solid box).
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +46,11 @@ class LevelBuild {
   /// The splash templates.
   Ref<GameObject> waterSplash;
   Ref<GameObject> lavaSplash;
+  /// The spawn poses of the checkpoint pieces, by their numbers.
+  std::map<int, Vector3> checkpointPoses;
+  /// Work a piece leaves for when every piece is built (a checkpoint looks up the event
+  /// triggers before it), run in the order added.
+  std::vector<std::function<void()>> afterPieces;
 
   /// An object under the level's track root (or `parent`), at a world position.
   GameObject* Object(std::string name, Vector3 position, Transform* parent = nullptr);
@@ -56,6 +63,9 @@ class LevelBuild {
   /// A drawn box that is part of the track collider; `center` is in world space.
   MeshRenderer* SolidBox(std::string name, Vector3 center, Vector3 size,
                          std::shared_ptr<Material> material, Transform* parent = nullptr);
+
+  /// The level's track root, under which every piece builds.
+  Transform* root() const { return root_; }
 
   /// The renderers that may be merged into static batches.
   const std::vector<MeshRenderer*>& mergeable() const { return mergeable_; }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
+#include "levelgen/CheckpointPiece.h"
 #include "levelgen/PieceParams.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/core/Log.h"
@@ -37,6 +39,7 @@ class Planner {
       error_ = fmt::format("{}: the level has no start piece", file.source);
       return Failed();
     }
+    if (!CheckpointsWhole()) return Failed();
     LayRunOut();
     for (size_t n = 0; n < file.settings.checkpoints.size(); ++n) {
       const float x = file.settings.checkpoints[n];
@@ -74,6 +77,10 @@ class Planner {
       startPiece_ = declared.number;
     }
 
+    if (auto* checkpoint = dynamic_cast<CheckpointPiece*>(piece.get())) {
+      if (!Number(*checkpoint, label)) return false;
+    }
+
     Track& track = plan_->track;
     const float x = declared.x.value_or(cursor_.x);
     if (piece->isTrack()) {
@@ -92,6 +99,10 @@ class Planner {
       // A point piece without a height sits on the track laid so far.
       piece->start = {x, declared.y.value_or(track.HeightAt(x).value_or(cursor_.y))};
       piece->end = piece->Lay(piece->start, track);
+      // A checkpoint's spawn pose is on the road under its flag.
+      if (piece->type == "checkpoint" && !track.HeightAt(x)) {
+        return Fail(label, fmt::format("stands at x {}, which is not over the track", x));
+      }
     }
     plan_->pieces.push_back(std::move(piece));
     return true;
@@ -136,6 +147,35 @@ class Planner {
     return false;
   }
 
+  // Checkpoint pieces go on from the `checkpoints` setting's spawn poses: one left unnumbered
+  // takes the next number, and no number is given twice.
+  bool Number(CheckpointPiece& checkpoint, const content::Entry& label) {
+    const int settings = static_cast<int>(plan_->file.settings.checkpoints.size());
+    if (checkpoint.number == 0) checkpoint.number = std::max(settings, lastCheckpoint_) + 1;
+    if (checkpoint.number <= settings) {
+      return Fail(label, fmt::format("number {} is taken by the \"checkpoints\" setting, which has {}",
+                                     checkpoint.number, settings));
+    }
+    if (!checkpointNumbers_.insert(checkpoint.number).second) {
+      return Fail(label, fmt::format("a second checkpoint {}", checkpoint.number));
+    }
+    lastCheckpoint_ = std::max(lastCheckpoint_, checkpoint.number);
+    return true;
+  }
+
+  // Spawn poses are indexed by number: a gap would leave a checkpoint with nowhere to spawn.
+  bool CheckpointsWhole() {
+    const int settings = static_cast<int>(plan_->file.settings.checkpoints.size());
+    for (int n = settings + 1; n <= lastCheckpoint_; ++n) {
+      if (!checkpointNumbers_.contains(n)) {
+        error_ = fmt::format("{}: there is a checkpoint {} but no checkpoint {}",
+                             plan_->file.source, lastCheckpoint_, n);
+        return false;
+      }
+    }
+    return true;
+  }
+
   // A checkpoint's place in the file, for messages that point at it.
   content::Entry CheckpointEntry(size_t n) const {
     const content::Node& root = plan_->file.document->root;
@@ -152,6 +192,8 @@ class Planner {
   Vector2 cursor_;
   bool laidTrack_ = false;
   int startPiece_ = 0;
+  std::set<int> checkpointNumbers_;
+  int lastCheckpoint_ = 0;
   std::string error_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "level/CheckpointActivator.h"
 #include "level/FailedTrigger.h"
 #include "level/LevelBase.h"
 #include "level/LevelFile.h"
@@ -85,6 +86,8 @@ bool BuildLevel(const LevelPlan& plan, int number) {
   }
   for (const auto& piece : plan.pieces)
     piece->Build(build);
+  for (const auto& after : build.afterPieces)
+    after();
   BuildGroundCatch(build, extent);
   if (!build.startPoint) {
     Log::Error("{}: the level has no start", plan.file.source);
@@ -100,6 +103,16 @@ bool BuildLevel(const LevelPlan& plan, int number) {
   for (float x : settings.checkpoints) {
     // On the road: a car lifts itself by its own ride height.
     AddSpawnPose(base, {x, plan.track.HeightAt(x).value_or(0.0f), 0.0f});
+  }
+  // The planner numbered the checkpoint pieces on after the setting's, without a gap.
+  for (const auto& [number, pose] : build.checkpointPoses)
+    AddSpawnPose(base, pose);
+  if (base.manager->checkpoints.size() > 1) {
+    // A level with checkpoints seats the car and the camera at the start the same way as at
+    // a checkpoint.
+    GameObject* start = build.Object("Start Checkpoint", *build.startPoint);
+    start->AddComponent<CheckpointActivator>()->checkPointNumber = 0;
+    AddCheckpointLayouts(base);
   }
   PlaceCamera(base, *build.startPoint);
   CombineStatic(build.mergeable());

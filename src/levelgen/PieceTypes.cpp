@@ -43,6 +43,7 @@ void RegisterPieceTypes() {
   AddPieceType("finish", MakeFinishPiece);
   AddPieceType("camera", MakeCameraZonePiece);
   AddPieceType("slowmo", MakeSlowMotionPiece);
+  AddPieceType("checkpoint", MakeCheckpointPiece);
   AddPieceType("gear", MakeGearPiece);
   AddPieceType("drum", MakeDrumPiece);
   AddPieceType("circleramp", MakeCircleRampPiece);

@@ -21,6 +21,7 @@ std::unique_ptr<Piece> MakeTrapPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeFinishPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeCameraZonePiece(PieceParams& params);
 std::unique_ptr<Piece> MakeSlowMotionPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeCheckpointPiece(PieceParams& params);
 // The mechanisms.
 std::unique_ptr<Piece> MakeGearPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeDrumPiece(PieceParams& params);

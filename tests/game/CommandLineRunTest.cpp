@@ -36,6 +36,7 @@ TEST(GameCommandLine, BadArgumentsExitWithStatusTwoAndOneLineReason) {
       // A refused value names the limit it is past.
       {{"--seed", "2147483648"}, "from 0 to 2147483647"},
       {{"--size", "16385x100"}, "each from 1 to 16384"},
+      {{"--content-dir", "/no/such/folder"}, "expected a folder that exists"},
       // Options that contradict each other, or one given twice, would silently overrule.
       {{"--headless", "--windowed"}, "'--headless' and '--windowed' cannot be used together"},
       {{"--windowed", "--fullscreen"}, "'--windowed' and '--fullscreen' cannot be used"},
@@ -86,7 +87,6 @@ TEST(GameCommandLine, ARunThatCannotDoWhatItWasAskedExitsOne) {
   std::filesystem::create_directories(content + "/levels");
   std::ofstream(content + "/levels/03.json") << "{";
   std::filesystem::create_directories(dir + "/folder.replay");
-  ::setenv("FLIPWHEEL_CONTENT", content.c_str(), 1);
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--record", dir + "/folder.replay"},
        "flipwheel: cannot record into '" + dir + "/folder.replay': it is a folder"},
@@ -96,13 +96,12 @@ TEST(GameCommandLine, ARunThatCannotDoWhatItWasAskedExitsOne) {
       {{"--level", "4"}, "level 4 did not load"},  // no file
   };
   for (const auto& [args, message] : cases) {
-    std::vector<std::string> full = {"--headless", "--frames", "5"};
+    std::vector<std::string> full = {"--headless", "--frames", "5", "--content-dir", content};
     full.insert(full.end(), args.begin(), args.end());
     GameRun run = RunGame(full);
     EXPECT_EQ(run.status, 1) << args[0] << " " << args[1];
     EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
   }
-  ::unsetenv("FLIPWHEEL_CONTENT");
   EXPECT_FALSE(std::filesystem::exists(dir + "/no-folder"));
   std::filesystem::remove_all(dir);
 }

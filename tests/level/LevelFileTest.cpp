@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLevel{"UnknownType", WithStart(R"({"type": "rampp", "id": "r1"})"),
                  "levels/07.json: piece 2 \"r1\" (rampp): unknown piece type \"rampp\" (the types "
-                 "are bridge, bumps, camera, carrier, circleramp, conveyor, crane, drum, finish, "
+                 "are bridge, bumps, camera, carrier, checkpoint, circleramp, conveyor, crane, "
+                 "drum, finish, "
                  "gap, gear, jumppad, kicker, lava, lift, loop, police, pontoon, props, ramp, "
                  "road, roller, slowmo, start, tankbelt, tiltramp, traffic, trap, water) (line 1, "
                  "column 92)"},
@@ -87,12 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "from 4 to 20, found the number 2 (line 1, column 130)"},
         BadLevel{"NotAChoice", WithStart(R"({"type": "finish", "id": "f", "variant": "epic"})"),
                  "levels/07.json: piece 2 \"f\" (finish): parameter \"variant\": expected one of "
-                 "\"normal\", \"challenge\", \"pull\", \"cinematic\", found the string \"epic\" (line 1, column 133)"},
+                 "\"normal\", \"challenge\", \"pull\", \"cinematic\", found the string \"epic\" "
+                 "(line 1, column 133)"},
         BadLevel{"UnknownParameter", WithStart(R"({"type": "road", "id": "r", "lenght": 5})"),
-                 "levels/07.json: piece 2 \"r\" (road): unknown parameter \"lenght\" (line 1, column 130)"},
+                 "levels/07.json: piece 2 \"r\" (road): unknown parameter \"lenght\" (line 1, "
+                 "column 130)"},
         BadLevel{"ParameterOfAnotherVariant",
                  WithStart(R"({"type": "finish", "id": "f", "pullTo": 5})"),
-                 "levels/07.json: piece 2 \"f\" (finish): unknown parameter \"pullTo\" (line 1, column 132)"},
+                 "levels/07.json: piece 2 \"f\" (finish): unknown parameter \"pullTo\" (line 1, "
+                 "column 132)"},
         BadLevel{"TooSteep",
                  WithStart(R"({"type": "ramp", "id": "wall", "length": 2, "height": 5})"),
                  "levels/07.json: piece 2 \"wall\" (ramp): parameter \"height\": too steep for its "
@@ -113,15 +117,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"TwoStarts", WithStart(R"({"type": "start", "id": "again"})"),
                  "levels/07.json: piece 2 \"again\" (start): a level has one start, and piece 1 "
                  "is one (line 1, column 92)"},
-        BadLevel{"NotAnObject", WithStart(R"(42)"),
-                 "levels/07.json: piece 2: expected an object, found the number 42 (line 1, column 92)"},
+        BadLevel{
+            "NotAnObject", WithStart(R"(42)"),
+            "levels/07.json: piece 2: expected an object, found the number 42 (line 1, column 92)"},
         BadLevel{"BadSky", Level(std::string(kStart), R"({"sky": "noon"})"),
                  "levels/07.json: settings: sky: expected one of \"day\", \"sunset\", "
                  "\"dusk\", \"night\", found the string \"noon\" (line 1, column 35)"},
         BadLevel{"CheckpointOffTheTrack",
                  Level(std::string(kStart) + R"(, {"type": "road", "id": "r", "length": 10})",
                        R"({"checkpoints": [300]})"),
-                 "levels/07.json: settings: checkpoint 1 at x 300 is not over the track (line 1, column 44)"},
+                 "levels/07.json: settings: checkpoint 1 at x 300 is not over the track (line 1, "
+                 "column 44)"},
+        BadLevel{"CheckpointPieceOffTheTrack",
+                 WithStart(R"({"type": "road", "id": "r", "length": 10},
+                              {"type": "checkpoint", "id": "c", "x": 40})"),
+                 "levels/07.json: piece 3 \"c\" (checkpoint): stands at x 40, which is not over the track "
+                 "(line 2, column 31)"},
+        BadLevel{"CheckpointNumberTwice",
+                 WithStart(R"({"type": "road", "id": "r", "length": 90},
+                              {"type": "checkpoint", "id": "c1", "x": 20},
+                              {"type": "checkpoint", "id": "c2", "x": 40, "number": 1})"),
+                 "levels/07.json: piece 4 \"c2\" (checkpoint): a second checkpoint 1 (line 3, column 31)"},
+        BadLevel{"CheckpointNumberTakenBySettings",
+                 Level(std::string(kStart) + R"(, {"type": "road", "id": "r", "length": 90},
+                       {"type": "checkpoint", "id": "c", "x": 40, "number": 1})",
+                       R"({"checkpoints": [20]})"),
+                 "levels/07.json: piece 3 \"c\" (checkpoint): number 1 is taken by the \"checkpoints\" "
+                 "setting, which has 1 (line 2, column 24)"},
+        BadLevel{"CheckpointNumbersWithAGap",
+                 WithStart(R"({"type": "road", "id": "r", "length": 90},
+                              {"type": "checkpoint", "id": "c", "x": 40, "number": 2})"),
+                 "levels/07.json: there is a checkpoint 2 but no checkpoint 1"},
         BadLevel{"UnknownKey", R"({"format": 1, "pieces": [], "extra": true})",
                  "levels/07.json: unknown key \"extra\" (line 1, column 38)"},
         BadLevel{"NotJson", R"({"format": 1, "pieces": [)",

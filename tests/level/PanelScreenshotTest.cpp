@@ -118,7 +118,7 @@ class PanelScreenshot : public ::testing::Test {
     };
     EXPECT_TRUE(IsGold(ringAt(focused))) << focused << " is focused";
     EXPECT_FALSE(IsGold(ringAt(other))) << other << " is not";
-    EXPECT_EQ(world_->Focused(), focused);
+    EXPECT_EQ(world_->Focused(), focused.substr(focused.rfind('/') + 1));  // its name
   }
 
   std::unique_ptr<HiddenGlContext> context_;
@@ -161,6 +161,48 @@ TEST_F(PanelScreenshot, PauseMenuWinAndGameOverOverLevelOne) {
   const fw::Image main = Shoot("main_stand_in.png");
   const Box play = PixelBox(*GameObject::Find("Canvas/Play"));
   EXPECT_TRUE(IsGold(PixelAt(main, play.cx(), play.y0 - 3))) << "Play has the focus";
+}
+
+// The checkpoint layouts (checkpoint_win_panel.png, checkpoint_game_over_panel.png): once a
+// checkpoint is reached the panels lead with the Checkpoint button, focused, and keep small
+// menu and restart buttons beside it; nothing overlaps.
+TEST_F(PanelScreenshot, ResultsPanelsOfferTheCheckpointOnceOneIsReached) {
+  PauseWorld& w = *world_;
+  ASSERT_TRUE(w.LoadFixture("checkpoint"));
+  w.Frames(5);
+  w.PlaceCar({80.0f, 0.8f, 0.0f}, {10.0f, 0.0f, 0.0f});
+  w.Frames(30);
+  w.level()->controlsUI->SetActive(false);
+  struct Shown {
+    Ref<GameObject> panel;
+    const char* file;
+    std::vector<std::string> row;  // left to right
+  };
+  const Shown panels[] = {
+      {w.level()->winUI,
+       "checkpoint_win_panel.png",
+       {"MenuWinSmall", "RestartWinSmall", "CheckPointGroup/CheckPointWin", "Next"}},
+      {w.level()->gameoverUI,
+       "checkpoint_game_over_panel.png",
+       {"MenuLoseSmall", "RestartLoseSmall", "CheckPointGroup/CheckPointLose"}},
+  };
+  for (const Shown& p : panels) {
+    SCOPED_TRACE(p.file);
+    p.panel->SetActive(true);
+    w.Seconds(0.5f);
+    CheckPanel(Shoot(p.file), p.panel, p.row[2], p.row[1]);
+    for (size_t i = 1; i < p.row.size(); ++i) {
+      const Box left = PixelBox(*p.panel->transform()->Find("Card/" + p.row[i - 1])->gameObject());
+      const Box right = PixelBox(*p.panel->transform()->Find("Card/" + p.row[i])->gameObject());
+      EXPECT_LT(left.x1, right.x0) << p.row[i - 1] << " clear of " << p.row[i];
+    }
+    const Box card = PixelBox(*p.panel->transform()->Find("Card")->gameObject());
+    const Box last = PixelBox(*p.panel->transform()->Find("Card/" + p.row.back())->gameObject());
+    const Box first = PixelBox(*p.panel->transform()->Find("Card/" + p.row.front())->gameObject());
+    EXPECT_GT(first.x0, card.x0);
+    EXPECT_LT(last.x1, card.x1);
+    p.panel->SetActive(false);
+  }
 }
 
 }  // namespace

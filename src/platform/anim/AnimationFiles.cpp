@@ -9,6 +9,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/content/ContentRead.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticResets.h"
 
@@ -260,7 +261,8 @@ auto Loaded(std::string& error, Read read) -> decltype(read()) {
 }
 
 struct Library {
-  std::string root = std::string(FW_SOURCE_DIR) + "/content";
+  // Empty: the game's content folder, wherever the run found it.
+  std::string root;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers;
 };
 
@@ -297,8 +299,8 @@ std::shared_ptr<AnimationClip> LoadAnimationClip(const std::string& path, std::s
   return Loaded(error, [&] { return ClipFileFrom(content::ParseFile(path, path, kLimits)); });
 }
 
-const std::string& AnimationContentRoot() {
-  return Lib().root;
+std::string AnimationContentRoot() {
+  return Lib().root.empty() ? ContentRoot().string() : Lib().root;
 }
 void SetAnimationContentRoot(std::string folder) {
   Lib().root = std::move(folder);
@@ -311,7 +313,7 @@ std::shared_ptr<const AnimatorController> FindAnimatorController(std::string_vie
   if (it != lib.controllers.end()) return it->second;
   std::string error;
   std::shared_ptr<AnimatorController> controller =
-      LoadAnimatorController(lib.root + "/" + std::string(contentPath), error);
+      LoadAnimatorController(AnimationContentRoot() + "/" + std::string(contentPath), error);
   if (controller) {
     controller->source = std::string(contentPath);
   } else {

@@ -29,8 +29,9 @@ std::shared_ptr<AnimatorController> LoadAnimatorController(const std::string& pa
                                                            std::string& error);
 std::shared_ptr<AnimationClip> LoadAnimationClip(const std::string& path, std::string& error);
 
-/// The folder content paths are relative to (the repository's content/ unless set).
-const std::string& AnimationContentRoot();
+/// The folder content paths are relative to (the game's content folder, ContentRoot(), unless
+/// set).
+std::string AnimationContentRoot();
 void SetAnimationContentRoot(std::string folder);
 /// A controller by content path ("menus/PauseMenu.json"), read once and shared; null (with
 /// an error in the log, once) when it cannot be read.

@@ -14,6 +14,7 @@
 #include "platform/app/ScreenshotFile.h"
 #include "platform/app/Window.h"
 #include "platform/app/Wiring.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/core/AppInfo.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -59,6 +60,16 @@ void AddEngineOptions(CommandLine& cl, AppOptions& o, bool& help, bool& version)
               [&o](std::string_view v) -> std::optional<std::string> {
                 if (v.empty()) return "expected a folder";
                 o.dataDir = std::string(v);
+                return std::nullopt;
+              });
+  cl.AddValue("content-dir", "DIR",
+              "the game's content folder (default: share/flipwheel beside the installed "
+              "program, else the sources' content/)",
+              [&o](std::string_view v) -> std::optional<std::string> {
+                std::error_code ec;
+                if (v.empty() || !std::filesystem::is_directory(std::string(v), ec))
+                  return "expected a folder that exists";
+                o.contentDir = std::filesystem::absolute(std::string(v), ec).lexically_normal();
                 return std::nullopt;
               });
   cl.AddFlag("headless", "run with no window, sound or drawing, at a fixed frame time",
@@ -200,12 +211,14 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const GameHooks& hooks
 bool OpenDataFolderAndLog(AppOptions& o) {
   if (!PrepareDataDir(o)) return false;
   AppInfo::SetDataDir(o.dataDir);
+  if (!o.contentDir.empty()) SetContentRoot(o.contentDir);
   AppInfo::SetHeadless(o.headless);
   AppInfo::ClearQuitRequest();
   if (!Log::SetFile(o.dataDir + "/flipwheel.log")) {
     Log::Warning("cannot write the log file in {}", o.dataDir);
   }
-  Log::Info("flipwheel {} starting ({})", FW_VERSION, o.headless ? "headless" : "windowed");
+  Log::Info("flipwheel {} starting ({}, content from {})", FW_VERSION,
+            o.headless ? "headless" : "windowed", ContentRoot().string());
   return true;
 }
 

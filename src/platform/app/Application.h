@@ -20,6 +20,7 @@ struct AppOptions {
   int width = 1280;
   int height = 720;
   std::string dataDir;            ///< resolved, absolute, existing once the app runs
+  std::string contentDir;         ///< the game's content folder, when not the one found
   double frameTime = 1.0 / 60.0;  ///< headless frame time
   int64_t frames = -1;            ///< quit after this many frames (-1: no limit)
   double seconds = -1.0;          ///< quit after this much game time (-1: no limit)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioLibraryLog.h"
 #include "platform/core/Log.h"
 
 namespace fw {
@@ -33,6 +34,7 @@ class OpenAlBackend final : public AudioBackend {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
+    ForwardAudioLibraryLog();
   }
 
   std::string_view name() const override { return "OpenAL"; }
@@ -211,7 +213,9 @@ class OpenAlBackend final : public AudioBackend {
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenOpenAlBackend(const std::string& deviceName, std::string& error) {
+  CaptureAudioLibraryLog();
   ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+  ForwardAudioLibraryLog();
   if (!device) {
     error = deviceName.empty() ? "no audio device could be opened"
                                : "the audio device \"" + deviceName + "\" could not be opened";

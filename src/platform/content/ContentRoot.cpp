@@ -57,11 +57,27 @@ std::string Printable(std::string_view path) {
   return out;
 }
 
+// An installed game keeps its content in <prefix>/share/flipwheel beside <prefix>/bin, found
+// from where the running program is, so a prefix that was moved still works. Empty when the
+// program does not sit in such a tree (a build folder).
+std::filesystem::path InstalledContent() {
+  static const std::filesystem::path found = [] {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return std::filesystem::path();
+    std::filesystem::path share = exe.parent_path().parent_path() / "share" / "flipwheel";
+    if (!std::filesystem::is_directory(share / "levels", ec)) return std::filesystem::path();
+    return share;
+  }();
+  return found;
+}
+
 }  // namespace
 
 std::filesystem::path ContentRoot() {
   if (!Override().empty()) return Override();
   if (const char* env = std::getenv("FLIPWHEEL_CONTENT"); env && *env) return env;
+  if (std::filesystem::path installed = InstalledContent(); !installed.empty()) return installed;
   return std::filesystem::path(FW_SOURCE_DIR) / "content";
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Where the game's data lives, and the one gate every content path goes through.
 //
-// The content root is the repository's content/ folder unless an install or a test says
-// otherwise: SetContentRoot() wins, then the environment variable FLIPWHEEL_CONTENT, then the
-// folder next to the sources. Paths handed to the content layer (resource paths, scene files
-// of the build list) are relative to it and may never lead out of it: absolute paths, ".."
-// steps, NUL bytes, backslashes and symbolic links that point outside are refused with a log
-// line, so a damaged level list or a bad resource name cannot read arbitrary files.
+// The content root is found in this order: SetContentRoot() (the --content-dir option, tests),
+// the environment variable FLIPWHEEL_CONTENT, an installed tree (share/flipwheel beside the
+// bin/ folder the program runs from, wherever the prefix was moved), and last the content/
+// folder of the sources the program was built from. Paths handed to the content layer (resource
+// paths, scene files of the build list) are relative to it and may never lead out of it: absolute
+// paths, ".." steps, NUL bytes, backslashes and symbolic links that point outside are refused with
+// a log line, so a damaged level list or a bad resource name cannot read arbitrary files.
 
 #include <filesystem>
 #include <optional>
