@@ -1,6 +1,6 @@
 #include "bootstrap/CarPrefs.h"
 
-#include "bootstrap/MenuHooks.h"
+#include "bootstrap/CarScreen.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "platform/core/Reflection.h"
 
@@ -15,7 +15,7 @@ void CarPrefs::OnEnable() {
   if (carNumber >= 0 && carNumber < static_cast<int>(helper->carCost.size())) {
     carCost = helper->carCost[static_cast<size_t>(carNumber)];
   }
-  if (managerUI && MenuHooks::refreshLockState) MenuHooks::refreshLockState(*managerUI);
+  if (CarScreen* screen = CarScreenOf(managerUI)) screen->RefreshLockState();
 }
 
 void CarPrefs::Reflect(TypeBuilder<CarPrefs>& t) {

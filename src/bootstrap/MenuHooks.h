@@ -1,9 +1,9 @@
 #pragma once
-// Where the profile and the platform manager reach menu modules that are not written yet: the
-// car-selection screen and the language table. Each hook is empty until its module exists and
-// fills it in at start; the code that calls a hook skips it when it is empty, just as it skips
-// an object that is absent from the scene. When a module lands, its owner replaces the hook
-// by a direct call and deletes it here.
+// Where the platform manager reaches a menu module that is not written yet: the language
+// table. The hook is empty until its module exists and fills it in at start; the code that
+// calls it skips it when it is empty, just as it skips an object that is absent from the scene.
+// When the module lands, its owner replaces the hook by a direct call and deletes it here. (The
+// car-selection screen is reached through its base, CarScreen.)
 
 #include <functional>
 
@@ -15,17 +15,6 @@ namespace fw::game {
 
 namespace MenuHooks {
 
-// ---- the car-selection manager MenuUiManager, held as PlayerPrefsHelper.managerUI ----
-
-/// The shown car changed while the car-selection screen may be up: when it is, lay the
-/// screen out for the car's lock state again.
-inline std::function<void(Behaviour& managerUI)> refreshLockState;
-/// The store changed under the menu: quality settings' StartSettings() when they are set,
-/// CarReset(), RefreshGold(), and the dust-effect trigger deactivated when it is set.
-inline std::function<void(Behaviour& managerUI)> refreshCarGoldAndSettings;
-/// Shows the gold balance again (RefreshGold()).
-inline std::function<void(Behaviour& managerUI)> refreshGold;
-
 // ---- the language table ----
 
 /// When the language table has a live instance: its RefreshLanguage() and Language(), then
@@ -34,9 +23,6 @@ inline std::function<void(Behaviour& language)> reapplyLanguage;
 
 /// Empties every hook (ResetGameStatics, for test worlds).
 inline void ResetStatics() {
-  refreshLockState = nullptr;
-  refreshCarGoldAndSettings = nullptr;
-  refreshGold = nullptr;
   reapplyLanguage = nullptr;
 }
 

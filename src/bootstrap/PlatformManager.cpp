@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bootstrap/CarScreen.h"
 #include "bootstrap/DeveloperKeys.h"
 #include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlayerPrefsHelper.h"
@@ -132,8 +133,9 @@ void PlatformManager::UpdateIngameParamsAfterNewPlayerPrefs() {
 
 void PlatformManager::UpdateCarGoldAndSettings() {
   PlayerPrefsHelper* helper = PlayerPrefsHelper::I.get();
-  if (!helper || !helper->managerUI || !MenuHooks::refreshCarGoldAndSettings) return;
-  MenuHooks::refreshCarGoldAndSettings(*helper->managerUI);
+  if (CarScreen* screen = helper ? CarScreenOf(helper->managerUI) : nullptr) {
+    screen->RefreshCarGoldAndSettings();
+  }
 }
 
 void PlatformManager::ResetProfile(bool isUpdateCarGold) {
@@ -206,8 +208,8 @@ void PlatformManager::Update() {
              static_cast<int32_t>(std::min<int64_t>(gold, std::numeric_limits<int32_t>::max())));
     DebugLog("Add +" + std::to_string(kDeveloperGold) + " Coins");
     PlayerPrefsHelper* helper = PlayerPrefsHelper::I.get();
-    if (helper && helper->managerUI && MenuHooks::refreshGold) {
-      MenuHooks::refreshGold(*helper->managerUI);
+    if (CarScreen* screen = helper ? CarScreenOf(helper->managerUI) : nullptr) {
+      screen->RefreshGold();
     }
   }
   if (Made(DeveloperCombinations::kUnlock) && ConsoleShown()) {

@@ -3,6 +3,7 @@
 #include "bootstrap/CarPrefs.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/StarLogic.h"
 #include "platform/core/Reflection.h"
 
 namespace fw::game {
@@ -11,6 +12,7 @@ void RegisterBootstrapTypes() {
   RegisterType<CarPrefs>();
   RegisterType<PlayerPrefsHelper>();
   RegisterType<PlatformManager>();
+  RegisterType<StarLogic>();
 }
 
 }  // namespace fw::game

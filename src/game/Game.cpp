@@ -10,8 +10,11 @@
 namespace fw::game {
 
 GameHooks MakeGameHooks() {
+  return MakeGameHooks(std::make_shared<GameSession>());
+}
+
+GameHooks MakeGameHooks(std::shared_ptr<GameSession> session) {
   // One session for the whole run; the hooks share it.
-  auto session = std::make_shared<GameSession>();
   GameHooks hooks;
   hooks.addOptions = [session](CommandLine& commandLine) {
     AddSaveOptions(commandLine);

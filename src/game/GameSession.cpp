@@ -10,9 +10,9 @@
 #include <system_error>
 
 #include "bootstrap/PlayerPrefsHelper.h"
-#include "level/CarExplosionManager.h"
 #include "game/MainScene.h"
 #include "game/RunReport.h"
+#include "level/CarExplosionManager.h"
 #include "level/CheckPointManager.h"
 #include "level/LevelScenes.h"
 #include "levelgen/LevelScene.h"
@@ -125,7 +125,23 @@ std::optional<std::string> CannotRecordInto(const std::string& path) {
   return std::nullopt;
 }
 
+// A recording held in memory, checked entry by entry and frame by frame as a file is read.
+std::optional<std::string> CheckReplay(const InputRecording& recording) {
+  for (const auto& [key, value] : recording.headers()) {
+    if (auto why = CheckReplayHeader(key, value)) return why;
+  }
+  for (size_t i = 0; i < recording.frames.size(); ++i) {
+    if (auto why = CheckReplayFrame(recording.frames[i]))
+      return "frame " + std::to_string(i + 1) + ": " + *why;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+void GameSession::UseReplay(std::shared_ptr<const InputRecording> recording) {
+  given_ = std::move(recording);
+}
 
 void GameSession::AddOptions(CommandLine& cl) {
   cl.AddValue("level", "N", "start level N (1 to 50) directly", [this](std::string_view v) {
@@ -176,7 +192,17 @@ std::optional<int> GameSession::Prepare(const AppOptions& app) {
       return 1;
     }
   }
-  if (!options_.replay.empty()) {
+  std::shared_ptr<const InputRecording> replay = given_;
+  if (replay && !options_.replay.empty()) {
+    std::fprintf(stderr, "flipwheel: cannot replay: this run replays a recording of its own\n");
+    return 1;
+  }
+  if (replay) {
+    if (auto why = CheckReplay(*replay)) {
+      std::fprintf(stderr, "flipwheel: cannot replay: %s\n", why->c_str());
+      return 1;
+    }
+  } else if (!options_.replay.empty()) {
     std::string error;
     InputRecording::Checks checks;
     checks.header = CheckReplayHeader;
@@ -186,10 +212,13 @@ std::optional<int> GameSession::Prepare(const AppOptions& app) {
       std::fprintf(stderr, "flipwheel: cannot replay: %s\n", error.c_str());
       return 1;
     }
+    replay = std::make_shared<const InputRecording>(std::move(*loaded));
+  }
+  if (replay) {
     // The recording decides the run; what the command line said of level and car gives way.
     // Every value was checked as it was read; an entry it leaves out takes the value of a run
     // not told it.
-    auto header = [&](std::string_view key) { return loaded->Header(key).value_or(""); };
+    auto header = [&](std::string_view key) { return replay->Header(key).value_or(""); };
     options_.level = static_cast<int>(ParseInteger(header("level")).value_or(0));
     options_.car = static_cast<int>(ParseInteger(header("car")).value_or(-1));
     options_.autodrive = header("autodrive") == "1";
@@ -197,12 +226,12 @@ std::optional<int> GameSession::Prepare(const AppOptions& app) {
     if (auto step = ParseNumber(header("physicsStep"))) physicsStep_ = static_cast<float>(*step);
     // The replay runs on the recorded profile, in memory: the player's own file stays as it is.
     Prefs::UseMemory();
-    for (const auto& [key, value] : loaded->headers()) {
+    for (const auto& [key, value] : replay->headers()) {
       if (key.rfind(kPrefPrefix, 0) != 0) continue;
       if (auto n = ParseInteger(value))
         Prefs::SetInt(key.substr(kPrefPrefix.size()), static_cast<int32_t>(*n));
     }
-    replay_ = std::make_shared<const InputRecording>(std::move(*loaded));
+    replay_ = std::move(replay);
   }
   return std::nullopt;
 }

@@ -34,6 +34,9 @@ class GameSession {
  public:
   /// Adds --level, --car, --autodrive, --until, --record, --replay and --seed.
   void AddOptions(CommandLine& commandLine);
+  /// Replays a recording held in memory, as --replay would replay it from a file (the runs of
+  /// the solution finder): it is checked as a file is, and --replay is then refused.
+  void UseReplay(std::shared_ptr<const InputRecording> recording);
   /// After the profile is open: reads the replay (and applies its profile), or makes sure the
   /// recording can be written. Returns an exit status when the run cannot go on: 1 for a
   /// recording that cannot be read or played (its header or a frame out of range: the message
@@ -60,6 +63,7 @@ class GameSession {
   AppOptions app_;
   std::shared_ptr<InputRecording> recording_;     ///< what --record writes
   std::shared_ptr<const InputRecording> replay_;  ///< what --replay plays
+  std::shared_ptr<const InputRecording> given_;   ///< what UseReplay gave
   uint64_t seed_ = 1;
   std::optional<float> physicsStep_;  ///< the replay's, checked
   void TrackOutcome();

@@ -5,10 +5,13 @@
 #include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/StarLogic.h"
 #include "input/CarInputs.h"
 #include "input/FirstSelectedUI.h"
+#include "input/GamepadStatus.h"
 #include "input/RumbleManager.h"
 #include "level/CheckPointManager.h"
+#include "level/RevardCoins.h"
 #include "levelgen/LevelMaterials.h"
 #include "soundgen/SoundBank.h"
 #include "world/LevelState.h"
@@ -33,8 +36,11 @@ void ResetGameStatics() {
   CarInputs::ResetStatics();
   AdManager::ResetStatics();
   FirstSelectedUI::ResetStatics();
+  GamepadStatus::ResetStatics();
   RumbleManager::ResetStatics();
   ResetLevelMaterials();
+  RevardCoins::ResetStatics();
+  StarLogic::ResetStatics();
 }
 
 }  // namespace fw::game

@@ -8,6 +8,7 @@
 #include "level/RegisterLevelTypes.h"
 #include "levelgen/Piece.h"
 #include "mechanisms/RegisterMechanismTypes.h"
+#include "menu/RegisterCarStandTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "vehicle/RegisterVehicleTypes.h"
 #include "world/GameLayers.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
   RegisterMechanismTypes();
   RegisterPieceTypes();
   RegisterGameAudioTypes();
+  RegisterCarStandTypes();
 }
 
 }  // namespace fw::game

@@ -2,9 +2,13 @@
 
 #include <type_traits>
 
+#include "bootstrap/PlayerPrefsHelper.h"
 #include "level/CheckPointManager.h"
+#include "level/CoinCanvasText.h"
 #include "platform/app/ResultJson.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/Prefs.h"
+#include "vehicle/FlipBonus.h"
 #include "world/LevelState.h"
 
 namespace fw::game {
@@ -22,6 +26,28 @@ const ReportField kLevelFields[] = {
     // The level is paused (the pause menu, or the window lost the focus).
     {"paused",
      []() -> ReportValue { return Level() ? ReportValue(Level()->paused) : ReportValue(); }},
+    // The level's gold counter: the gold of this attempt, coins and flips.
+    {"gold",
+     []() -> ReportValue {
+       return Level() && Level()->coinCanvasText
+                  ? ReportValue(static_cast<int64_t>(Level()->coinCanvasText->score))
+                  : ReportValue();
+     }},
+    // The level's star has been taken in this attempt.
+    {"star",
+     []() -> ReportValue { return Level() ? ReportValue(Level()->starReward) : ReportValue(); }},
+    // Flips paid in this attempt (each flip of a paid landing, whatever its gold).
+    {"flips",
+     []() -> ReportValue {
+       return Level() && Level()->flipBonus
+                  ? ReportValue(static_cast<int64_t>(Level()->flipBonus->paidFlips))
+                  : ReportValue();
+     }},
+    // The profile's gold at exit.
+    {"goldTotal",
+     []() -> ReportValue {
+       return static_cast<int64_t>(Prefs::GetInt(PlayerPrefsHelper::CoinsID));
+     }},
     // The checkpoint the next restart from a checkpoint begins at (0: the level's start).
     {"checkpoint",
      []() -> ReportValue {

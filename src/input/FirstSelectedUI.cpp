@@ -18,12 +18,25 @@ bool IsInside(const GameObject* object, const GameObject* panel) {
   return false;
 }
 
+// The first button of the panel that is shown now: where the focus goes when the one it was
+// on, and the last one, have been hidden (a buy button that gives way to a select button).
+GameObject* FirstShown(const std::vector<Ref<ui::Button>>& buttons) {
+  for (const Ref<ui::Button>& button : buttons) {
+    if (button && button->gameObject()->activeInHierarchy()) return button->gameObject();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void FirstSelectedUI::OnEnable() {
   if (!firstSelected) return;
   if (ui::EventSystem* events = ui::EventSystem::current()) {
-    events->SetSelectedGameObject(firstSelected.get());
+    GameObject* first = firstSelected.get();
+    if (!first->activeInHierarchy()) {
+      if (GameObject* shown = FirstShown(buttonsList)) first = shown;
+    }
+    events->SetSelectedGameObject(first);
   }
   if (!lastSelected) lastSelected = firstSelected;
   for (const Ref<ui::Button>& button : buttonsList) {
@@ -50,6 +63,8 @@ void FirstSelectedUI::Update() {
   if (!focused || !focused->activeInHierarchy()) {
     if (lastSelected && lastSelected->activeInHierarchy()) {
       events->SetSelectedGameObject(lastSelected.get());
+    } else if (GameObject* shown = FirstShown(buttonsList)) {
+      events->SetSelectedGameObject(shown);
     }
   } else {
     lastSelected = focused;

@@ -1,6 +1,7 @@
 #include "input/RegisterInputTypes.h"
 
 #include "input/FirstSelectedUI.h"
+#include "input/GamepadStatus.h"
 #include "input/TrackButtonsGamepad.h"
 #include "platform/core/Reflection.h"
 
@@ -8,6 +9,7 @@ namespace fw::game {
 
 void RegisterInputTypes() {
   RegisterType<FirstSelectedUI>();
+  RegisterType<GamepadStatus>();
   RegisterType<TrackButtonsGamepad>();
 }
 

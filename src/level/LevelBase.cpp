@@ -9,15 +9,18 @@
 #include "camera/FovVsSpeed.h"
 #include "camera/SmoothFollow.h"
 #include "input/FirstSelectedUI.h"
+#include "input/GamepadStatus.h"
 #include "level/AnimationTrigger.h"
 #include "level/CarExplosionManager.h"
 #include "level/CoinCanvasText.h"
+#include "level/Coins.h"
 #include "level/ExitTraining.h"
 #include "level/InGameMenuButtonsLogic.h"
 #include "level/InGamePause.h"
 #include "level/LevelFile.h"
 #include "level/LevelInterface.h"
 #include "level/ObjectsManager.h"
+#include "level/RevardCoins.h"
 #include "level/SlowMotion.h"
 #include "level/Splash.h"
 #include "platform/anim/Animator.h"
@@ -183,6 +186,21 @@ void BuildPause(ObjectsManager& manager, const LevelInterface& ui) {
   Bind(ui.closeTraining, menu, "ExitControls");
 }
 
+// The device prompts and the gamepad's connection messages; pulling the pad out during play
+// presses the pause button.
+void BuildGamepadStatus(const LevelInterface& ui) {
+  GameObject* object = GameObject::Create("GamepadStatus");
+  object->SetActive(false);  // wired before it looks at the devices
+  auto* status = object->AddComponent<GamepadStatus>();
+  status->button = ui.pause->GetComponent<ui::Button>();
+  status->message = ui.gamepadMessage->GetComponentInChildren<ui::Text>(true);
+  status->messageAni = ui.gamepadMessage->GetComponent<Animator>();
+  status->flipText = ui.flipText->gameObject();
+  status->gamepadButtonsList = {ui.padPauseHint};
+  status->pc_ButtonsList = {ui.keyPauseHint};
+  object->SetActive(true);
+}
+
 void PublishInterface(ObjectsManager& manager, const LevelInterface& ui) {
   manager.controlsUI = ui.controls;
   manager.winUI = ui.win;
@@ -199,6 +217,9 @@ void PublishInterface(ObjectsManager& manager, const LevelInterface& ui) {
   manager.flipText = ui.flipText;
   manager.GameText = ui.distance;
   manager.coinCanvasText = ui.coins;
+  manager.flipAnimator = ui.flipAnimator;
+  ui.winReward->coinCanvasText = ui.coins;
+  ui.loseReward->coinCanvasText = ui.coins;
 }
 
 }  // namespace
@@ -226,8 +247,10 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
   base.ui = ui;
   PublishInterface(manager, ui);
   BuildPause(manager, ui);
+  BuildGamepadStatus(ui);
   BuildSoundSlots(BuildMusic(settings));
   RegisterSplashTemplates();
+  RegisterCoinTemplates();
   manager.waterParticle = Resources::Load(kWaterSplashPath);
   return base;
 }

@@ -1,5 +1,7 @@
 #include "level/LevelInterface.h"
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "input/FirstSelectedUI.h"
@@ -9,11 +11,15 @@
 #include "level/CoinCanvasText.h"
 #include "level/ExitTraining.h"
 #include "level/PauseTime.h"
+#include "level/RevardCoins.h"
 #include "level/SkipLevelButtons.h"
 #include "level/WebPauseMenuFix.h"
 #include "platform/anim/AnimationFiles.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -23,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "soundgen/SoundBank.h"
 #include "world/GameLayers.h"
 
 namespace fw::game {
@@ -43,6 +50,50 @@ constexpr const char* kPanelAnimation = "ui/Panel.json";
 constexpr const char* kTrainingAnimation = "ui/TrainingPanel.json";
 constexpr const char* kFadeOutAnimation = "ui/FadeOut.json";
 constexpr const char* kFadeInAnimation = "ui/FadeIn.json";
+constexpr const char* kFlipCaptionAnimation = "ui/FlipCaption.json";
+constexpr const char* kGoldCounterAnimation = "ui/GoldCounter.json";
+// Where the results panels' buttons sit, below the middle of their cards (under the reward).
+constexpr float kWinButtonRow = -320;
+constexpr float kLoseButtonRow = -170;
+
+// The star icon's sprite, a five-pointed star drawn once into the sprite library: its
+// outline sampled 4 x 4 times per pixel, so its edges are smooth.
+const char* StarSprite() {
+  constexpr const char* kName = "Star";
+  if (ui::SpriteLibrary::Find(kName)) return kName;
+  constexpr int kSize = 128;
+  std::vector<Vector2> outline;
+  for (int i = 0; i < 10; ++i) {
+    const float a = Mathf::PI * 0.5f + static_cast<float>(i) * Mathf::PI / 5.0f;
+    const float r = (i % 2 == 0 ? 0.5f : 0.22f) * kSize;
+    // Texture rows run downwards: the top point has the smallest y.
+    outline.emplace_back(kSize * 0.5f + r * std::cos(a), kSize * 0.54f - r * std::sin(a));
+  }
+  auto inside = [&](float x, float y) {
+    bool in = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+      const Vector2 a = outline[i], b = outline[j];
+      if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+  };
+  std::vector<uint8_t> rgba(static_cast<size_t>(kSize) * kSize * 4, 255);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < 4; ++sy) {
+        for (int sx = 0; sx < 4; ++sx)
+          hits += inside(x + (sx + 0.5f) / 4.0f, y + (sy + 0.5f) / 4.0f) ? 1 : 0;
+      }
+      rgba[(static_cast<size_t>(y) * kSize + x) * 4 + 3] = static_cast<uint8_t>(hits * 255 / 16);
+    }
+  }
+  ui::SpriteLibrary::Add(
+      kName, ui::Sprite::Create(Texture::Create(kSize, kSize, PixelFormat::Rgba8, rgba.data()), {},
+                                {}, kName));
+  return kName;
+}
+constexpr const char* kGamepadMessageAnimation = "ui/GamepadMessage.json";
 
 // An element under `parent` laid out by anchors: anchored at `anchor` (a point of the parent,
 // 0..1), its pivot there too, moved by `position` and sized `size` (reference units).
@@ -187,8 +238,14 @@ void BuildPauseMenu(LevelInterface& ui) {
       MakeButton("CheckPoint", menu.card, top, {0, -494}, size, "Checkpoint", kBlue);
   ui.controlsButton = MakeButton("Controls", menu.card, top, {0, -626}, size, "Controls", kSlate);
   ui.menuPause = MakeButton("MainMenu", menu.card, top, {0, -758}, size, "Main menu", kRed);
-  Write(Element("Hint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}), "Esc, P or Start to resume",
-        30, ui::TextAnchor::MiddleCenter, kSoftText, false);
+  // What resumes, for the device in use (GamepadStatus shows one of the two).
+  ui.keyPauseHint = Write(Element("Hint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}),
+                          "Esc or P to resume", 30, ui::TextAnchor::MiddleCenter, kSoftText, false)
+                        ->gameObject();
+  ui.padPauseHint = Write(Element("PadHint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}),
+                          "Start to resume", 30, ui::TextAnchor::MiddleCenter, kSoftText, false)
+                        ->gameObject();
+  ui.padPauseHint->SetActive(false);
   // The same keys that paused the game resume it.
   ui.resume->AddComponent<TrackButtonsGamepad>()->buttonGet = GamepadKeys::Start;
   FocusFirst(menu.panel,
@@ -202,22 +259,64 @@ void BuildPauseMenu(LevelInterface& ui) {
   layout->mainMenu = ui.menuPause;
 }
 
+// A line of a reward read-out: what it is on the left, the amount with a coin on the right;
+// `y` is its centre above the card's middle. Returns the amount's text.
+ui::Text* AmountRow(GameObject* card, float y, const std::string& label, bool total,
+                    const char* icon = "Circle") {
+  GameObject* row = Element(total ? "Total" : label, card, {0.5f, 0.5f}, {0, y}, {760, 76});
+  const int size = total ? 60 : 44;
+  Write(Element("Label", row, {0, 0.5f}, {0, 0}, {460, 76}), label, size,
+        ui::TextAnchor::MiddleLeft, total ? Color::white() : kSoftText, total);
+  Fill(Element("Coin", row, {1, 0.5f}, {0, 0}, {total ? 58.0f : 44.0f, total ? 58.0f : 44.0f}),
+       kGold, icon)
+      ->raycastTarget = false;
+  return Write(Element("Amount", row, {1, 0.5f}, {total ? -76.0f : -62.0f, 0}, {300, 76}), "0",
+               size, ui::TextAnchor::MiddleRight, kGold);
+}
+
+// The win panel's read-out: the completion bonus, the gold collected, the star bonus, a rule
+// and the sum paid.
+RevardCoins* BuildWinReward(GameObject* card) {
+  auto* reward = card->transform()->parent()->gameObject()->AddComponent<RevardCoins>();
+  reward->levelComplete = AmountRow(card, 104, "Level complete", false);
+  reward->goldCollected = AmountRow(card, 38, "Gold collected", false);
+  reward->star_bonus = AmountRow(card, -28, "Star bonus", false, StarSprite());
+  Fill(Element("Rule", card, {0.5f, 0.5f}, {0, -76}, {760, 4}), kPanelEdge)->raycastTarget = false;
+  reward->reward = AmountRow(card, -142, "Reward", true);
+  // The double-gold count-up rings while it runs and once more when it is done.
+  auto sound = [&](const char* name, bool loop) {
+    GameObject* object = GameObject::Create(name);
+    object->transform()->SetParent(card->transform(), false);
+    auto* source = object->AddComponent<AudioSource>();
+    source->clip = SoundBank::Get(loop ? "coin" : "cash_register");
+    source->outputGroup = AudioGroup::Ui;
+    source->playOnAwake = false;
+    source->loop = loop;
+    return Ref<AudioSource>(source);
+  };
+  reward->start = sound("CountUp", true);
+  reward->end = sound("Counted", false);
+  return reward;
+}
+
 // The checkpoint layout of a results panel, hidden until a checkpoint has been reached: a
 // wide "Checkpoint" button where the restart group moves to, with the menu and restart
 // buttons beside it in their small versions. The panel's standard menu and
 // restart buttons give way to them. On the win panel the row leaves room for Next.
 LevelInterface::CheckpointRow CheckpointLayout(GameObject* card, GameObject* restart,
-                                               GameObject* menu, bool besideNext) {
+                                               GameObject* menu, bool besideNext, float row) {
   // Left to right: the small menu, the small restart, the checkpoint (grown by the layout).
   const float menuWidth = besideNext ? 140 : 200, restartWidth = besideNext ? 190 : 200;
   const float menuX = besideNext ? -440 : -370, restartX = besideNext ? -265 : -140;
-  GameObject* menuSmall = MakeButton(menu->name() + "Small", card, {0.5f, 0.5f}, {menuX, -140},
+  GameObject* menuSmall = MakeButton(menu->name() + "Small", card, {0.5f, 0.5f}, {menuX, row},
                                      {menuWidth, 96}, "Menu", kSlate);
   GameObject* restartSmall = MakeButton(restart->name() + "Small", card, {0.5f, 0.5f},
-                                        {restartX, -140}, {restartWidth, 96}, "Restart", kBlue);
+                                        {restartX, row}, {restartWidth, 96}, "Restart", kBlue);
   // The group's place in the card is the layout's origin; the win panel's sits further left.
-  GameObject* group =
-      Element("CheckPointGroup", card, {0.5f, 0.5f}, {besideNext ? -181.0f : 0.0f, 0}, {0, 0});
+  // The layout puts the button 124 below it: the group sits 140 above the row, as the button
+  // starts out, so that the grown button lines up with the small ones.
+  GameObject* group = Element("CheckPointGroup", card, {0.5f, 0.5f},
+                              {besideNext ? -181.0f : 0.0f, row + 140.0f}, {0, 0});
   GameObject* button =
       MakeButton(besideNext ? "CheckPointWin" : "CheckPointLose", group, {0.5f, 0.5f}, {0, -140},
                  {besideNext ? 260.0f : 290.0f, 108}, "Checkpoint", kGreen);
@@ -239,21 +338,28 @@ LevelInterface::CheckpointRow CheckpointLayout(GameObject* card, GameObject* res
 
 void BuildResultsPanels(LevelInterface& ui, int number, const std::string& name) {
   const Vector2 size(290, 108);
-  const Panel win = MakePanel("WinPanel", ui.canvas, {1040, 560}, "Well done", kGold,
+  const Panel win = MakePanel("WinPanel", ui.canvas, {1040, 840}, "Well done", kGold,
                               LevelLabel(number, name), kPanelAnimation);
   ui.win = win.panel;
-  ui.menuWin = MakeButton("MenuWin", win.card, {0.5f, 0.5f}, {-330, -140}, size, "Menu", kSlate);
+  ui.winReward = BuildWinReward(win.card);
+  ui.menuWin =
+      MakeButton("MenuWin", win.card, {0.5f, 0.5f}, {-330, kWinButtonRow}, size, "Menu", kSlate);
   ui.restartWin =
-      MakeButton("RestartWin", win.card, {0.5f, 0.5f}, {0, -140}, size, "Restart", kBlue);
-  ui.next = MakeButton("Next", win.card, {0.5f, 0.5f}, {330, -140}, size, "Next", kGreen);
+      MakeButton("RestartWin", win.card, {0.5f, 0.5f}, {0, kWinButtonRow}, size, "Restart", kBlue);
+  ui.next = MakeButton("Next", win.card, {0.5f, 0.5f}, {330, kWinButtonRow}, size, "Next", kGreen);
   FocusFirst(win.panel, {ui.next, ui.restartWin, ui.menuWin});
+  ui.winReward->firstSelectedUI = win.panel->GetComponent<FirstSelectedUI>();
 
-  const Panel lose = MakePanel("GameOverPanel", ui.canvas, {1040, 560}, "Bad luck",
+  const Panel lose = MakePanel("GameOverPanel", ui.canvas, {1040, 620}, "Bad luck",
                                Color(1.0f, 0.45f, 0.4f), LevelLabel(number, name), kPanelAnimation);
   ui.gameOver = lose.panel;
-  ui.menuLose = MakeButton("MenuLose", lose.card, {0.5f, 0.5f}, {-170, -140}, size, "Menu", kSlate);
-  ui.restartLose =
-      MakeButton("RestartLose", lose.card, {0.5f, 0.5f}, {170, -140}, size, "Restart", kBlue);
+  ui.loseReward = lose.panel->AddComponent<RevardCoins>();
+  ui.loseReward->win = false;
+  ui.loseReward->goldCollected = AmountRow(lose.card, -10, "Gold collected", false);
+  ui.menuLose =
+      MakeButton("MenuLose", lose.card, {0.5f, 0.5f}, {-170, kLoseButtonRow}, size, "Menu", kSlate);
+  ui.restartLose = MakeButton("RestartLose", lose.card, {0.5f, 0.5f}, {170, kLoseButtonRow}, size,
+                              "Restart", kBlue);
   // The skip offer is an advertisement; SkipLevelButtons hides it on the desktop.
   ui.skipLevel = Element("SkipLevel", lose.card, {0.5f, 0.0f}, {0, -90}, {600, 90});
   ui.skipAd = MakeButton("SkipLevelAd", ui.skipLevel, {0.5f, 0.5f}, {0, 0}, {420, 84}, "Skip level",
@@ -305,8 +411,9 @@ void BuildCheckpointLayouts(LevelInterface& ui) {
   if (ui.checkPointWin.checkPoint) return;
   GameObject* winCard = ui.win->transform()->Find("Card")->gameObject();
   GameObject* loseCard = ui.gameOver->transform()->Find("Card")->gameObject();
-  ui.checkPointWin = CheckpointLayout(winCard, ui.restartWin, ui.menuWin, true);
-  ui.checkPointLose = CheckpointLayout(loseCard, ui.restartLose, ui.menuLose, false);
+  ui.checkPointWin = CheckpointLayout(winCard, ui.restartWin, ui.menuWin, true, kWinButtonRow);
+  ui.checkPointLose =
+      CheckpointLayout(loseCard, ui.restartLose, ui.menuLose, false, kLoseButtonRow);
 }
 
 LevelInterface BuildLevelInterface(int number, const std::string& name) {
@@ -326,14 +433,23 @@ LevelInterface BuildLevelInterface(int number, const std::string& name) {
   GameObject* goldText = Element("Amount", gold, {0, 0.5f}, {92, 0}, {220, 90});
   ui.coins = goldText->AddComponent<CoinCanvasText>();
   ui.coins->text = Write(goldText, "0", 58, ui::TextAnchor::MiddleLeft, kGold);
-  ui.starCoin = Element("Star", ui.controls, {0, 1}, {40, -140}, {72, 72});
-  Fill(ui.starCoin, kGold, "Circle");
+  // The counter bounces when a count reaches its score.
+  auto* bounce = Animate(gold, kGoldCounterAnimation);
+  bounce->updateMode = Animator::UpdateMode::Normal;
+  bounce->SetEnabled(false);
+  ui.coins->textAnimatorCoin = bounce;
+  ui.starCoin = Element("Star", ui.controls, {0, 1}, {34, -132}, {84, 84});
+  Fill(ui.starCoin, kGold, StarSprite());
   ui.starCoin->SetActive(false);
   Write(Element("Level", ui.controls, {0.5f, 1}, {0, -36}, {900, 80}), LevelLabel(number, name),
         52);
   ui.distance = Write(Element("Distance", ui.controls, {0.5f, 1}, {0, -110}, {600, 60}), "", 40);
-  ui.flipText = Write(Element("Flip", ui.controls, {0.5f, 0.5f}, {0, 220}, {900, 120}), "", 80,
-                      ui::TextAnchor::MiddleCenter, kGold);
+  GameObject* flip = Element("Flip", ui.controls, {0.5f, 0.5f}, {0, 250}, {900, 120});
+  ui.flipText = Write(flip, "", 84, ui::TextAnchor::MiddleCenter, kGold);
+  flip->AddComponent<ui::CanvasGroup>()->alpha = 0.0f;
+  // Scaled time: the caption pops and fades with the jump, slow motion included.
+  ui.flipAnimator = Animate(flip, kFlipCaptionAnimation);
+  ui.flipAnimator->updateMode = Animator::UpdateMode::Normal;
   ui.pause = Element("Pause", ui.controls, {1, 1}, {-40, -36}, {110, 110});
   Fill(ui.pause, Color(1, 1, 1, 0.85f), "RoundedRect");
   auto* pauseButton = ui.pause->AddComponent<ui::Button>();
@@ -347,6 +463,14 @@ LevelInterface BuildLevelInterface(int number, const std::string& name) {
   BuildResultsPanels(ui, number, name);
   BuildPauseMenu(ui);
   BuildTraining(ui);
+  // The gamepad's connection message, over the pause menu it comes with.
+  ui.gamepadMessage = Element("GamepadMessage", ui.canvas, {0.5f, 1}, {0, -62}, {760, 96});
+  ui.gamepadMessage->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 0.5f});
+  Fill(ui.gamepadMessage, Color(0.04f, 0.05f, 0.1f, 0.88f), "RoundedRect")->raycastTarget = false;
+  Write(Cover("Text", ui.gamepadMessage), "", 46);
+  ui.gamepadMessage->AddComponent<ui::CanvasGroup>();
+  Animate(ui.gamepadMessage, kGamepadMessageAnimation);
+  ui.gamepadMessage->SetActive(false);
   ui.fps = Placeholder("FPS", ui.canvas);
   ui.fadeIn = MakeFade("FadeIn", ui.canvas, kFadeInAnimation);
   ui.fadeOut = MakeFade("FadeOut", ui.canvas, kFadeOutAnimation);

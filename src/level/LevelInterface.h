@@ -11,6 +11,7 @@
 #include "platform/core/Ref.h"
 
 namespace fw {
+class Animator;
 class GameObject;
 namespace ui {
 class Button;
@@ -22,6 +23,7 @@ class Text;
 namespace fw::game {
 
 class CoinCanvasText;
+class RevardCoins;
 
 struct LevelInterface {
   GameObject* canvas = nullptr;
@@ -40,6 +42,9 @@ struct LevelInterface {
   ui::Text* flipText = nullptr;
   ui::Text* distance = nullptr;  ///< GameText
   CoinCanvasText* coins = nullptr;
+  Animator* flipAnimator = nullptr;   ///< the flip caption's animation
+  RevardCoins* winReward = nullptr;   ///< the win panel's reward read-out
+  RevardCoins* loseReward = nullptr;  ///< the game-over panel's
 
   // The pause menu.
   ui::RectTransform* pauseCard = nullptr;
@@ -68,6 +73,11 @@ struct LevelInterface {
   GameObject* skipAd = nullptr;     ///< its advertisement offer
   // The tutorial.
   GameObject* closeTraining = nullptr;
+  // The device prompts (GamepadStatus): the gamepad's connection message, and the pause
+  // menu's hint for the pad and for the keys.
+  GameObject* gamepadMessage = nullptr;
+  GameObject* padPauseHint = nullptr;
+  GameObject* keyPauseHint = nullptr;
 };
 
 /// Builds the interface of level `number` (its label shows `name` when given).

@@ -8,19 +8,23 @@
 #include "level/CheckPointTrigger.h"
 #include "level/CheckpointActivator.h"
 #include "level/CoinCanvasText.h"
+#include "level/Coins.h"
 #include "level/DeactivateCheck.h"
 #include "level/DeadWater.h"
+#include "level/Distance.h"
 #include "level/EpicFinish.h"
 #include "level/EventZone.h"
 #include "level/ExitTraining.h"
 #include "level/FailedTrigger.h"
 #include "level/FinishAnimator.h"
 #include "level/FinishPlane.h"
+#include "level/Gold_add_activator.h"
 #include "level/InGameMenuButtonsLogic.h"
 #include "level/InGamePause.h"
 #include "level/LavaWater.h"
 #include "level/ObjectsManager.h"
 #include "level/PauseTime.h"
+#include "level/RevardCoins.h"
 #include "level/ScrollingTexture.h"
 #include "level/SkipLevelButtons.h"
 #include "level/SlowMoEvent.h"
@@ -43,6 +47,10 @@ void RegisterLevelTypes() {
   RegisterType<CheckPointTrigger>();
   RegisterType<CheckpointActivator>();
   RegisterType<CoinCanvasText>();
+  RegisterType<Coins>();
+  RegisterType<Distance>();
+  RegisterType<Gold_add_activator>();
+  RegisterType<RevardCoins>();
   RegisterType<DeactivateCheck>();
   RegisterType<DeadWater>();
   RegisterType<EpicFinish>();

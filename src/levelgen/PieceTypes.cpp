@@ -43,6 +43,8 @@ void RegisterPieceTypes() {
   AddPieceType("finish", MakeFinishPiece);
   AddPieceType("camera", MakeCameraZonePiece);
   AddPieceType("slowmo", MakeSlowMotionPiece);
+  AddPieceType("coins", MakeCoinsPiece);
+  AddPieceType("star", MakeStarPiece);
   AddPieceType("checkpoint", MakeCheckpointPiece);
   AddPieceType("gear", MakeGearPiece);
   AddPieceType("drum", MakeDrumPiece);

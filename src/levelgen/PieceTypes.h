@@ -21,6 +21,9 @@ std::unique_ptr<Piece> MakeTrapPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeFinishPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeCameraZonePiece(PieceParams& params);
 std::unique_ptr<Piece> MakeSlowMotionPiece(PieceParams& params);
+// Gold and the star.
+std::unique_ptr<Piece> MakeCoinsPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeStarPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeCheckpointPiece(PieceParams& params);
 // The mechanisms.
 std::unique_ptr<Piece> MakeGearPiece(PieceParams& params);

@@ -36,6 +36,7 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"level"},
     {"mechanisms"},
     {"cargen", "levelgen"},
+    {"menu"},
     {"game"},
 };
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "../platform/prefs/LogCapture.h"
 #include "../platform/prefs/TempFolder.h"
 #include "BootstrapWorld.h"
+#include "bootstrap/CarScreen.h"
 #include "level/ObjectsManager.h"
 #include "platform/core/Time.h"
 #include "platform/services/ScreenSleep.h"
@@ -175,6 +177,17 @@ TEST(PlatformManager, LinesBeforeThereIsAConsoleReachTheEngineLogOnly) {
 
 struct FakeMenuPart : Behaviour {};
 
+// The car screen as the platform manager reaches it, counting what it is asked.
+struct FakeCarScreen : CarScreen {
+  std::function<void()> onCarGoldAndSettings;
+  int goldRefreshed = 0;
+  void RefreshLockState() override {}
+  void RefreshCarGoldAndSettings() override {
+    if (onCarGoldAndSettings) onCarGoldAndSettings();
+  }
+  void RefreshGold() override { ++goldRefreshed; }
+};
+
 TEST(PlatformManager, ResetDeletesTheProfileKeepsTheSettingsAndSaves) {
   BootstrapWorld world;
   fw::testing::TempFolder dir;
@@ -182,15 +195,15 @@ TEST(PlatformManager, ResetDeletesTheProfileKeepsTheSettingsAndSaves) {
   PlatformManager* manager = MakeMenu();
   world.Tick();
   manager->language = GameObject::Create("Language")->AddComponent<FakeMenuPart>();
-  PlayerPrefsHelper::I->managerUI =
-      GameObject::Create("MenuUiManager")->AddComponent<FakeMenuPart>();
+  auto* screen = GameObject::Create("MenuUiManager")->AddComponent<FakeCarScreen>();
+  PlayerPrefsHelper::I->managerUI = screen;
   std::vector<std::string> calls;
   MenuHooks::reapplyLanguage = [&](Behaviour& language) {
     EXPECT_EQ(&language, manager->language.get());
     EXPECT_EQ(Prefs::GetInt("lan"), 7) << "the settings are back before the language is applied";
     calls.push_back("language");
   };
-  MenuHooks::refreshCarGoldAndSettings = [&](Behaviour&) {
+  screen->onCarGoldAndSettings = [&] {
     EXPECT_FALSE(Prefs::HasKey("g"));
     calls.push_back("menu");
   };
@@ -310,10 +323,8 @@ TEST(PlatformManager, DeveloperCombinationsDoTheirWorkOnTheFrameTheyAreMade) {
   for (const Case& c : cases) {
     BootstrapWorld world;
     PlatformManager* manager = MakeMenu();
-    PlayerPrefsHelper::I->managerUI =
-        GameObject::Create("MenuUiManager")->AddComponent<FakeMenuPart>();
-    int goldRefreshed = 0;
-    MenuHooks::refreshGold = [&](Behaviour&) { ++goldRefreshed; };
+    auto* screen = GameObject::Create("MenuUiManager")->AddComponent<FakeCarScreen>();
+    PlayerPrefsHelper::I->managerUI = screen;
     world.Tick();
     manager->windowLogs->SetActive(c.consoleShown);
     Prefs::SetInt("g", 100);
@@ -332,7 +343,7 @@ TEST(PlatformManager, DeveloperCombinationsDoTheirWorkOnTheFrameTheyAreMade) {
       EXPECT_TRUE(log.Has(c.logLine, LogLevel::Info)) << c.name;
       EXPECT_NE(manager->textLogs->text().find(c.logLine), std::string::npos) << c.name;
     }
-    EXPECT_EQ(goldRefreshed, c.combination == &DeveloperCombinations::kGold && c.consoleShown)
+    EXPECT_EQ(screen->goldRefreshed, c.combination == &DeveloperCombinations::kGold && c.consoleShown)
         << c.name;
   }
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../platform/prefs/LogCapture.h"
 #include "BootstrapWorld.h"
 #include "bootstrap/CarPrefs.h"
+#include "bootstrap/CarScreen.h"
 #include "platform/content/Resources.h"
 
 namespace fw::game {
@@ -88,7 +91,15 @@ TEST(PlayerPrefsHelper, TheCarListAndPricesComeFromTheCode) {
   EXPECT_FALSE(type->FindField("carCost")->saved());
 }
 
-struct FakeMenuUiManager : Behaviour {};
+// The car screen as the profile reaches it: what it is asked, through a callback.
+struct FakeMenuUiManager : CarScreen {
+  std::function<void()> onLockState;
+  void RefreshLockState() override {
+    if (onLockState) onLockState();
+  }
+  void RefreshCarGoldAndSettings() override {}
+  void RefreshGold() override {}
+};
 
 // Menu car templates made in code, as the car builder will make them: each carries a CarPrefs
 // with its display name and, on purpose, a car number of its own that LoadCar must correct.
@@ -120,8 +131,7 @@ TEST(PlayerPrefsHelper, LoadCarReplacesTheMenuCarOnItsStand) {
   helper->managerUI = manager;
   // What the car on the stand carries when it asks for the lock state (during its enable).
   std::vector<std::pair<int, int>> numberAndPriceOnEnable;
-  MenuHooks::refreshLockState = [&](Behaviour& managerUI) {
-    EXPECT_EQ(&managerUI, manager);
+  manager->onLockState = [&] {
     Transform* stand = helper->spawnPoint.get();
     const auto* enabling =
         stand->GetChild(stand->childCount() - 1)->gameObject()->GetComponent<CarPrefs>();

@@ -81,13 +81,18 @@ TEST(GameDataFolder, ASecondGameOrAnImportIsTurnedAwayWhileTheGameRuns) {
   GameRun firstRun = first.Wait();
   EXPECT_EQ(firstRun.status, 0) << firstRun.err;
 
-  // The profile holds the first game's changes (the level it played, the controls tutorial a
-  // headless run counts as seen), and nothing of the imports it turned away.
+  // The profile holds the first game's changes (the level it played and won with the gold of
+  // its wins, the controls tutorial a headless run counts as seen), and nothing of the imports
+  // it turned away.
   GameRun after = RunGame({"--data-dir", dir, "--export-save"});
-  EXPECT_EQ(after.out, "{\"ls\":0,\"tr\":1,\"g\":100}\n");
+  EXPECT_NE(after.out.find("\"lvl0\":1,"), std::string::npos) << after.out;
+  EXPECT_NE(after.out.find("\"ls\":0,\"tr\":1,"), std::string::npos) << after.out;
+  EXPECT_EQ(after.out.find("777"), std::string::npos) << after.out;
+  EXPECT_EQ(after.out.find("\"g\":100}"), std::string::npos) << "the wins paid: " << after.out;
   // With the game gone, the folder is free again.
   EXPECT_EQ(RunGame({"--data-dir", dir, "--import-save", R"({"g":777})"}).status, 0);
-  EXPECT_EQ(RunGame({"--data-dir", dir, "--export-save"}).out, "{\"ls\":0,\"tr\":1,\"g\":777}\n");
+  const std::string imported = RunGame({"--data-dir", dir, "--export-save"}).out;
+  EXPECT_NE(imported.find("\"ls\":0,\"tr\":1,\"g\":777}"), std::string::npos) << imported;
   std::filesystem::remove_all(dir);
 }
 

@@ -29,6 +29,33 @@ std::string MakeTempDir() {
   return pattern;
 }
 
+namespace {
+
+// Starts `full` (the program and its arguments) with its output going to files in `dir`.
+StartedGame Start(std::vector<std::string> full, std::string dir,
+                  const std::vector<std::string>& environment = {}) {
+  std::string outPath = dir + "/stdout", errPath = dir + "/stderr";
+
+  pid_t pid = fork();
+  if (pid == 0) {
+    int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(out, 1);
+    dup2(err, 2);
+    for (const std::string& e : environment)
+      putenv(const_cast<char*>(e.c_str()));
+    std::vector<char*> argv;
+    for (auto& a : full)
+      argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return StartedGame(pid, std::move(dir));
+}
+
+}  // namespace
+
 StartedGame StartGame(const std::vector<std::string>& args) {
   std::vector<std::string> full = {FW_GAME_EXECUTABLE};
   bool hasDataDir = false;
@@ -40,22 +67,14 @@ StartedGame StartGame(const std::vector<std::string>& args) {
     full.push_back("--data-dir");
     full.push_back(dir + "/data");
   }
-  std::string outPath = dir + "/stdout", errPath = dir + "/stderr";
+  return Start(std::move(full), std::move(dir));
+}
 
-  pid_t pid = fork();
-  if (pid == 0) {
-    int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(out, 1);
-    dup2(err, 2);
-    std::vector<char*> argv;
-    for (auto& a : full)
-      argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  return StartedGame(pid, std::move(dir));
+GameRun RunProgram(const std::string& executable, const std::vector<std::string>& args,
+                   const std::vector<std::string>& environment) {
+  std::vector<std::string> full = {executable};
+  full.insert(full.end(), args.begin(), args.end());
+  return Start(std::move(full), MakeTempDir(), environment).Wait();
 }
 
 GameRun StartedGame::Wait() {

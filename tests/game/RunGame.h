@@ -43,6 +43,11 @@ StartedGame StartGame(const std::vector<std::string>& args);
 /// arguments name one) and waits for it.
 GameRun RunGame(const std::vector<std::string>& args);
 
+/// Runs another program of the build (a tool) with the given arguments as they stand, and
+/// `environment` ("NAME=value") added to its environment, and waits for it.
+GameRun RunProgram(const std::string& executable, const std::vector<std::string>& args,
+                   const std::vector<std::string>& environment = {});
+
 /// A new empty folder under the system's temporary folder.
 std::string MakeTempDir();
 

@@ -116,8 +116,8 @@ const Leftover kLeftovers[] = {
        return PlayerPrefsHelper::onTestDriveCar.empty() && !PlayerPrefsHelper::carOnTestDrive &&
               PlayerPrefsHelper::testDriveCars.empty();
      }},
-    {"a hook into the menus", [] { MenuHooks::refreshGold = [](Behaviour&) {}; },
-     [] { return !MenuHooks::refreshGold; }},
+    {"a hook into the menus", [] { MenuHooks::reapplyLanguage = [](Behaviour&) {}; },
+     [] { return !MenuHooks::reapplyLanguage; }},
     {"the frame-rate counter", [] { QualitySettingsMenu::isShowFPS = true; },
      [] { return !QualitySettingsMenu::isShowFPS; }},
     {"the sound cache folder", [] { SoundBank::SetCacheDir(kElsewhere.string()); },

@@ -53,6 +53,8 @@ TEST_P(LeaveLevel, FadesOneRealSecondThenLoadsItsSceneOnce) {
   }
   ui::Button* button = w.Button(panel, c.button);
   ASSERT_NE(button, nullptr) << c.button;
+  // What the results panels pay as they open is theirs (GoldTest); leaving pays the rest.
+  const int gold = Prefs::GetInt(PlayerPrefsHelper::CoinsID);
 
   int loads = 0;
   int loaded = -1;
@@ -72,10 +74,11 @@ TEST_P(LeaveLevel, FadesOneRealSecondThenLoadsItsSceneOnce) {
   SceneManager::RemoveSceneLoadedListener(listener);
   EXPECT_EQ(loads, 1);
   EXPECT_EQ(loaded, c.scene);
-  EXPECT_EQ(Prefs::GetInt(PlayerPrefsHelper::CoinsID), 1000 + c.goldPaid);
+  EXPECT_EQ(Prefs::GetInt(PlayerPrefsHelper::CoinsID), gold + c.goldPaid);
   EXPECT_EQ(CheckPointManager::checkPointNumber, 0) << "a full restart forfeits the checkpoint";
   EXPECT_EQ(CheckPointManager::goldCount, 0);
-  const bool keepsTestDrive = c.scene == kThisLevel;
+  // A restart keeps the test drive, unless the level was won (the win ends it).
+  const bool keepsTestDrive = c.scene == kThisLevel && std::string(c.panel) != "win";
   EXPECT_EQ(PlayerPrefsHelper::onTestDriveCar.empty(), !keepsTestDrive);
   EXPECT_TRUE(AdManager::isFreeReviveAvailable) << "every way out gives the free revive back";
 }

@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <memory>
 
 #include "platform/app/Window.h"
 #include "platform/app/Wiring.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
@@ -19,6 +21,12 @@ void WireInput(AppContext& context) {
   if (context.window) {
     backend = std::make_shared<SdlInputBackend>(input, context.window->sdlWindow());
     AddSdlEventListener([backend](const SDL_Event& event) { backend->HandleEvent(event); });
+    // Mappings for pads SDL's own database lacks: the game's, then the player's own.
+    backend->AddGamepadMappingsFromFile((ContentRoot() / "input/gamecontrollerdb.txt").string());
+    if (!context.options.dataDir.empty()) {
+      backend->AddGamepadMappingsFromFile(
+          (std::filesystem::path(context.options.dataDir) / "gamecontrollerdb.txt").string());
+    }
   }
   FrameLoop::Main().Add(FramePhase::PollInput, [backend, &input] {
     if (backend) backend->BeforeFrame();

@@ -1,5 +1,9 @@
 #include "platform/input/SdlInputBackend.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -275,6 +279,45 @@ void SdlInputBackend::OpenPad(int deviceIndex) {
   if (p.pad->lowFrequencyMotor() > 0 || p.pad->highFrequencyMotor() > 0) SendRumble(pads_.back());
 }
 
+void SdlInputBackend::OpenNewPads() {
+  if (!controllersReady_) return;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (SDL_IsGameController(i) && !FindPad(SDL_JoystickGetDeviceInstanceID(i))) OpenPad(i);
+  }
+}
+
+int SdlInputBackend::AddGamepadMappings(std::string_view text) {
+  int added = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string line(text.substr(start, end - start));
+    start = end + 1;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+      line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    if (SDL_GameControllerAddMapping(line.c_str()) < 0) {
+      Log::Warning("gamepad mapping not taken ({}): {}", SDL_GetError(), line.substr(0, 60));
+    } else {
+      ++added;
+    }
+  }
+  if (added > 0) OpenNewPads();
+  return added;
+}
+
+int SdlInputBackend::AddGamepadMappingsFromFile(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return 0;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const int added = AddGamepadMappings(text.str());
+  Log::Info("gamepad mappings: {} from {}", added, path);
+  return added;
+}
+
 void SdlInputBackend::ClosePad(int instance) {
   auto it = std::find_if(pads_.begin(), pads_.end(),
                          [instance](const Pad& p) { return p.instance == instance; });
@@ -495,6 +538,18 @@ void SdlInputBackend::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
       HandleTouch(e);
+      break;
+    case SDL_JOYDEVICEADDED:
+      // A joystick SDL has no mapping for never becomes a gamepad: say how to make it one.
+      if (controllersReady_ && !SDL_IsGameController(e.jdevice.which)) {
+        char guid[33];
+        SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(e.jdevice.which), guid, sizeof guid);
+        const char* name = SDL_JoystickNameForIndex(e.jdevice.which);
+        Log::Info(
+            "a joystick without a gamepad mapping: {} (GUID {}); its line in "
+            "gamecontrollerdb.txt in the data folder makes it one",
+            name ? name : "unnamed", guid);
+      }
       break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:

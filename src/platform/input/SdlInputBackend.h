@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,12 @@ class SdlInputBackend final : public InputBackend {
   SdlInputBackend& operator=(const SdlInputBackend&) = delete;
 
   void HandleEvent(const SDL_Event& event);
+  /// Adds gamepad mappings in SDL's database format (one pad per line, "#" starts a comment),
+  /// so pads SDL does not know yet work without a restart: a pad already plugged in that a new
+  /// line covers arrives at once. Returns how many lines were taken; a bad line is logged.
+  int AddGamepadMappings(std::string_view text);
+  /// The same from a file; a missing file adds nothing and is no error.
+  int AddGamepadMappingsFromFile(const std::string& path);
   /// Runs just before each input frame: touch-screen presence, keeping rumble alive.
   void BeforeFrame();
   /// Stops every motor, closes the pads and leaves the system without a backend.
@@ -47,6 +55,8 @@ class SdlInputBackend final : public InputBackend {
     uint32_t rumbleSentAt = 0;
   };
   void OpenPad(int deviceIndex);
+  /// Opens every plugged-in joystick that has become a gamepad (a mapping was added).
+  void OpenNewPads();
   void ClosePad(int instance);
   Pad* FindPad(int instance);
   void SendRumble(Pad& pad);

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -195,6 +196,47 @@ TEST_F(SdlFeed, PadKindsComeFromSdl) {
   ASSERT_NE(input.gamepad(), nullptr);
   EXPECT_EQ(input.gamepad()->kind(), GamepadKind::Nintendo);
   EXPECT_EQ(input.gamepad()->submitButton(), GamepadButton::East);
+}
+
+TEST_F(SdlFeed, APadSdlDoesNotKnowArrivesOnceItsMappingIsAddedWithoutARestart) {
+  SDL_VirtualJoystickDesc d{};
+  d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  d.type = SDL_JOYSTICK_TYPE_UNKNOWN;  // a plain joystick: SDL makes no gamepad of it
+  d.naxes = 2;
+  d.nbuttons = 4;
+  d.vendor_id = 0x1234;
+  d.product_id = 0x5678;
+  d.name = "Odd pad";
+  const int index = SDL_JoystickAttachVirtualEx(&d);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  Frame();
+  ASSERT_FALSE(SDL_IsGameController(index)) << "SDL knows this pad already";
+  EXPECT_EQ(input.gamepad(), nullptr);
+
+  char guid[33];
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
+  const std::string text = "# the player's own pads\n\n" + std::string(guid) +
+                           ",Odd pad,a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,\r\n"
+                           "not a mapping at all\n";
+  EXPECT_EQ(backend->AddGamepadMappings(text), 1)
+      << "the comment, the blank and the bad line add nothing";
+  Frame();
+  Gamepad* pad = input.gamepad();
+  ASSERT_NE(pad, nullptr) << "plugged in before its mapping, it arrives now";
+  EXPECT_EQ(pad->name(), "Odd pad");
+  SDL_Joystick* j = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+  SDL_JoystickSetVirtualButton(j, 1, 1);
+  Frame();
+  EXPECT_TRUE(pad->IsPressed(GamepadButton::East)) << "read through the new mapping";
+  SDL_JoystickDetachVirtual(index);
+  Frame();
+  EXPECT_EQ(input.gamepad(), nullptr);
+  EXPECT_EQ(input.gamepads().size(), 0u) << "opened once, closed once";
+}
+
+TEST_F(SdlFeed, AMissingMappingsFileAddsNothing) {
+  EXPECT_EQ(backend->AddGamepadMappingsFromFile("/nonexistent/gamecontrollerdb.txt"), 0);
+  EXPECT_EQ(backend->AddGamepadMappingsFromFile("/"), 0) << "a folder is not a file";
 }
 
 }  // namespace
