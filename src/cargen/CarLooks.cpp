@@ -17,6 +17,8 @@ struct Piece {
   MeshData mesh;
   Matrix4x4 place;
   int material;
+  /// Part of the glasshouse: the wreck's cabin comes away in one piece.
+  bool cabin = false;
 };
 
 std::shared_ptr<Material> Paint(const std::string& name, Color colour, float smoothness) {
@@ -75,10 +77,10 @@ std::vector<Piece> BodyPieces(const CarBodyShape& b) {
   const float cabinY = belt + b.cabinHeight * 0.5f;
   pieces.push_back({MeshBuilder::RoundedBox({b.cabinWidth, b.cabinHeight, b.cabinLength},
                                             std::min(0.1f, b.cabinHeight * 0.3f)),
-                    At({0, cabinY, b.cabinOffset}), kGlass});
+                    At({0, cabinY, b.cabinOffset}), kGlass, true});
   pieces.push_back(
       {MeshBuilder::RoundedBox({b.cabinWidth + 0.04f, 0.08f, b.cabinLength * 0.9f}, 0.035f),
-       At({0, belt + b.cabinHeight + 0.02f, b.cabinOffset}), kPaint});
+       At({0, belt + b.cabinHeight + 0.02f, b.cabinOffset}), kPaint, true});
 
   // Bumpers and side skirts.
   const float bumperY = b.floor + b.bumperHeight * 0.5f + 0.02f;
@@ -129,6 +131,21 @@ std::vector<Piece> TyrePieces(const CarWheels& w) {
 }
 
 }  // namespace
+
+CarWreckLooks BuildCarWreckLooks(const CarDefinition& d, const Vector3& cabinCentre) {
+  std::vector<Piece> lower, cabin;
+  for (Piece& p : BodyPieces(d.body)) {
+    if (p.cabin) {
+      // The cabin's mesh is centred on its own piece, so it turns about its middle as it flies.
+      p.place = Matrix4x4::TRS(-cabinCentre, Quaternion::identity(), Vector3::one()) * p.place;
+      cabin.push_back(std::move(p));
+    } else {
+      lower.push_back(std::move(p));
+    }
+  }
+  const std::string& n = d.name;
+  return {MergePieces(lower, n + " wreck body"), MergePieces(cabin, n + " wreck cabin")};
+}
 
 CarLooks BuildCarLooks(const CarDefinition& d) {
   CarLooks looks;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/math/Vector3.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
@@ -27,5 +28,14 @@ struct CarLooks {
 };
 
 CarLooks BuildCarLooks(const CarDefinition& definition);
+
+/// The body's looks in the two pieces a wreck breaks into: the lower body (with bumpers,
+/// lights and wing, in the car's own axes) and the glasshouse with its roof (centred on
+/// `cabinCentre`, given in the car's axes). Sub-meshes as CarLooks::bodyMaterials.
+struct CarWreckLooks {
+  std::shared_ptr<Mesh> body;
+  std::shared_ptr<Mesh> cabin;
+};
+CarWreckLooks BuildCarWreckLooks(const CarDefinition& definition, const Vector3& cabinCentre);
 
 }  // namespace fw::game

@@ -6,6 +6,9 @@
 
 #include "cargen/CarDefinition.h"
 #include "cargen/CarLooks.h"
+#include "cargen/CarWreck.h"
+#include "level/PlayerExplosionRaycast.h"
+#include "level/Sparcles.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Resources.h"
 #include "platform/core/GameObject.h"
@@ -189,6 +192,13 @@ GameObject* BuildCarTemplate(const CarDefinition& d, Scene into) {
   recover->SetEnabled(false);
   balance->recoverCar = recover;
   Tune(root, d.components);
+  // The body's contacts: sparks and a spoiled landing where it strikes something, and the
+  // end of the run where its roof comes down.
+  root->AddComponent<Sparcles>();
+  // The roof contact waits, switched off: the recorded solutions (level 1's first jump among
+  // them) come down on a corner of the roof and roll back onto their wheels, which the roof
+  // countdown allows and the contact would not. Switch it on with solutions made under it.
+  root->AddComponent<PlayerExplosionRaycast>()->SetEnabled(false);
 
   GameObject* pitch = Child(root, "Pitch");
   pitch->transform()->SetLocalEulerAngles({0, 90, 0});
@@ -227,6 +237,8 @@ void RegisterCarTemplates() {
     CarDefinitionResult result = LoadCarDefinition(name);
     return result ? BuildCarTemplate(*result.definition, into) : nullptr;
   });
+  // Every car has its wreck, for the destruction to swap in.
+  RegisterWreckTemplates();
 }
 
 }  // namespace fw::game

@@ -3,7 +3,8 @@
 //
 //   <Name>            tag "Player", layer Car: the body's rigid body and box colliders,
 //                     CarController, GravityCustom, MaxVelocity, DriftSystem, Car_Initialization,
-//                     VehicleBalence, RecoverCar (switched off)
+//                     VehicleBalence, RecoverCar (switched off), Sparcles (the body's
+//                     contacts), PlayerExplosionRaycast (the roof's, switched off)
 //     roof            a thin box collider on the cabin top (tag "Player"); the roof ray starts
 //                     at the body's origin and looks up through it
 //     Pitch           local Euler (0, 90, 0): its world Euler z is the car's pitch
@@ -34,7 +35,8 @@ struct CarDefinition;
 /// Builds the template as a root object of `into` and returns it.
 GameObject* BuildCarTemplate(const CarDefinition& definition, Scene into);
 
-/// Lets Resources::Load("CARS/<name>") build the template from content/cars/<name>.json.
+/// Lets Resources::Load("CARS/<name>") build the template from content/cars/<name>.json, and
+/// Resources::Load("Destroy/<name>_destroy") its wreck (cargen/CarWreck.h).
 void RegisterCarTemplates();
 
 }  // namespace fw::game

@@ -16,6 +16,7 @@
 #include "level/CheckPointManager.h"
 #include "level/LevelScenes.h"
 #include "levelgen/LevelScene.h"
+#include "menu/StartupScene.h"
 #include "platform/core/AppInfo.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
@@ -266,6 +267,10 @@ bool GameSession::Start() {
 
   RegisterLevelScenes();
   RegisterMainScene();
+  // A run told to play a level plays it; a recording is of one level, level 1 unless told.
+  // Every other run starts as the game does, in the start-up scene, which opens the menu (or
+  // level 1 on the direct first-level path).
+  const bool direct = options_.level > 0 || !options_.record.empty();
   int first = options_.level > 0 ? options_.level : kFirstLevelScene;
   // A run told to play a level (by --level or a replay) stops, status 1, when that level does
   // not build whole, rather than play on whatever part of it was made. Its later loads (the
@@ -311,7 +316,7 @@ bool GameSession::Start() {
   // The outcome is read in every logical frame, before a restart the test run clicks can load
   // the scene again at the end of that frame.
   FrameLoop::Main().Add(FramePhase::DestroyPending, [this] { TrackOutcome(); });
-  const bool loaded = SceneManager::LoadSceneNow(first);
+  const bool loaded = SceneManager::LoadSceneNow(direct ? first : kStartupScene);
   if (options_.level > 0) {
     if (loaded && firstBuilt->value_or(false)) return true;
     Log::Error("level {} did not load (see above): the run stops", first);

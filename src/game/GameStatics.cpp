@@ -13,6 +13,7 @@
 #include "level/CheckPointManager.h"
 #include "level/RevardCoins.h"
 #include "levelgen/LevelMaterials.h"
+#include "menu/RegisterMenuTypes.h"
 #include "soundgen/SoundBank.h"
 #include "world/LevelState.h"
 #include "settings/QualitySettingsMenu.h"
@@ -39,6 +40,7 @@ void ResetGameStatics() {
   GamepadStatus::ResetStatics();
   RumbleManager::ResetStatics();
   ResetLevelMaterials();
+  ResetMenuStatics();
   RevardCoins::ResetStatics();
   StarLogic::ResetStatics();
 }

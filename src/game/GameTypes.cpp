@@ -9,6 +9,7 @@
 #include "levelgen/Piece.h"
 #include "mechanisms/RegisterMechanismTypes.h"
 #include "menu/RegisterCarStandTypes.h"
+#include "menu/RegisterMenuTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "vehicle/RegisterVehicleTypes.h"
 #include "world/GameLayers.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
   RegisterMechanismTypes();
   RegisterPieceTypes();
   RegisterGameAudioTypes();
+  RegisterMenuTypes();
   RegisterCarStandTypes();
 }
 

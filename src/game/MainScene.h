@@ -1,8 +1,6 @@
 #pragma once
-// The scene named "Main" (build number 51, after the last level): where the menu will live.
-// Until the menu is built it is a plain screen that says so and plays a level: the level
-// number with a button either side to change it, and the play button, all reachable with
-// the mouse, the arrows and Enter or Space, and the pad's d-pad, stick and A.
+// The scene named "Main" (build number 51, after the last level): the menu's world and its
+// screens (menu/MenuScene.h), and the start-up scene before everything (build number 0).
 
 namespace fw::game {
 

@@ -17,6 +17,10 @@ class RumbleManager : public Behaviour {
 
   /// The next prop-wall impulse is the light kind.
   bool isLightImpact = false;
+  /// The car is destroyed: the manager's own car vibrations stop.
+  bool isDead = false;
+  /// The car's body has struck something: the next check may give a body-impact rumble.
+  bool isCarBodyFall_active = false;
 
   void OnCreate() override {
     if (!I) I = this;
@@ -26,6 +30,7 @@ class RumbleManager : public Behaviour {
   void WorldExplosion() {}
   void VolcanoExplosion() {}
   void DetonatorExplosion() {}
+  void VibroCarExplosion() {}
 };
 
 }  // namespace fw::game

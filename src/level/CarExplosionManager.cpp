@@ -1,7 +1,10 @@
 #include "level/CarExplosionManager.h"
 
 #include "audio/SoundManager.h"
+#include "camera/CameraShakes.h"
 #include "camera/SmoothFollow.h"
+#include "input/RumbleManager.h"
+#include "level/ExplosionEffects.h"
 #include "level/SlowMotion.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Instantiate.h"
@@ -19,7 +22,7 @@ namespace fw::game {
 
 void CarExplosionManager::OnEnable() {
   LevelState* level = LevelState::I.get();
-  if (!level || level->finished) return;
+  if (!level || level->finished || started_) return;
   started_ = true;
   explo = true;
   player = level->player;
@@ -28,17 +31,15 @@ void CarExplosionManager::OnEnable() {
   gameoverUI = level->gameoverUI;
   slowMotion = level->slowMotion;
   _camera = level->cameraFollow;
-
   if (const SoundManager* sounds = SoundManager::Instance.get()) engineSound = sounds->engine;
 
   if (player) {
-    if (GameObject* wreck = Resources::Load("Destroy/" + player->name() + "_destroy")) {
-      Transform* car = player->transform();
-      CarBody = Instantiate(wreck, car->position(), car->rotation());
+    PlaceExplosion(kCarExplosionPath, player->transform()->position());
+    if (SpawnWreck()) {
       player->SetActive(false);
     } else if (level->carController) {
-      // A car with no wreck of its own stays where it came to rest, as its own wreck: its
-      // drive and its roof watch stop, the body lies as it fell.
+      // No wreck of its own: the car stays where it came to rest as its own wreck, its drive
+      // and its roof watch stopped.
       level->carController->SetEnabled(false);
     }
   }
@@ -47,12 +48,37 @@ void CarExplosionManager::OnEnable() {
   StartRoutine(Sequence());
   if (level->nitroSystem) level->nitroSystem->nitroTimer = 0.0f;
   level->nitro = false;
+  if (const SoundManager* sounds = SoundManager::Instance.get()) {
+    if (sounds->nitroEngine) sounds->nitroEngine->Stop();
+  }
+  if (RumbleManager* rumble = RumbleManager::I.get()) {
+    rumble->isDead = true;
+    rumble->VibroCarExplosion();
+  }
+}
+
+bool CarExplosionManager::SpawnWreck() {
+  GameObject* wreck = Resources::Load("Destroy/" + player->name() + "_destroy");
+  if (!wreck) return false;
+  Transform* car = player->transform();
+  CarBody = Instantiate(wreck, car->position(), car->rotation());
+  if (!CarBody || !rb) return static_cast<bool>(CarBody);
+  // The pieces carry on the way the car was going, the blast having taken most of its way
+  // off them: they tumble on from the fireball rather than leave it behind.
+  const Vector3 spin = rb->angularVelocity();
+  for (Rigidbody* piece : CarBody->GetComponentsInChildren<Rigidbody>()) {
+    piece->SetVelocity(rb->GetPointVelocity(piece->transform()->position()) * kKeptMotion);
+    piece->SetAngularVelocity(spin * kKeptMotion);
+  }
+  return true;
 }
 
 Routine CarExplosionManager::Sequence() {
-  co_await WaitForSeconds{0.3f};
+  ShakeCamera(kCarDestroyedShake);
+  co_await WaitForSeconds{kSlowMotionAfter};
   if (slowMotion) slowMotion->SlowmotionDeath();
-  co_await WaitForSecondsRealtime{1.5f};
+  // Real time: the slow motion holds game time nearly still.
+  co_await WaitForSecondsRealtime{kPanelAfter};
   explo = false;
 }
 
@@ -71,7 +97,18 @@ void CarExplosionManager::Update() {
 }
 
 void CarExplosionManager::Reflect(TypeBuilder<CarExplosionManager>& t) {
+  t.Field("player", &CarExplosionManager::player);
+  t.Field("rb", &CarExplosionManager::rb);
+  t.Field("controlsUI", &CarExplosionManager::controlsUI);
+  t.Field("gameoverUI", &CarExplosionManager::gameoverUI);
+  t.Field("engineSound", &CarExplosionManager::engineSound);
+  t.Field("slowMotion", &CarExplosionManager::slowMotion);
+  t.Field("_camera", &CarExplosionManager::_camera);
+  t.Field("CarBody", &CarExplosionManager::CarBody);
   t.Field("explo", &CarExplosionManager::explo);
+  t.Field("isPress", &CarExplosionManager::isPress);
+  t.Field("isPress_Side", &CarExplosionManager::isPress_Side);
+  t.Field("isGrinder", &CarExplosionManager::isGrinder);
 }
 
 }  // namespace fw::game

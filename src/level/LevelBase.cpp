@@ -14,6 +14,7 @@
 #include "level/CarExplosionManager.h"
 #include "level/CoinCanvasText.h"
 #include "level/Coins.h"
+#include "level/ExplosionEffects.h"
 #include "level/ExitTraining.h"
 #include "level/InGameMenuButtonsLogic.h"
 #include "level/InGamePause.h"
@@ -31,6 +32,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/services/CameraShake.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "soundgen/SoundBank.h"
@@ -69,6 +71,8 @@ void BuildCameraRig(ObjectsManager& manager, LevelBase& base) {
   follow->cameraOffSet = offset->transform();
   manager.cameraFollow = follow;
   view->AddComponent<FovVsSpeed>()->mainCam = manager.mainCamera;
+  // Shakes move the view itself, under the chase: the follow and its aim never see them.
+  view->AddComponent<CameraShaker>();
   manager.cameraHolder = holder->transform();
 
   base.finishCamera = GameObject::Create("Finish Camera");
@@ -250,6 +254,8 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
   BuildGamepadStatus(ui);
   BuildSoundSlots(BuildMusic(settings));
   RegisterSplashTemplates();
+  RegisterExplosionTemplates();
+  manager.sparcles = BuildSparkObject();
   RegisterCoinTemplates();
   manager.waterParticle = Resources::Load(kWaterSplashPath);
   return base;

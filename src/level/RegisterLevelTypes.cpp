@@ -3,6 +3,8 @@
 #include "level/AnimationTrigger.h"
 #include "level/CanvasGameController.h"
 #include "level/CarExplosionManager.h"
+#include "level/PlayerExplosionRaycast.h"
+#include "level/Sparcles.h"
 #include "level/CheckPointManager.h"
 #include "level/CheckPointTextActivator.h"
 #include "level/CheckPointTrigger.h"
@@ -42,6 +44,8 @@ void RegisterLevelTypes() {
   RegisterType<AnimationTrigger>();
   RegisterType<CanvasGameController>();
   RegisterType<CarExplosionManager>();
+  RegisterType<PlayerExplosionRaycast>();
+  RegisterType<Sparcles>();
   RegisterType<CheckPointManager>();
   RegisterType<CheckPointTextActivator>();
   RegisterType<CheckPointTrigger>();

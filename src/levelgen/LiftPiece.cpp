@@ -36,6 +36,7 @@ struct LiftSettings {
 constexpr float kDeck = 0.5f;        // the platform's thickness
 constexpr float kClearance = 0.15f;  // between the platform and the roads' ends
 constexpr float kTowerZ = Track::kWidth * 0.5f + 1.4f;
+constexpr float kWall = 0.8f;  // the shaft wall's thickness, under the upper road's end
 
 class LiftPiece : public Piece {
  public:
@@ -76,6 +77,7 @@ class LiftPiece : public Piece {
       go->script = lift;
       go->stopCar = s_.stopCar;
     }
+    BuildShaftWall(level, t, low, high);
     PitZone(level, id + " shaft", start.x, start.x + s_.length);
     WarningStrip(level, id + " lower edge", start.x - 1.0f, 1.0f, start.y, t);
     WarningStrip(level, id + " upper edge", start.x + s_.length, 1.0f, start.y + s_.height, t);
@@ -120,6 +122,23 @@ class LiftPiece : public Piece {
                  Railing(length - 2.0f, 0.9f), LevelMaterialOf(LevelMaterial::MachinePaint), false);
     }
     return platform;
+  }
+
+  // The shaft's wall under the end of the upper road, from the ground to just under its
+  // surface: a car on the platform below (or riding it up with the throttle held) meets it
+  // instead of driving on under the upper deck and dropping to the ground.
+  void BuildShaftWall(LevelBuild& level, Transform* parent, float low, float high) const {
+    const float ground = level.settings.ground;
+    const float x = s_.height > 0.0f ? start.x + s_.length + kWall * 0.5f : start.x - kWall * 0.5f;
+    const float top = high - 0.05f;
+    level.SolidBox(id + " shaft wall", {x, (ground + top) * 0.5f, 0.0f},
+                   {kWall, top - ground, Track::kWidth}, LevelMaterialOf(LevelMaterial::DeckSide),
+                   parent);
+    // Hazard stripes where the platform stops below, at the car's eye.
+    const float face = s_.height > 0.0f ? x - kWall * 0.5f - 0.01f : x + kWall * 0.5f + 0.01f;
+    level.Draw(level.Object(id + " shaft stripes", {face, low + 0.9f, 0.0f}, parent),
+               MeshBuilder::Box({0.02f, 1.2f, Track::kWidth - 0.4f}, 0.5f),
+               LevelMaterialOf(LevelMaterial::Warning));
   }
 
   // Two lattice towers behind the shaft, guide rails down their faces, a beam across their

@@ -62,6 +62,7 @@ void RegisterPieceTypes() {
   AddPieceType("props", MakePropsPiece);
   AddPieceType("traffic", MakeTrafficPiece);
   AddPieceType("police", MakePolicePiece);
+  AddPieceType("barrel", MakeBarrelPiece);
 }
 
 }  // namespace fw::game

@@ -43,5 +43,7 @@ std::unique_ptr<Piece> MakePropsPiece(PieceParams& params);
 // The road traffic.
 std::unique_ptr<Piece> MakeTrafficPiece(PieceParams& params);
 std::unique_ptr<Piece> MakePolicePiece(PieceParams& params);
+// Explosives.
+std::unique_ptr<Piece> MakeBarrelPiece(PieceParams& params);
 
 }  // namespace fw::game

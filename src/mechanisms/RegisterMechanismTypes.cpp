@@ -1,6 +1,7 @@
 #include "mechanisms/RegisterMechanismTypes.h"
 
 #include "mechanisms/AddRotForce.h"
+#include "mechanisms/BarrelRestart.h"
 #include "mechanisms/CarPress.h"
 #include "mechanisms/CircleRampPart.h"
 #include "mechanisms/CircleRampRotator.h"
@@ -10,6 +11,8 @@
 #include "mechanisms/DestroyOverTime.h"
 #include "mechanisms/EnableCorutine.h"
 #include "mechanisms/EnableDisable.h"
+#include "mechanisms/ExplosionCarTrigger.h"
+#include "mechanisms/ExplosionPusher.h"
 #include "mechanisms/JumperFix.h"
 #include "mechanisms/Movebridge.h"
 #include "mechanisms/Parent.h"
@@ -33,7 +36,10 @@ namespace fw::game {
 
 void RegisterMechanismTypes() {
   RegisterType<AddRotForce>();
+  RegisterType<BarrelRestart>();
   RegisterType<CarPress>();
+  RegisterType<ExplosionCarTrigger>();
+  RegisterType<ExplosionPusher>();
   RegisterType<CircleRampPart>();
   RegisterType<CircleRampRotator>();
   RegisterType<Conveyor>();

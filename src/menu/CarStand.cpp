@@ -54,7 +54,6 @@ const Color kBlue(0.2f, 0.48f, 0.9f);
 // Buying: warm, and not the focus ring's gold, so the ring still shows round it.
 const Color kBuy(0.93f, 0.45f, 0.12f);
 const Color kSoftText(0.8f, 0.85f, 0.95f);
-const Color kDim(0.0f, 0.0f, 0.0f, 0.55f);
 
 constexpr const char* kScreenAnimation = "ui/CarScreen.json";
 constexpr const char* kConfirmAnimation = "ui/CarConfirm.json";

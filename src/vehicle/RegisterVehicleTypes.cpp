@@ -3,6 +3,7 @@
 #include "platform/core/Reflection.h"
 #include "vehicle/BalenceOneWheeler.h"
 #include "vehicle/CarController.h"
+#include "vehicle/CarExplosion.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/DriftSystem.h"
 #include "vehicle/FlipBonus.h"
@@ -17,6 +18,7 @@ namespace fw::game {
 
 void RegisterVehicleTypes() {
   RegisterType<CarController>();
+  RegisterType<CarExplosion>();
   RegisterType<Car_Initialization>();
   RegisterType<DriftSystem>();
   RegisterType<FlipBonus>();

@@ -134,6 +134,8 @@ class LevelState : public Behaviour {
   float angleCarEulerY = 0.0f;
   bool isJumper = false;
   float wheelsDirection = 1.0f;
+  /// The grinder or shark that has the wreck (ExplosionCarTrigger's hand-over).
+  Ref<Transform> Grinder;
 
   /// Where the camera aims, relative to the car, at spawn and at every checkpoint restart.
   static constexpr Vector3 kCameraPoint{10.24f, 3.0f, -3.81f};

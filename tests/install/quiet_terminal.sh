@@ -9,7 +9,8 @@ game="$1"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 # The tests run with the null sound driver; this run takes the default one, as a player's does.
-output="$(env -u ALSOFT_DRIVERS "$game" --data-dir "$data" --level 1 --seconds 1 2>&1)" || {
+# Counted in frames: another window taking the focus pauses the game, and game time with it.
+output="$(timeout 240 env -u ALSOFT_DRIVERS "$game" --data-dir "$data" --level 1 --frames 60 2>&1)" || {
   echo "$output" >&2
   echo "quiet terminal test: the game failed" >&2
   exit 1

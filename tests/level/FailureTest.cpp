@@ -4,6 +4,7 @@
 
 #include "LevelWorld.h"
 #include "camera/SmoothFollow.h"
+#include "level/CarExplosionManager.h"
 #include "vehicle/CarController.h"
 #include "vehicle/FlipBonus.h"
 
@@ -48,13 +49,26 @@ INSTANTIATE_TEST_SUITE_P(Traps, TrapCountdown,
                          ::testing::Values(TrapCase{"pit", 42, 1.0f}, TrapCase{"saw", 82, 3.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Trap, LyingOnTheRoofCountsAsDown) {
-  LevelWorld w;
+// The real car dropped on its roof into a trap: its wheels never touch, so only the body's
+// own contact (Sparcles) tells the trap it is down, and the run ends in the explosion.
+TEST(Trap, ACarLandingOnItsRoofInATrapBlowsUp) {
+  LevelWorld w("Diziveru");
   ASSERT_TRUE(w.LoadFixture("traps"));
-  Catch(w, 42);
-  w.level()->flipBonus->isOnRoof = true;
-  w.Seconds(1.1f);
-  EXPECT_TRUE(w.ExplosionStarted());
+  w.Seconds(0.3f);
+  w.PlaceCar({42, 3.0f, 0});
+  w.body()->SetRotation(Quaternion::Euler(0, 90, 0) * Quaternion::Euler(0, 0, 180));
+  bool down = false;
+  w.RunUntil(
+      [&] {
+        down = down || w.level()->flipBonus->isOnRoof;
+        return w.ExplosionStarted();
+      },
+      4.0f);
+  EXPECT_TRUE(w.level()->failed) << "it fell into the trap";
+  EXPECT_TRUE(down) << "the body's contact counts as down";
+  EXPECT_FALSE(w.car()->grounded);
+  ASSERT_TRUE(w.ExplosionStarted());
+  EXPECT_TRUE(w.level()->carExplosionManager->CarBody) << "the wreck in its place";
 }
 
 TEST(Trap, ASawThrowsTheCarAlongItsOwnAxis) {

@@ -82,8 +82,8 @@ TEST_P(FlipJump, LandsOnTheWheelsAndIsPaid) {
 INSTANTIATE_TEST_SUITE_P(
     Presses, FlipJump,
     ::testing::Values(Press{&kLevelOne, true, -18, 52}, Press{&kLevelOne, true, -5, 34},
-                      Press{&kLevelOne, true, -5, 88}, Press{&kLevelOne, true, 7, 52},
-                      Press{&kLevelOne, false, -16, 60}, Press{&kLevelOne, false, -5, 40},
+                      Press{&kLevelOne, true, -5, 88}, Press{&kLevelOne, true, 1, 52},
+                      Press{&kLevelOne, false, -6, 52}, Press{&kLevelOne, false, -5, 40},
                       Press{&kLevelOne, false, -5, 88}, Press{&kLevelOne, false, 3, 64},
                       Press{&kLevelTwo, true, -14, 60}, Press{&kLevelTwo, true, 1, 52},
                       Press{&kLevelTwo, false, -14, 60}, Press{&kLevelTwo, false, 1, 58}));

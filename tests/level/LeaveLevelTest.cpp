@@ -174,33 +174,3 @@ TEST(LeaveLevel, WithAdvertisingOnThePauseMenuWaitsForTheAdvertisement) {
 
 }  // namespace
 }  // namespace fw::game::testing
-
-namespace fw::game::testing {
-namespace {
-
-// The stand-in for the menu: it says what it is and plays a level, keys and pad alone.
-TEST(MainStandIn, ChoosesAndPlaysALevelWithTheKeys) {
-  PauseWorld w;
-  RegisterMainScene();
-  SceneManager::AddToBuild(6, "Six", [] { return true; });
-  Prefs::SetInt(PlayerPrefsHelper::LevelSelectedID, 4);  // level 5 was played last
-  ASSERT_TRUE(SceneManager::LoadSceneNow(kMenuScene));
-  w.Frames(2);
-  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
-  EXPECT_EQ(w.Focused(), "Play");
-  ui::Text* caption = GameObject::Find("Canvas/Play/Caption")->GetComponent<ui::Text>();
-  EXPECT_EQ(caption->text(), "Play level 5");
-  w.Key(Key::RightArrow);
-  EXPECT_EQ(w.Focused(), "Next");
-  w.Key(Key::Enter);
-  EXPECT_EQ(caption->text(), "Play level 6");
-  w.Key(Key::LeftArrow);
-  EXPECT_EQ(w.Focused(), "Play");
-  w.Key(Key::Space);
-  w.Frames(1);
-  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 6);
-  EXPECT_EQ(Prefs::GetInt(PlayerPrefsHelper::LevelSelectedID), 5);
-}
-
-}  // namespace
-}  // namespace fw::game::testing

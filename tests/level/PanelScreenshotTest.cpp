@@ -13,7 +13,6 @@
 #include <sstream>
 
 #include "PauseWorld.h"
-#include "game/MainScene.h"
 #include "level/LevelScenes.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/HiddenGlContext.h"
@@ -153,14 +152,6 @@ TEST_F(PanelScreenshot, PauseMenuWinAndGameOverOverLevelOne) {
   const fw::Image controls = Shoot("controls_panel.png");
   const Box close = PixelBox(*w.level()->training->transform()->Find("Card/Close")->gameObject());
   EXPECT_TRUE(IsGold(PixelAt(controls, close.cx(), close.y0 - 3)));
-
-  // Where "Main menu" leads until the menu is built.
-  RegisterMainScene();
-  ASSERT_TRUE(SceneManager::LoadSceneNow(kMenuScene));
-  w.Seconds(0.3f);
-  const fw::Image main = Shoot("main_stand_in.png");
-  const Box play = PixelBox(*GameObject::Find("Canvas/Play"));
-  EXPECT_TRUE(IsGold(PixelAt(main, play.cx(), play.y0 - 3))) << "Play has the focus";
 }
 
 // The checkpoint layouts (checkpoint_win_panel.png, checkpoint_game_over_panel.png): once a

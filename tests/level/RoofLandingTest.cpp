@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelWorld.h"
+#include "level/CarExplosionManager.h"
 #include "platform/core/Time.h"
 #include "vehicle/CarController.h"
 #include "world/Visibility.h"
@@ -38,9 +39,11 @@ TEST(RoofLanding, ACarThatComesDownOnItsRoofShowsTheGameOverPanelAfterTheDelays)
   EXPECT_LT(w.carRoot()->up().y, -0.8f) << "lying on its roof";
   EXPECT_FALSE(w.GameOverShown());
 
-  // The car, which has no wreck of its own, stays where it lies, its drive stopped.
-  EXPECT_TRUE(w.level()->player->activeInHierarchy());
-  EXPECT_FALSE(w.car()->enabled());
+  // The car gives way to its wreck, where it lay.
+  const Vector3 lay = w.carRoot()->position();
+  EXPECT_FALSE(w.level()->player->activeInHierarchy());
+  ASSERT_TRUE(w.level()->carExplosionManager->CarBody);
+  EXPECT_EQ(w.level()->carExplosionManager->CarBody->transform()->position(), lay);
 
   const double real = Time::unscaledTime(), game = Time::time();
   w.RunUntil([&] { return w.GameOverShown(); }, 3.0f);
@@ -50,7 +53,6 @@ TEST(RoofLanding, ACarThatComesDownOnItsRoofShowsTheGameOverPanelAfterTheDelays)
   EXPECT_NEAR(Time::time() - game, 0.3 + 1.5 * 0.05, 3 * kFrame);
   EXPECT_FALSE(Shown(w.level()->controlsUI));
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << "normal time under the panel";
-  EXPECT_LT(w.carRoot()->up().y, -0.8f) << "still on its roof under the panel";
 }
 
 }  // namespace

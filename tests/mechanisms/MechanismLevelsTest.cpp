@@ -4,6 +4,8 @@
 // at full throttle it crosses a course of the other machines and wins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../level/LevelWorld.h"
 #include "camera/SmoothFollow.h"
 #include "mechanisms/CraneLift.h"
@@ -65,6 +67,28 @@ TEST(MechanismLevels, TheCarRidesTheLiftUpAndDrivesOff) {
   EXPECT_LT(d.x(), 30.0f);
   ASSERT_TRUE(d.DriveTo(45.0f));
   EXPECT_NEAR(d.y(), 8.8f, 0.4f) << "off along the upper road";
+  EXPECT_FALSE(w.GameOverShown());
+}
+
+TEST(MechanismLevels, ACarHeldAtFullThrottleRidesTheLiftUpAgainstTheShaftWall) {
+  // A player who never lets go: the car crosses the platform and meets the wall under the
+  // upper road's end, not the ground under the upper deck, and drives off at the top.
+  LevelWorld w(kCar);
+  ASSERT_TRUE(w.LoadFixture("lift"));
+  Driver d(w);
+  w.Seconds(0.5f);
+  d.Throttle(true);
+  float lowest = d.y();
+  w.RunUntil(
+      [&] {
+        lowest = std::min(lowest, d.y());
+        return d.x() > 40.0f;
+      },
+      12.0f);
+  d.Release();
+  EXPECT_GT(d.x(), 40.0f) << "along the upper road";
+  EXPECT_NEAR(d.y(), 8.8f, 0.5f);
+  EXPECT_GT(lowest, 0.0f) << "never below the lower road";
   EXPECT_FALSE(w.GameOverShown());
 }
 
