@@ -141,11 +141,14 @@ class JumpPadPiece : public Piece {
     kick->SetController(PadController(s_.time));
     kick->SetEnabled(false);
 
-    // Driving onto the plate sets it off: the piston, and the kick's word to the wheels.
-    GameObject* go = level.Object(id + " go", {x - s_.length * 0.25f, start.y + 1.5f, 0}, t);
+    // Driving onto the plate sets it off: the piston, and the kick's word to the wheels. The
+    // zone is the plate's far half, so the car's nose sets it off with its front wheels already
+    // on the plate; a zone at the plate's start would raise it in front of a fast car like a
+    // wall.
+    GameObject* go = level.Object(id + " go", {x + s_.length * 0.25f, start.y + 1.5f, 0}, t);
     level.Trigger(go, {s_.length * 0.5f, 3.0f, Track::kWidth});
     go->AddComponent<SlideAndLiftTrigger>()->script = piston;
-    EnableDisable* event = EventZone(level, id + " event", x - s_.length * 0.25f,
+    EnableDisable* event = EventZone(level, id + " event", x + s_.length * 0.25f,
                                      {s_.length * 0.5f, 3.0f, Track::kWidth}, t);
     event->animationEnable = {kick};
     event->enableVibro = true;

@@ -60,6 +60,8 @@ void RegisterPieceTypes() {
   AddPieceType("pontoon", MakePontoonPiece);
   AddPieceType("jumppad", MakeJumpPadPiece);
   AddPieceType("props", MakePropsPiece);
+  AddPieceType("traffic", MakeTrafficPiece);
+  AddPieceType("police", MakePolicePiece);
   AddPieceType("barrel", MakeBarrelPiece);
 }
 

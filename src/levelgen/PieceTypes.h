@@ -40,6 +40,9 @@ std::unique_ptr<Piece> MakeBridgePiece(PieceParams& params);
 std::unique_ptr<Piece> MakePontoonPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeJumpPadPiece(PieceParams& params);
 std::unique_ptr<Piece> MakePropsPiece(PieceParams& params);
+// The road traffic.
+std::unique_ptr<Piece> MakeTrafficPiece(PieceParams& params);
+std::unique_ptr<Piece> MakePolicePiece(PieceParams& params);
 // Explosives.
 std::unique_ptr<Piece> MakeBarrelPiece(PieceParams& params);
 

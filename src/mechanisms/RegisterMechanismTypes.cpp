@@ -27,6 +27,7 @@
 #include "mechanisms/SlideAndLift.h"
 #include "mechanisms/SlideAndLiftTrigger.h"
 #include "mechanisms/TankBeltMover.h"
+#include "mechanisms/TrafficLane.h"
 #include "mechanisms/Unparent.h"
 #include "mechanisms/UnparentOnEnable.h"
 #include "platform/core/Reflection.h"
@@ -61,6 +62,7 @@ void RegisterMechanismTypes() {
   RegisterType<SlideAndLift>();
   RegisterType<SlideAndLiftTrigger>();
   RegisterType<TankBeltMover>();
+  RegisterType<TrafficLane>();
   RegisterType<Unparent>();
   RegisterType<UnparentOnEnable>();
 }
