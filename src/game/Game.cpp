@@ -22,7 +22,7 @@ GameHooks MakeGameHooks(std::shared_ptr<GameSession> session) {
   };
   hooks.beforeStart = [session](const AppOptions& options) -> std::optional<int> {
     if (auto status = OpenProfile(options)) return status;
-    if (auto status = RunSaveCommands()) return status;
+    if (auto status = RunSaveCommands(session->Replaying())) return status;
     return session->Prepare(options);
   };
   hooks.start = [session](const AppOptions&) {
@@ -35,6 +35,7 @@ GameHooks MakeGameHooks(std::shared_ptr<GameSession> session) {
   hooks.result = [session](ResultJson& result) { session->AddResult(result); };
   hooks.shutdown = [session] {
     const bool saved = session->Finish();
+    PrintSaveAtEnd();
     CloseProfile();
     return saved;
   };

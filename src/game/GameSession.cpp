@@ -35,6 +35,8 @@ namespace fw::game {
 namespace {
 
 constexpr std::string_view kPrefPrefix = "pref.";
+// The "start" entry of a recording of a whole session (--from-start).
+constexpr std::string_view kSessionStart = "startup";
 
 // The largest seed --seed takes (the game's random numbers are seeded with an int).
 constexpr int64_t kMaxSeed = 0x7fffffff;
@@ -85,6 +87,9 @@ std::optional<std::string> CheckReplayHeader(std::string_view key, std::string_v
   } else if (key == "car") {
     // -1 is the player's own car.
     why = WholeNumberIn(value, -1, PlayerPrefsHelper::kCarCount - 1);
+  } else if (key == "start") {
+    // Only a whole session says where it starts; a recording of one level names its level.
+    if (value != kSessionStart) why = "expected " + std::string(kSessionStart);
   } else if (key == "autodrive") {
     if (value != "0" && value != "1") why = "expected 0 or 1";
   } else if (key == "seed") {
@@ -172,8 +177,14 @@ void GameSession::AddOptions(CommandLine& cl) {
                 options_.replay = std::string(v);
                 return std::nullopt;
               });
+  cl.AddFlag("from-start",
+             "with --record: start as the game does (the start-up scene, then the menu) and "
+             "record the whole session",
+             [this] { options_.fromStart = true; });
   // A replay decides its whole run, and a recording of it would only copy the file.
   cl.AddExclusive({"record", "replay"});
+  // A session starts in the start-up scene, which a level to start at would skip.
+  cl.AddExclusive({"from-start", "level"});
   cl.AddValue("seed", "N",
               "seed of the game's random numbers (default: 1 headless, new each windowed run)",
               [this](std::string_view v) -> std::optional<std::string> {
@@ -186,6 +197,10 @@ void GameSession::AddOptions(CommandLine& cl) {
 
 std::optional<int> GameSession::Prepare(const AppOptions& app) {
   app_ = app;
+  if (options_.fromStart && options_.record.empty()) {
+    std::fprintf(stderr, "flipwheel: --from-start needs --record\n");
+    return 1;
+  }
   if (!options_.record.empty()) {
     if (auto why = CannotRecordInto(options_.record)) {
       std::fprintf(stderr, "flipwheel: cannot record into '%s': %s\n", options_.record.c_str(),
@@ -267,10 +282,11 @@ bool GameSession::Start() {
 
   RegisterLevelScenes();
   RegisterMainScene();
-  // A run told to play a level plays it; a recording is of one level, level 1 unless told.
-  // Every other run starts as the game does, in the start-up scene, which opens the menu (or
-  // level 1 on the direct first-level path).
-  const bool direct = options_.level > 0 || !options_.record.empty();
+  // A run told to play a level plays it; a recording is of one level, level 1 unless told,
+  // or of the whole session from the start-up on (--from-start). Every other run starts as
+  // the game does, in the start-up scene, which opens the menu (or level 1 on the direct
+  // first-level path).
+  const bool direct = options_.level > 0 || (!options_.record.empty() && !options_.fromStart);
   int first = options_.level > 0 ? options_.level : kFirstLevelScene;
   // A run told to play a level (by --level or a replay) stops, status 1, when that level does
   // not build whole, rather than play on whatever part of it was made. Its later loads (the
@@ -288,7 +304,13 @@ bool GameSession::Start() {
     recording_ = std::make_shared<InputRecording>();
     InputRecording& r = *recording_;
     r.SetHeader("game", "flipwheel " FW_VERSION);
-    r.SetHeader("level", std::to_string(first));
+    // A session's replay starts where the game does: it names no level (a replay without one
+    // starts in the start-up scene).
+    if (options_.fromStart) {
+      r.SetHeader("start", std::string(kSessionStart));
+    } else {
+      r.SetHeader("level", std::to_string(first));
+    }
     r.SetHeader("car", std::to_string(options_.car));
     r.SetHeader("autodrive", options_.autodrive ? "1" : "0");
     r.SetHeader("frameTime", FloatText(app_.frameTime));

@@ -6,6 +6,10 @@
 // time, the physics step, the random seed, the profile values the run starts from, and every
 // frame's device state, so `--replay FILE` alone reproduces it. A replay never touches the
 // player's profile: it runs on the recorded values in memory.
+//
+// A recording is of one level unless it was made with --from-start: then it has no "level"
+// entry and says "start startup", and its replay starts in the start-up scene as the game
+// does, through the menu and whatever levels the player opened.
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +28,9 @@ struct SessionOptions {
   int level = 0;  ///< build number to start at (0: the default start)
   int car = -1;   ///< test-drive car index (-1: the player's own)
   bool autodrive = false;
+  /// Record from the start-up scene on, as the game starts (the menu, then every level the
+  /// player opens), not one level.
+  bool fromStart = false;
   std::string until;   ///< "win", "lose" or empty
   std::string record;  ///< file to record the run into
   std::string replay;  ///< file to replay
@@ -32,7 +39,7 @@ struct SessionOptions {
 
 class GameSession {
  public:
-  /// Adds --level, --car, --autodrive, --until, --record, --replay and --seed.
+  /// Adds --level, --car, --autodrive, --until, --record, --from-start, --replay and --seed.
   void AddOptions(CommandLine& commandLine);
   /// Replays a recording held in memory, as --replay would replay it from a file (the runs of
   /// the solution finder): it is checked as a file is, and --replay is then refused.
@@ -55,6 +62,8 @@ class GameSession {
   bool Finish();
 
   const SessionOptions& options() const { return options_; }
+  /// The run replays a recording (--replay, or one given by UseReplay).
+  bool Replaying() const { return given_ || !options_.replay.empty(); }
   /// "win", "lose" or "none".
   std::string Outcome() const;
 

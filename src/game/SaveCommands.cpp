@@ -24,6 +24,7 @@ constexpr size_t kKeyShownBytes = 24;
 
 struct Requested {
   bool exportSave = false;
+  bool exportAtEnd = false;  ///< the export waits for the replay's end
   std::optional<std::string> importSave;
 };
 Requested g_requested;
@@ -119,8 +120,12 @@ std::optional<int> OpenProfile(const AppOptions& options) {
   return std::nullopt;
 }
 
-std::optional<int> RunSaveCommands() {
+std::optional<int> RunSaveCommands(bool replaying) {
   if (!g_requested.exportSave && !g_requested.importSave) return std::nullopt;
+  if (replaying && g_requested.exportSave && !g_requested.importSave) {
+    g_requested.exportAtEnd = true;
+    return std::nullopt;
+  }
   if (g_requested.importSave) {
     SaveCommandResult import = ImportSave(*g_requested.importSave, Prefs::Store());
     Print(stdout, import.out);
@@ -133,6 +138,10 @@ std::optional<int> RunSaveCommands() {
     return exported.status;
   }
   return 0;
+}
+
+void PrintSaveAtEnd() {
+  if (g_requested.exportAtEnd) Print(stdout, ExportSave(Prefs::Store()).out);
 }
 
 void CloseProfile() {

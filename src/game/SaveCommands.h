@@ -3,7 +3,8 @@
 // the data folder and exits; --import-save TEXT (or @FILE, to read the text from a file)
 // imports a snapshot into it, saves it and exits. Both use the shipped lists (20 cars, 50
 // levels), as the menu does. Given together, the import runs first and the export shows the
-// result.
+// result. Given with --replay, an export prints the profile the replay ends with instead,
+// once it has played.
 //
 // The profile itself is opened for every run here, before the game starts, and saved when it
 // ends. A run that may write the profile (the game itself, an import) first locks the data
@@ -30,7 +31,11 @@ void AddSaveOptions(CommandLine& commandLine);
 /// naming the folder, when another game holds it.
 std::optional<int> OpenProfile(const AppOptions& options);
 /// Runs the save options that were given; the exit status, or nothing when there were none.
-std::optional<int> RunSaveCommands();
+/// A run that replays a recording (`replaying`) keeps an export alone for its end: the replay
+/// plays on a profile in memory, and what it ends with is seen only then (PrintSaveAtEnd).
+std::optional<int> RunSaveCommands(bool replaying = false);
+/// At the end of a replay given --export-save: prints the snapshot of the profile it ended with.
+void PrintSaveAtEnd();
 /// Saves what is left of the profile (the application is quitting) and unlocks the folder.
 void CloseProfile();
 
