@@ -7,7 +7,7 @@
 // throttle) for S seconds (default 6, by when the first obstacles are in view), and its chase
 // camera's view is drawn without the interface at twice the picture's size and shrunk to
 // 480 x 270, so edges come out smooth. Without levels named it draws every level whose file
-// exists. It needs a display to draw on (run it under xvfb-run); the pictures of levels 1 to 3
+// exists. It needs a display to draw on (run it under xvfb-run); the pictures of levels 1 to 9
 // are kept in the repository.
 
 #include <cstdio>
