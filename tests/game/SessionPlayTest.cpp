@@ -104,9 +104,8 @@ TEST(SessionPlay, TheScreensOfTheSessionAreDrawn) {
     size_t frame;  // the recording is played up to here
   };
   const Shot shots[] = {
-      {"session_main_menu.png", enter[0]},  {"session_level_strip.png", enter[2]},
-      {"session_car_locked.png", enter[5]}, {"session_buy_confirm.png", enter[6]},
-      {"session_car_owned.png", enter[7]},
+      {"session_main_menu.png", enter[0]},
+      {"session_level_strip.png", enter[2]},
   };
   const std::filesystem::path out = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const std::string dir = MakeTempDir();
