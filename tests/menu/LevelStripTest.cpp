@@ -144,12 +144,13 @@ TEST(LevelStrip, LocksStarsAndComingSoonFollowTheProfileAndTheFiles) {
 TEST(LevelStrip, EveryButtonShowsItsLevelsPictureOrTheNeutralOne) {
   MenuWorld w;
   ToTheStrip(w);
-  for (int level : {1, 2, 3, 4, 50}) {
+  // Levels 1 to 9 have their pictures; the others, not made yet, show the neutral one.
+  for (int level : {1, 2, 3, 4, 9, 10, 50}) {
     SCOPED_TRACE(level);
     auto* image =
         Button(level)->transform()->Find("Picture")->gameObject()->GetComponent<ui::Image>();
     ASSERT_TRUE(image->sprite);
-    const bool made = level <= 3;
+    const bool made = level <= 9;
     EXPECT_EQ(image->sprite == lvlImagesArray::NeutralPicture(), !made);
   }
 }
