@@ -63,6 +63,7 @@ void RegisterPieceTypes() {
   AddPieceType("traffic", MakeTrafficPiece);
   AddPieceType("police", MakePolicePiece);
   AddPieceType("barrel", MakeBarrelPiece);
+  AddPieceType("crashwall", MakeCrashWallPiece);
 }
 
 }  // namespace fw::game

@@ -78,6 +78,31 @@ TEST(CrashWall, AWheelAloneNeverSetsItOff) {
   EXPECT_FALSE(w.ExplosionStarted());
 }
 
+// The crash wall piece as a level builds it from its defaults: a car driven into it fast is
+// destroyed, a slow one is stopped at the bricks and lives.
+struct WallRun {
+  const char* name;
+  float speed;
+  bool destroyed;
+};
+
+class CrashWallPiece : public ::testing::TestWithParam<WallRun> {};
+
+TEST_P(CrashWallPiece, DestroysAFastCarAndStopsASlowOne) {
+  const WallRun c = GetParam();
+  LevelWorld w("Diziveru");
+  Ready(w, LevelText(std::string(kRoad) + R"(, {"type": "crashwall", "id": "wall", "x": 40})"));
+  Throw(w, {32, 0.9f, 0}, {c.speed, 0, 0});
+  w.RunUntil([&] { return w.ExplosionStarted(); }, 2.0f);
+  EXPECT_EQ(w.ExplosionStarted(), c.destroyed);
+  if (!c.destroyed) EXPECT_LT(w.carRoot()->position().x, 40.0f) << "the wall let the car through";
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, CrashWallPiece,
+                         ::testing::Values(WallRun{"Fast", 38.0f, true},
+                                           WallRun{"Slow", 12.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RoofContact, ARampUnderTheRoofLeavesTheCarAlone) {
   for (const char* tag : {"ramp", ""}) {
     LevelWorld w("Diziveru");
