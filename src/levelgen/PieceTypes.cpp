@@ -64,6 +64,7 @@ void RegisterPieceTypes() {
   AddPieceType("police", MakePolicePiece);
   AddPieceType("barrel", MakeBarrelPiece);
   AddPieceType("crashwall", MakeCrashWallPiece);
+  AddPieceType("press", MakePressPiece);
 }
 
 }  // namespace fw::game

@@ -47,5 +47,6 @@ std::unique_ptr<Piece> MakePolicePiece(PieceParams& params);
 std::unique_ptr<Piece> MakeBarrelPiece(PieceParams& params);
 // Hazards that destroy the car.
 std::unique_ptr<Piece> MakeCrashWallPiece(PieceParams& params);
+std::unique_ptr<Piece> MakePressPiece(PieceParams& params);
 
 }  // namespace fw::game
