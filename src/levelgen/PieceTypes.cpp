@@ -63,6 +63,8 @@ void RegisterPieceTypes() {
   AddPieceType("traffic", MakeTrafficPiece);
   AddPieceType("police", MakePolicePiece);
   AddPieceType("barrel", MakeBarrelPiece);
+  AddPieceType("crashwall", MakeCrashWallPiece);
+  AddPieceType("press", MakePressPiece);
 }
 
 }  // namespace fw::game

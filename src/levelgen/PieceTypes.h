@@ -45,5 +45,8 @@ std::unique_ptr<Piece> MakeTrafficPiece(PieceParams& params);
 std::unique_ptr<Piece> MakePolicePiece(PieceParams& params);
 // Explosives.
 std::unique_ptr<Piece> MakeBarrelPiece(PieceParams& params);
+// Hazards that destroy the car.
+std::unique_ptr<Piece> MakeCrashWallPiece(PieceParams& params);
+std::unique_ptr<Piece> MakePressPiece(PieceParams& params);
 
 }  // namespace fw::game

@@ -78,6 +78,69 @@ TEST(CrashWall, AWheelAloneNeverSetsItOff) {
   EXPECT_FALSE(w.ExplosionStarted());
 }
 
+// The crash wall piece as a level builds it from its defaults: a car driven into it fast is
+// destroyed, a slow one is stopped at the bricks and lives.
+struct WallRun {
+  const char* name;
+  float speed;
+  bool destroyed;
+};
+
+class CrashWallPiece : public ::testing::TestWithParam<WallRun> {};
+
+TEST_P(CrashWallPiece, DestroysAFastCarAndStopsASlowOne) {
+  const WallRun c = GetParam();
+  LevelWorld w("Diziveru");
+  Ready(w, LevelText(std::string(kRoad) + R"(, {"type": "crashwall", "id": "wall", "x": 40})"));
+  Throw(w, {32, 0.9f, 0}, {c.speed, 0, 0});
+  w.RunUntil([&] { return w.ExplosionStarted(); }, 2.0f);
+  EXPECT_EQ(w.ExplosionStarted(), c.destroyed);
+  if (!c.destroyed) {
+    EXPECT_LT(w.carRoot()->position().x, 40.0f) << "the wall let the car through";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, CrashWallPiece,
+                         ::testing::Values(WallRun{"Fast", 38.0f, true},
+                                           WallRun{"Slow", 12.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The press from its defaults, from above and from the side: it crushes a car waiting under
+// it, the crush flattening the car along the stroke, and lets a car through that passes
+// while it is open.
+class Press : public ::testing::TestWithParam<const char*> {
+ protected:
+  std::string PressLevel(std::string_view more = "") const {
+    return LevelText(std::string(kRoad) +
+                     R"(, {"type": "press", "id": "press", "x": 40, "from": ")" + GetParam() +
+                     "\"" + std::string(more) + "}");
+  }
+};
+
+TEST_P(Press, CrushesACarWaitingUnderIt) {
+  const bool side = std::string_view(GetParam()) == "side";
+  LevelWorld w("Diziveru");
+  Ready(w, PressLevel());
+  w.PlaceCar({40, 0.9f, 0});
+  w.RunUntil([&] { return w.ExplosionStarted(); }, 4.0f);
+  ASSERT_TRUE(w.ExplosionStarted());
+  const CarExplosionManager* explosion = w.level()->carExplosionManager.get();
+  EXPECT_EQ(explosion->isPress, !side);
+  EXPECT_EQ(explosion->isPress_Side, side);
+}
+
+TEST_P(Press, LetsACarThroughWhileOpen) {
+  LevelWorld w("Diziveru");
+  Ready(w, PressLevel(R"(, "delay": 3)"));
+  Throw(w, {30, 0.9f, 0}, {20, 0, 0});
+  w.RunUntil([&] { return w.carRoot()->position().x > 50.0f || w.ExplosionStarted(); }, 3.0f);
+  EXPECT_FALSE(w.ExplosionStarted());
+  EXPECT_GT(w.carRoot()->position().x, 50.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(From, Press, ::testing::Values("above", "side"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST(RoofContact, ARampUnderTheRoofLeavesTheCarAlone) {
   for (const char* tag : {"ramp", ""}) {
     LevelWorld w("Diziveru");
