@@ -15,6 +15,7 @@
 #include "menu/ChangeToSelectedCar.h"
 #include "menu/CheckIfUnlocked.h"
 #include "menu/MainMenuCarSelectButtons.h"
+#include "menu/MenuUi.h"
 #include "menu/MenuUiManager.h"
 #include "menu/Turntable.h"
 #include "platform/anim/AnimationFiles.h"
@@ -60,35 +61,12 @@ constexpr const char* kConfirmAnimation = "ui/CarConfirm.json";
 
 // ---- the screen's elements ----
 
-GameObject* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
-                    Vector2 size) {
-  GameObject* object = GameObject::Create(name);
-  object->SetLayer(GameLayers::kUi);
-  object->transform()->SetParent(parent->transform(), false);
-  ui::RectTransform* rect = ui::EnsureRectTransform(object);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetPivot(anchor);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return object;
-}
+using menuui::Cover;
+using menuui::Element;
 
-GameObject* Cover(const std::string& name, GameObject* parent, float outset = 0.0f) {
-  GameObject* object = Element(name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  auto* rect = object->GetComponent<ui::RectTransform>();
-  rect->SetAnchors({0, 0}, {1, 1});
-  rect->SetSizeDelta({2 * outset, 2 * outset});
-  return object;
-}
-
+// The stand's shapes are rounded unless told otherwise.
 ui::Image* Fill(GameObject* object, Color colour, const char* sprite = "RoundedRect") {
-  auto* image = object->AddComponent<ui::Image>();
-  image->color = colour;
-  if (sprite) {
-    image->sprite = ui::SpriteLibrary::Find(sprite);
-    image->type = ui::Image::Type::Sliced;
-  }
-  return image;
+  return menuui::Fill(object, colour, sprite);
 }
 
 ui::Text* Write(GameObject* object, const std::string& text, int size,
