@@ -10,11 +10,13 @@
 #include "cargen/CarDefinition.h"
 #include "cargen/CarLooks.h"
 #include "input/FirstSelectedUI.h"
+#include "input/GamepadStatus.h"
 #include "input/TrackButtonsGamepad.h"
 #include "level/AnimationTrigger.h"
 #include "level/LevelScenes.h"
 #include "levelgen/LevelMaterials.h"
 #include "menu/AskCarBuyButtons.h"
+#include "menu/CameraRotate.h"
 #include "menu/CanvasSwap.h"
 #include "menu/CarStand.h"
 #include "menu/ControlsInfoSwap.h"
@@ -676,9 +678,15 @@ Screen BuildLevels(GameObject* parent, Handlers& h, PlayerPrefsHelper& helper,
   BackKeys(back);
   start->navigation.mode = ui::Navigation::Mode::None;
   back->navigation.mode = ui::Navigation::Mode::None;
-  Write(Element("Hint", s.body, {0.5f, 0}, {0, 14}, {1600, 44}),
-        "Left and right to choose  \xC2\xB7  Enter or A to start  \xC2\xB7  Esc or B to go back",
-        28, ui::TextAnchor::MiddleCenter, kSoftText, false);
+  // The controls line of the device in use (the device prompts switch them).
+  GameObject* hints = Element("Hints", s.body, {0.5f, 0}, {0, 14}, {1600, 44});
+  Write(Cover("Keys", hints),
+        "Left and right to choose  \xC2\xB7  Enter to start  \xC2\xB7  Esc to go back", 28,
+        ui::TextAnchor::MiddleCenter, kSoftText, false);
+  GameObject* padHint = Cover("Pad", hints);
+  Write(padHint, "D-pad or left stick to choose  \xC2\xB7  A to start  \xC2\xB7  B to go back", 28,
+        ui::TextAnchor::MiddleCenter, kSoftText, false);
+  padHint->SetActive(false);
   start->onClick.AddListener([b = Ref<MenuLevelSelectButtons>(h.levelButtons)] {
     if (b) b->StartLevel();
   });
@@ -859,7 +867,13 @@ bool BuildMenuScene() {
   auto* intro = rig->AddComponent<Animator>();
   intro->SetController(FindAnimatorController("menu/CameraIntro.json"));
   intro->SetEnabled(false);
-  GameObject* view = Node("Main Camera", rig->transform());
+  // The stand's orbit turns a pivot of its own under the rig, about the car on the stand, so
+  // the entrance's swing of the rig and the orbit never write the same transform.
+  GameObject* orbit = Node("StandOrbit", rig->transform(), standPlace->transform()->position());
+  auto* rotate = orbit->AddComponent<CameraRotate>();
+  rotate->menuUi = stand.manager;
+  rotate->SetEnabled(false);  // from the camera's arrival at the stand
+  GameObject* view = Node("Main Camera", orbit->transform());
   view->SetTag("MainCamera");
   view->transform()->SetPositionAndRotation(anchors.mainMenu->position(),
                                             anchors.mainMenu->rotation());
@@ -878,6 +892,7 @@ bool BuildMenuScene() {
   flights->settingsAnhor = anchors.settings;
   flights->alternativeStartAnchor = anchors.alternativeStart;
   flights->smooth = 1.0f;
+  flights->rotarot = rotate;
 
   // Sounds: the sea, the music, the interface.
   GameObject* logic = GameObject::Create("MenuLogic");
@@ -963,6 +978,14 @@ bool BuildMenuScene() {
   stand.manager->levelSelectUI = levels.root;
   for (const Screen* s : {&mainMenu, &credits})
     s->focus->ui_Sound = h.uiSound;
+  // The main menu's and the strip's controls lines follow the device in use with the stand's
+  // prompts: the keys' line, or the pad's once a pad is used.
+  for (const Screen* s : {&mainMenu, &levels}) {
+    Transform* hints = s->body->transform()->Find("Hints");
+    if (!hints) continue;
+    stand.prompts->pc_ButtonsList.emplace_back(hints->Find("Keys")->gameObject());
+    stand.prompts->gamepadButtonsList.emplace_back(hints->Find("Pad")->gameObject());
+  }
 
   // The loading screen and the entrance.
   auto* loading = logic->AddComponent<LoadingMenu>();
