@@ -607,13 +607,7 @@ GameObject* LevelButton(GameObject* content, int index, lvlImagesArray* pictures
   Write(Element("Text", soon, {0.5f, 0.5f}, {0, 30}, {400, 60}), "Coming soon", 44,
         ui::TextAnchor::MiddleCenter, kGold);
 
-  auto* button = object->AddComponent<ui::Button>();
-  button->targetGraphic = ring;
-  button->colors.normalColor = Color(1, 1, 1, 0);
-  button->colors.highlightedColor = Color(1, 1, 1, 0.5f);
-  button->colors.selectedColor = Color(1, 1, 1, 1);
-  button->colors.pressedColor = Color(1, 1, 1, 1);
-  button->colors.disabledColor = Color(1, 1, 1, 0);
+  ui::Button* button = ui::layout::AddRingFocus(object, ring, 0.5f);
   button->navigation.mode = ui::Navigation::Mode::Horizontal;
   button->onClick.AddListener([b = Ref<MenuLevelSelectButtons>(h.levelButtons)] {
     if (b) b->StartLevel();

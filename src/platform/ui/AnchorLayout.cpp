@@ -53,6 +53,17 @@ Text* Write(GameObject* object, const std::string& text, int size, TextAnchor al
   return label;
 }
 
+Button* AddRingFocus(GameObject* object, Image* ring, float hoverAlpha) {
+  auto* button = object->AddComponent<Button>();
+  button->targetGraphic = ring;
+  button->colors.normalColor = Color(1, 1, 1, 0);
+  button->colors.highlightedColor = Color(1, 1, 1, hoverAlpha);
+  button->colors.selectedColor = Color(1, 1, 1, 1);
+  button->colors.pressedColor = Color(1, 1, 1, 1);
+  button->colors.disabledColor = Color(1, 1, 1, 0);
+  return button;
+}
+
 Button* RingButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                    Vector2 size, const std::string& caption, const RingButtonLook& look) {
   GameObject* object = Element(name, parent, anchor, position, size);
@@ -61,13 +72,7 @@ Button* RingButton(const std::string& name, GameObject* parent, Vector2 anchor, 
   Fill(Element("Shine", object, {0.5f, 1.0f}, {0, -6}, {size.x - 20, size.y * 0.38f}),
        Color(1, 1, 1, 0.12f), "RoundedRect")
       ->raycastTarget = false;
-  auto* button = object->AddComponent<Button>();
-  button->targetGraphic = ring;
-  button->colors.normalColor = Color(1, 1, 1, 0);
-  button->colors.highlightedColor = Color(1, 1, 1, 0.55f);
-  button->colors.selectedColor = Color(1, 1, 1, 1);
-  button->colors.pressedColor = Color(1, 1, 1, 1);
-  button->colors.disabledColor = Color(1, 1, 1, 0);
+  Button* button = AddRingFocus(object, ring, 0.55f);
   button->colors.fadeDuration = 0.08f;
   if (!caption.empty()) {
     Write(Cover("Caption", object), caption, look.fontSize, TextAnchor::MiddleCenter,

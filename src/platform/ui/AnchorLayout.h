@@ -36,6 +36,10 @@ Text* Write(GameObject* object, const std::string& text, int size,
             TextAnchor alignment = TextAnchor::MiddleCenter, Color colour = Color::white(),
             bool bold = true);
 
+/// Makes `object` a button whose focus shows on `ring` alone: clear until focused, lit to
+/// `hoverAlpha` under the pointer, full while focused or pressed.
+Button* AddRingFocus(GameObject* object, Image* ring, float hoverAlpha);
+
 /// How a ring button looks: its face, the focus ring around it and its caption.
 struct RingButtonLook {
   Color face;
