@@ -1,14 +1,14 @@
 #include "cargen/CarTemplate.h"
 
 #include <algorithm>
-#include <vector>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "cargen/CarDefinition.h"
-#include "cargen/carChanger.h"
 #include "cargen/CarLooks.h"
 #include "cargen/CarWreck.h"
+#include "cargen/carChanger.h"
 #include "level/PlayerExplosionRaycast.h"
 #include "level/Sparcles.h"
 #include "platform/audio/AudioSource.h"
@@ -22,10 +22,10 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
-#include "soundgen/SoundBank.h"
 #include "platform/render/ParticleSystem.h"
-#include "vehicle/CarController.h"
+#include "soundgen/SoundBank.h"
 #include "vehicle/AshSuspension.h"
+#include "vehicle/CarController.h"
 #include "vehicle/CarSuppressionFix.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/DriftSystem.h"
@@ -149,12 +149,14 @@ void SkidAt(GameObject* wheel, const WheelPlace& p) {
   const size_t kinds = p.end < 0 ? std::size(kWheelParticles) : std::size(kWheelParticles) - 1;
   for (size_t i = 0; i < kinds; ++i) {
     GameObject* go = Child(node, kWheelParticles[i].name);
-    go->transform()->SetLocalEulerAngles(kWheelParticles[i].preset == ParticlePreset::NitroFlame
-                                             ? kFlameTurn
-                                             : kSmokeTurn);
+    go->transform()->SetLocalEulerAngles(
+        kWheelParticles[i].preset == ParticlePreset::NitroFlame ? kFlameTurn : kSmokeTurn);
     auto* system = go->AddComponent<ParticleSystem>();
     system->UsePreset(kWheelParticles[i].preset);
     system->settings().playOnAwake = false;
+    // The wheels' flame is a long jet, seen from the side at a distance.
+    if (kWheelParticles[i].preset == ParticlePreset::NitroFlame)
+      system->settings().startSize = {0.5f, 0.8f};
     skid->particle.push_back(system);
   }
 }

@@ -11,7 +11,8 @@ namespace fw::game {
 
 void carChanger::Show() {
   if (carNum < 0 || carNum >= static_cast<int>(cars.size())) carNum = 0;
-  const Ref<GameObject>& shown = cars.empty() ? Ref<GameObject>() : cars[static_cast<size_t>(carNum)];
+  const Ref<GameObject>& shown =
+      cars.empty() ? Ref<GameObject>() : cars[static_cast<size_t>(carNum)];
   if (!shown) return;
   // Where the spot is, unturned, as its child.
   car = Instantiate(shown.get(), transform()->position(), Quaternion::identity(), transform());

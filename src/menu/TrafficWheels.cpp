@@ -11,7 +11,8 @@ namespace fw::game {
 
 void TrafficWheels::Update() {
   const LevelState* level = LevelState::I.get();
-  const Transform* car = level && level->playerTransform ? level->playerTransform.get() : player.get();
+  const Transform* car =
+      level && level->playerTransform ? level->playerTransform.get() : player.get();
   distance = car ? (car->position() - transform()->position()).magnitude() : 0.0f;
   const bool wheelsGone =
       leftWheels.empty() || !leftWheels.front() || !leftWheels.front()->gameObject()->activeSelf();

@@ -25,7 +25,8 @@ void AshSuspension::TakeOverWheel() {
   Vector3 local = transform()->localPosition();
   local.y = 0.0f;
   transform()->SetLocalPosition(local);
-  suspensionRestDist = wheelRestDistance = (transform()->position() - wheel->position()).magnitude();
+  suspensionRestDist = wheelRestDistance =
+      (transform()->position() - wheel->position()).magnitude();
   // The wheel keeps its looks and its flags; its physics is this component's now.
   if (auto* joint = wheel->GetComponent<ConfigurableJoint>()) DestroyImmediate(joint);
   if (auto* sphere = wheel->GetComponent<SphereCollider>()) {
@@ -60,8 +61,8 @@ void AshSuspension::PhysicsUpdate() {
   if (rayDidHit) {
     if (carRigidBody) {
       const Vector3 v = carRigidBody->GetPointVelocity(origin);
-      const float f = (suspensionRestDist - ray.distance) * springStrength -
-                      Vector3::Dot(up, v) * springDamper;
+      const float f =
+          (suspensionRestDist - ray.distance) * springStrength - Vector3::Dot(up, v) * springDamper;
       carRigidBody->AddForceAtPosition(up * f, origin);
     }
     wheel->SetPosition(origin - up * ray.distance);

@@ -45,7 +45,7 @@ void SkidMarks::StopSlot(int i) const {
 void SkidMarks::OnStart() {
   const LevelState* level = LevelState::I.get();
   carController = level && level->carController ? level->carController.get()
-                                                 : GetComponentInParent<CarController>();
+                                                : GetComponentInParent<CarController>();
   smoke = Slot(kDust);
   particleTemp = smoke;
   const Transform* wheel = transform()->parent();
@@ -94,8 +94,7 @@ void SkidMarks::Update() {
 
   // The nitro flame burns at the rear wheels while the car is on the ground; in the air, or
   // at the front, the surface's smoke goes on as without nitro.
-  const bool flame =
-      level && level->nitro && rear() && carController && carController->grounded;
+  const bool flame = level && level->nitro && rear() && carController && carController->grounded;
   if (flame) {
     PlayIfStopped(Slot(kNitro));
     StopSlot(kDust);

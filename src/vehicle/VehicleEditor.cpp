@@ -12,8 +12,8 @@ namespace fw::game {
 
 void VehicleEditor::OnStart() {
   const LevelState* level = LevelState::I.get();
-  carController = level && level->carController ? level->carController.get()
-                                                 : GetComponent<CarController>();
+  carController =
+      level && level->carController ? level->carController.get() : GetComponent<CarController>();
 }
 
 void VehicleEditor::Update() {
@@ -37,7 +37,8 @@ void VehicleEditor::Update() {
   };
   JointDrive drive;
   if (refs->wheelFL) {
-    if (const auto* joint = refs->wheelFL->GetComponent<ConfigurableJoint>()) drive = joint->yDrive();
+    if (const auto* joint = refs->wheelFL->GetComponent<ConfigurableJoint>())
+      drive = joint->yDrive();
   }
   drive.positionDamper = Damper;
   drive.positionSpring = SuspentionForce;

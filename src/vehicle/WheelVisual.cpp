@@ -70,8 +70,8 @@ void WheelVisual::OnStart() {
   // The controller measures its wheels in its first physics step; before that the front
   // wheel's sphere is what it will find.
   const auto* car = GetComponent<CarController>();
-  const auto* sphere = frontWheelCollider ? frontWheelCollider->GetComponent<SphereCollider>()
-                                          : nullptr;
+  const auto* sphere =
+      frontWheelCollider ? frontWheelCollider->GetComponent<SphereCollider>() : nullptr;
   if (car && car->wheelRadius > 0.0f) {
     wheelRadius = car->wheelRadius;
   } else if (sphere) {
@@ -83,8 +83,8 @@ void WheelVisual::OnStart() {
   startCurve = Curve{{0, 1}, {3, 5}};
 }
 
-void WheelVisual::Roll(const std::vector<Ref<Transform>>& set, const Rigidbody* body,
-                       float& angle, float dt) {
+void WheelVisual::Roll(const std::vector<Ref<Transform>>& set, const Rigidbody* body, float& angle,
+                       float dt) {
   // A wheel placed by hand has no body: the car body's velocity is the wheel's.
   if (!body) body = GetComponent<Rigidbody>();
   if (!body) return;

@@ -68,8 +68,7 @@ class WheelVisual : public Behaviour {
 
  private:
   /// Rolls a set by its wheel body's velocity and shows the angle on every tyre of it.
-  void Roll(const std::vector<Ref<Transform>>& set, const Rigidbody* body, float& angle,
-            float dt);
+  void Roll(const std::vector<Ref<Transform>>& set, const Rigidbody* body, float& angle, float dt);
 };
 
 /// Turns a tyre mesh to `degrees` about its axle, against the roll of the wheel body it rides

@@ -11,6 +11,7 @@
 #include "CarWorld.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
+#include "soundgen/SoundBank.h"
 #include "vehicle/SkidMarks.h"
 
 namespace fw::game::testing {
@@ -18,12 +19,15 @@ namespace {
 
 /// The car on a road of one surface, with the level's skid sound.
 struct SkidWorld : CarWorld {
-  explicit SkidWorld(const std::string& groundTag = "") : CarWorld("Diziveru", false) {
-    ground = Slab("ground", -60, 3000, 0);
-    if (!groundTag.empty()) ground->SetTag(groundTag);
+  /// With `withGround` false the car falls from its spawn place and never lands.
+  explicit SkidWorld(const std::string& groundTag = "", bool withGround = true)
+      : CarWorld("Diziveru", false) {
+    if (withGround) ground = Slab("ground", -60, 3000, 0);
+    if (ground && !groundTag.empty()) ground->SetTag(groundTag);
     AddSounds();
     GameObject* skidObject = GameObject::Create("Skid");
     skid = skidObject->AddComponent<AudioSource>();
+    skid->clip = SoundBank::Get("skid");
     skid->loop = true;
     skid->playOnAwake = false;
     SoundManager::Instance->skid = skid;
@@ -90,7 +94,8 @@ TEST(SkidMarks, TheSmokeKindFollowsTheSurfaceAndOnlyTheRearSmokesInABrake) {
         EXPECT_EQ(SkidWorld::Playing(wheel, slot), slot == c.smoke) << "slot " << slot;
     }
     for (const SkidMarks* wheel : {w.fl, w.fr}) {
-      for (int slot = 0; slot < 3; ++slot) EXPECT_FALSE(SkidWorld::Playing(wheel, slot));
+      for (int slot = 0; slot < 3; ++slot)
+        EXPECT_FALSE(SkidWorld::Playing(wheel, slot));
     }
     EXPECT_TRUE(w.skid->isPlaying());
     // Let go: the smoke and the sound stop.
@@ -127,13 +132,19 @@ TEST(SkidMarks, ADriftOnTheGroundSmokesAtEveryWheelAndRaisesTheDriftFlag) {
 }
 
 TEST(SkidMarks, TheNitroFlameBurnsAtTheRearWheelsOnTheGroundOnly) {
-  SkidWorld w;
+  {
+    SkidWorld w;
+    w.level->nitro = true;
+    w.Steps(2);
+    EXPECT_TRUE(SkidWorld::Playing(w.rl, SkidMarks::kNitro));
+    EXPECT_TRUE(SkidWorld::Playing(w.rr, SkidMarks::kNitro));
+    w.level->nitro = false;
+    w.Steps(1);
+    EXPECT_FALSE(SkidWorld::Playing(w.rl, SkidMarks::kNitro));
+  }
+  // In the air there is no flame, and the smoke rules are the usual ones.
+  SkidWorld w("", false);
   w.level->nitro = true;
-  w.Steps(2);
-  EXPECT_TRUE(SkidWorld::Playing(w.rl, SkidMarks::kNitro));
-  EXPECT_TRUE(SkidWorld::Playing(w.rr, SkidMarks::kNitro));
-  // In the air the flame goes out and the smoke rules are the usual ones.
-  Destroy(w.ground);
   w.Braking(60);  // past 10 m/s down: the brake holds
   ASSERT_FALSE(w.car()->grounded);
   EXPECT_FALSE(SkidWorld::Playing(w.rl, SkidMarks::kNitro));

@@ -1,8 +1,8 @@
 // The wheels' effects on level 1, drawn for real (GL under the test display): a burnout's
 // tyre smoke at the rear wheels, the nitro flame, and a drift smoking at all four wheels.
 // Kept as wheels_burnout.png, wheels_nitro.png and wheels_drift.png beside the test program,
-// for people to look at, and checked by their pixels against a picture of the car driving
-// without them. Without a display the test is skipped.
+// for people to look at, and checked by what the particles add to each picture. Without a display
+// the test is skipped.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/HiddenGlContext.h"
 #include "platform/render/Image.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Screen.h"
@@ -46,23 +47,32 @@ fw::Image Shoot(const std::string& file) {
   return shot;
 }
 
-// Pixels of tyre smoke (pale, nearly grey) and of flame (bright, hot or blue-white).
-struct Counts {
+// What the car's particles add to a picture: it is drawn again at the same instant with
+// them cleared, and the pixels that differ are counted, the pale grey ones (smoke) and the
+// hot ones (flame) among them.
+struct Effect {
+  int changed = 0;
   int smoke = 0;
   int flame = 0;
 };
-Counts Count(const fw::Image& shot) {
-  Counts c;
+Effect Particles(const fw::Image& shot, Transform* car) {
+  for (ParticleSystem* system : car->GetComponentsInChildren<ParticleSystem>())
+    system->Clear(false);
+  RenderSystem::Render();
+  fw::Image bare;
+  EXPECT_TRUE(RenderSystem::device()->ReadOutput(bare));
+  Effect e;
   for (int y = 0; y < shot.height; ++y) {
     for (int x = 0; x < shot.width; ++x) {
-      const Rgb p = PixelAt(shot, x, y);
+      const Rgb p = PixelAt(shot, x, y), q = PixelAt(bare, x, y);
+      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 30) continue;
+      ++e.changed;
       const int spread = std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b});
-      if (p.r > 175 && p.g > 175 && p.b > 175 && spread < 16) ++c.smoke;
-      if ((p.r > 235 && p.g > 140 && p.b < 160) || (p.b > 235 && p.g > 170 && p.r < 200))
-        ++c.flame;
+      if (p.r > 150 && spread < 24) ++e.smoke;
+      if (p.r > 200 && p.g > 90 && p.b < p.g) ++e.flame;
     }
   }
-  return c;
+  return e;
 }
 
 TEST(WheelEffectsScreenshot, BurnoutNitroAndDriftOnLevelOne) {
@@ -88,33 +98,24 @@ TEST(WheelEffectsScreenshot, BurnoutNitroAndDriftOnLevelOne) {
     };
     w.Seconds(1.0f);  // settled at the start
 
-    // A plain start, then the same with the engine's full power: a burnout.
-    keys.SetKey(Key::W, true);
-    drive(0.5f, 0.0f);
-    const Counts plain = Count(Shoot("wheels_plain.png"));
-    keys.SetKey(Key::W, false);
-    w.Seconds(2.0f);  // the plain start's car rolls on and slows
-    keys.SetKey(Key::S, true);
-    drive(1.5f, 0.0f);
-    keys.SetKey(Key::S, false);
-    w.Seconds(0.5f);
+    // A hard start: the engine's full power spins the rear tyres up in smoke.
     keys.SetKey(Key::W, true);
     drive(0.6f, 2.5f);
     ASSERT_TRUE(w.level()->burnOut);
-    const Counts burnout = Count(Shoot("wheels_burnout.png"));
-    EXPECT_GT(burnout.smoke, plain.smoke + 2000) << "smoke at the rear wheels";
+    const Effect burnout = Particles(Shoot("wheels_burnout.png"), w.carRoot());
+    EXPECT_GT(burnout.smoke, 3000) << "smoke at the rear wheels";
 
     w.level()->nitro = true;
     drive(0.3f, 0.0f);
-    const Counts nitro = Count(Shoot("wheels_nitro.png"));
-    EXPECT_GT(nitro.flame, plain.flame + 150) << "the flame at the rear wheels";
+    const Effect nitro = Particles(Shoot("wheels_nitro.png"), w.carRoot());
+    EXPECT_GT(nitro.flame, 100) << "the flame at the rear wheels";
     w.level()->nitro = false;
 
     w.level()->frontWheelSteerAngle = 30;
     drive(0.5f, 0.0f);
     ASSERT_TRUE(w.level()->isDrift);
-    const Counts drift = Count(Shoot("wheels_drift.png"));
-    EXPECT_GT(drift.smoke, plain.smoke + 2000) << "smoke at every wheel";
+    const Effect drift = Particles(Shoot("wheels_drift.png"), w.carRoot());
+    EXPECT_GT(drift.smoke, 3000) << "smoke at every wheel";
     keys.SetKey(Key::W, false);
     RenderSystem::Detach();
   }

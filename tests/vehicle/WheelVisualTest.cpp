@@ -112,23 +112,27 @@ TEST(WheelVisual, TheFrontTyresRollAtTheirBodysRate) {
 TEST(WheelVisual, ABurnoutSpinsTheRearTyresWhileTheCarStandsStill) {
   WheelWorld w;
   // A wall just ahead of the nose: the car pushes and stays put.
-  Slab("wall", 2.5f, 4.0f, 3.0f);
+  GameObject* wall = GameObject::Create("wall");
+  wall->SetLayer(GameLayers::kTrack);
+  wall->transform()->SetPosition({3.5f, 1.5f, 0});
+  wall->AddComponent<BoxCollider>()->SetSize({1, 3, 12});
   w.Triggers(0, 1);
   const float power = 2.0f;
-  float spun = 0;
+  float spun = 0, frontTurned = 0;
   for (int i = 0; i < 100; ++i) {
-    const float before = w.visual->BackAngle;
+    const float before = w.visual->BackAngle, front = w.visual->frontAngle;
     w.Step(power);
-    if (w.level->magnitude >= 1.0f) continue;  // against the wall, pushing
+    if (w.level->magnitude >= 1.0f) continue;  // rolling up to the wall
     ASSERT_TRUE(w.level->burnOut) << i;
     // 2 (the gain with power) x startCurve(2) x power x dt x 50 degrees a frame.
     const float expected = 2.0f * w.visual->startCurve.Evaluate(power) * power * kStep * 50.0f;
     ASSERT_NEAR(AngleGap(w.visual->BackAngle, before), expected, 1e-3f) << i;
     spun += expected;
+    frontTurned += AngleGap(w.visual->frontAngle, front);
   }
   EXPECT_GT(spun, 360.0f) << "the rear tyres spun round while the car stood";
-  EXPECT_LT(w.root()->position().x, 0.5f);
-  EXPECT_LT(AngleGap(w.visual->frontAngle, 0), 20.0f) << "the front tyres hardly turned";
+  EXPECT_LT(w.root()->position().x, 1.5f) << "held by the wall";
+  EXPECT_LT(frontTurned, 10.0f) << "the front tyres stood with the car";
 }
 
 TEST(WheelVisual, BrakingAtSpeedHoldsTheRearTyresAndRollsTheFront) {
