@@ -133,6 +133,8 @@ void SkidMarks::Update() {
 }
 
 void SkidMarks::LateUpdate() {
+  // Again on the wheel's pose as it is drawn, which the particles are emitted from.
+  KeepCarAxes();
   // One wheel speaks for the car, after all four have looked at their ground.
   if (!RR || !skid) return;
   skid->pitch = Time::timeScale();

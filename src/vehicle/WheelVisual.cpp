@@ -101,7 +101,6 @@ void WheelVisual::Roll(const std::vector<Ref<Transform>>& set, const Rigidbody* 
       angle = Wrap(angle + dt * (inverse.z + inverse.x) / divisor / circumference * 360.0f);
       advanced = true;
     }
-    ShowTyreAngle(*tyre, angle);
   }
 }
 
@@ -132,11 +131,19 @@ void WheelVisual::Update() {
   } else {
     const float spin = backWheelValue * startCurve.Evaluate(p) * p * dt * kSpinRate;
     BackAngle = Wrap(BackAngle + (throttle > 0.0f ? spin : -spin));
-    for (const Ref<Transform>& tyre : backWheelMesh) {
-      if (tyre) ShowTyreAngle(*tyre, BackAngle);
-    }
   }
   Roll(frontWheelMesh, frontRigidbody.get(), frontAngle, dt);
+}
+
+void WheelVisual::LateUpdate() {
+  // Shown against the wheel bodies' poses as they are drawn (between two physics steps), so
+  // the tyres do not shake with the step the drawing is between.
+  for (const Ref<Transform>& tyre : frontWheelMesh) {
+    if (tyre) ShowTyreAngle(*tyre, frontAngle);
+  }
+  for (const Ref<Transform>& tyre : backWheelMesh) {
+    if (tyre) ShowTyreAngle(*tyre, BackAngle);
+  }
 }
 
 void WheelVisual::Reflect(TypeBuilder<WheelVisual>& t) {

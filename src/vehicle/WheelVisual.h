@@ -62,12 +62,15 @@ class WheelVisual : public Behaviour {
   static Decision Decide(float power, float speed, bool brake, bool backWheelsGrounded);
 
   void OnStart() override;
+  /// Decides the flags and advances the angles.
   void Update() override;
+  /// Shows the angles on the tyres.
+  void LateUpdate() override;
 
   static void Reflect(TypeBuilder<WheelVisual>& t);
 
  private:
-  /// Rolls a set by its wheel body's velocity and shows the angle on every tyre of it.
+  /// Advances a set's angle by its wheel body's velocity.
   void Roll(const std::vector<Ref<Transform>>& set, const Rigidbody* body, float& angle, float dt);
 };
 

@@ -64,7 +64,9 @@ TEST(SkidMarks, EveryWheelHasOneAndTheRearOnesTheFlame) {
     for (const Ref<ParticleSystem>& system : wheel->particle)
       EXPECT_FALSE(system->isPlaying()) << "nothing smokes at rest";
   }
-  // The systems sit at the tyre's contact point, under the wheel in the car's axes.
+  // The systems sit at the tyre's contact point, under the wheel in the car's axes (held
+  // there on the wheel's pose as drawn, so once more on its own).
+  w.rl->LateUpdate();
   const Vector3 contact =
       w.root()->InverseTransformPoint(w.rl->particle[0]->transform()->position()) -
       w.root()->InverseTransformPoint(w.car()->RL->transform()->position());

@@ -84,6 +84,8 @@ TEST(WheelVisual, TheTyresShowTheSetsAnglesAgainstTheWheelsOwnRoll) {
   w.Triggers(0, 1);
   for (int i = 0; i < 200; ++i) {
     w.Step(0);
+    // The frame showed the angles on the wheels' poses as drawn; once more on their own.
+    w.visual->LateUpdate();
     for (const Ref<Transform>& tyre : w.visual->frontWheelMesh)
       ASSERT_LT(AngleGap(Roll(w, tyre.get()), w.visual->frontAngle), 0.05f) << i;
     for (const Ref<Transform>& tyre : w.visual->backWheelMesh)
