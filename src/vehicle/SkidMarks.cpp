@@ -149,6 +149,12 @@ void SkidMarks::LateUpdate() {
   }
 }
 
+void SkidMarks::OnDisable() {
+  // A car switched off (its wreck in its place, a restart) leaves no skid behind it.
+  if (RR && skid && skid->isPlaying()) skid->Stop();
+  wantsSkid_ = false;
+}
+
 void SkidMarks::Reflect(TypeBuilder<SkidMarks>& t) {
   t.Field("RR", &SkidMarks::RR);
   t.Field("RL", &SkidMarks::RL);

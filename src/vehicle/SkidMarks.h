@@ -61,6 +61,7 @@ class SkidMarks : public Behaviour {
   void OnStart() override;
   void Update() override;
   void LateUpdate() override;
+  void OnDisable() override;
 
   static void Reflect(TypeBuilder<SkidMarks>& t);
 

@@ -170,5 +170,14 @@ TEST(SkidMarks, TheSkidSoundFollowsTheTimeScaleAndStopsAtTheEnd) {
   EXPECT_FALSE(SkidWorld::Playing(w.rl, SkidMarks::kDust));
 }
 
+TEST(SkidMarks, ACarSwitchedOffMidSkidLeavesNoSoundBehind) {
+  SkidWorld w;
+  w.Braking(3);
+  ASSERT_TRUE(w.skid->isPlaying());
+  w.level->player->SetActive(false);  // as the wreck takes its place
+  w.Steps(2);
+  EXPECT_FALSE(w.skid->isPlaying());
+}
+
 }  // namespace
 }  // namespace fw::game::testing
