@@ -138,10 +138,14 @@ void SkidMarks::LateUpdate() {
   // One wheel speaks for the car, after all four have looked at their ground.
   if (!RR || !skid) return;
   skid->pitch = Time::timeScale();
+  if (wheels_.empty()) {
+    const Transform* car = carController ? carController->transform() : transform()->root();
+    for (SkidMarks* wheel : car->GetComponentsInChildren<SkidMarks>())
+      wheels_.push_back(wheel);
+  }
   bool wanted = false;
-  const Transform* car = carController ? carController->transform() : transform()->root();
-  for (const SkidMarks* wheel : car->GetComponentsInChildren<SkidMarks>())
-    wanted = wanted || wheel->wantsSkid();
+  for (const Ref<SkidMarks>& wheel : wheels_)
+    wanted = wanted || (wheel && wheel->wantsSkid());
   if (wanted && !Over(LevelState::I.get())) {
     if (!skid->isPlaying()) skid->Play();
   } else if (skid->isPlaying()) {

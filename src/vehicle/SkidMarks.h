@@ -72,6 +72,8 @@ class SkidMarks : public Behaviour {
   void KeepCarAxes();
 
   bool wantsSkid_ = false;
+  /// The car's four, found once by the wheel that speaks for them.
+  std::vector<Ref<SkidMarks>> wheels_;
 };
 
 }  // namespace fw::game
