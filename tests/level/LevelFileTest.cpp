@@ -63,13 +63,13 @@ TEST_P(LevelFileErrors, NameTheFileAndThePiece) {
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, LevelFileErrors,
     ::testing::Values(
-        BadLevel{
-            "UnknownType", WithStart(R"({"type": "rampp", "id": "r1"})"),
-            "levels/07.json: piece 2 \"r1\" (rampp): unknown piece type \"rampp\" (the types "
-            "are barrel, bridge, bumps, camera, carrier, checkpoint, circleramp, coins, "
-            "conveyor, crane, crashwall, drum, finish, gap, gear, grinder, jumppad, kicker, "
-            "lava, lift, loop, police, pontoon, press, props, ramp, road, roller, shark, "
-            "slowmo, star, start, tankbelt, tiltramp, traffic, trap, water) (line 1, column 92)"},
+        BadLevel{"UnknownType", WithStart(R"({"type": "rampp", "id": "r1"})"),
+                 "levels/07.json: piece 2 \"r1\" (rampp): unknown piece type \"rampp\" (the types "
+                 "are barrel, bridge, bumps, camera, carrier, checkpoint, circleramp, coins, "
+                 "conveyor, crane, crashwall, drum, finish, gap, gear, grinder, jumppad, kicker, "
+                 "lava, lift, loop, police, pontoon, press, props, ramp, road, roller, shark, "
+                 "slowmo, star, start, tankbelt, tiltramp, traffic, trap, water) (line 1, "
+                 "column 92)"},
         BadLevel{"MissingId", WithStart(R"({"type": "road", "length": 5})"),
                  "levels/07.json: piece 2 (road): missing \"id\" (line 1, column 92)"},
         BadLevel{"EmptyId", WithStart(R"({"type": "road", "id": ""})"),
@@ -131,21 +131,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"CheckpointPieceOffTheTrack",
                  WithStart(R"({"type": "road", "id": "r", "length": 10},
                               {"type": "checkpoint", "id": "c", "x": 40})"),
-                 "levels/07.json: piece 3 \"c\" (checkpoint): stands at x 40, which is not over "
-                 "the track "
+                 "levels/07.json: piece 3 \"c\" (checkpoint): stands at x 40, which is not over the track "
                  "(line 2, column 31)"},
-        BadLevel{"CheckpointNumberTwice", WithStart(R"({"type": "road", "id": "r", "length": 90},
+        BadLevel{"CheckpointNumberTwice",
+                 WithStart(R"({"type": "road", "id": "r", "length": 90},
                               {"type": "checkpoint", "id": "c1", "x": 20},
                               {"type": "checkpoint", "id": "c2", "x": 40, "number": 1})"),
-                 "levels/07.json: piece 4 \"c2\" (checkpoint): a second checkpoint 1 (line 3, "
-                 "column 31)"},
-        BadLevel{
-            "CheckpointNumberTakenBySettings",
-            Level(std::string(kStart) + R"(, {"type": "road", "id": "r", "length": 90},
+                 "levels/07.json: piece 4 \"c2\" (checkpoint): a second checkpoint 1 (line 3, column 31)"},
+        BadLevel{"CheckpointNumberTakenBySettings",
+                 Level(std::string(kStart) + R"(, {"type": "road", "id": "r", "length": 90},
                        {"type": "checkpoint", "id": "c", "x": 40, "number": 1})",
-                  R"({"checkpoints": [20]})"),
-            "levels/07.json: piece 3 \"c\" (checkpoint): number 1 is taken by the \"checkpoints\" "
-            "setting, which has 1 (line 2, column 24)"},
+                       R"({"checkpoints": [20]})"),
+                 "levels/07.json: piece 3 \"c\" (checkpoint): number 1 is taken by the \"checkpoints\" "
+                 "setting, which has 1 (line 2, column 24)"},
         BadLevel{"CheckpointNumbersWithAGap",
                  WithStart(R"({"type": "road", "id": "r", "length": 90},
                               {"type": "checkpoint", "id": "c", "x": 40, "number": 2})"),
