@@ -65,7 +65,7 @@ class GrinderPiece : public Piece {
     trigger->triggerOff = true;
     auto* mill = bed->AddComponent<GrinderMill>();
     mill->grinder = bed->transform();
-    mill->depth = std::max(1.0f, s_.depth - 0.5f);
+    mill->bottom = crest - 2.0f * (kRollerRadius + kToothDepth) - 0.2f;
 
     // The rollers themselves, turning in pairs towards each other so they draw things down.
     const float inner = s_.length - 2.0f * kWall;

@@ -14,14 +14,12 @@
 namespace fw::game {
 
 void GrinderMill::PhysicsUpdate() {
-  if (sunk >= depth || !grinder) return;
+  if (!grinder) return;
   LevelState* level = LevelState::I.get();
   if (!level || level->Grinder.get() != grinder.get() || !level->carExplosionManager) return;
   GameObject* wreck = level->carExplosionManager->CarBody.get();
   if (!wreck) return;
   const float dt = Time::fixedDeltaTime();
-  const float step = std::min(sinkSpeed * dt, depth - sunk);
-  sunk += step;
   const Quaternion turn = Quaternion::Euler(0.0f, 0.0f, -spin * dt);
   for (Rigidbody* piece : wreck->GetComponentsInChildren<Rigidbody>()) {
     // Held by the rollers now: nothing throws them about any more.
@@ -30,7 +28,9 @@ void GrinderMill::PhysicsUpdate() {
       piece->SetAngularVelocity(Vector3::zero());
       piece->SetIsKinematic(true);
     }
-    piece->MovePosition(piece->position() + Vector3(0.0f, -step, 0.0f));
+    const Vector3 at = piece->position();
+    if (at.y <= bottom) continue;
+    piece->MovePosition({at.x, std::max(bottom, at.y - sinkSpeed * dt), at.z});
     piece->MoveRotation(turn * piece->rotation());
   }
 }
@@ -38,9 +38,8 @@ void GrinderMill::PhysicsUpdate() {
 void GrinderMill::Reflect(TypeBuilder<GrinderMill>& t) {
   t.Field("grinder", &GrinderMill::grinder);
   t.Field("sinkSpeed", &GrinderMill::sinkSpeed);
-  t.Field("depth", &GrinderMill::depth);
+  t.Field("bottom", &GrinderMill::bottom);
   t.Field("spin", &GrinderMill::spin);
-  t.Field("sunk", &GrinderMill::sunk);
 }
 
 }  // namespace fw::game

@@ -1,7 +1,7 @@
 #pragma once
 // A grinder's bite. Once the grinder's trigger has been handed the wreck (the level's Grinder is
 // `grinder`), the wreck's pieces stop being loose: they are drawn down between the rollers,
-// turning as they go, until they are `depth` metres under the bed and out of sight. Driven by
+// turning as they go, until each is down at `bottom` (a height), out of sight. Driven by
 // the physics step, so a pause or a slow motion holds them where they are.
 
 #include "platform/core/Component.h"
@@ -19,13 +19,11 @@ class GrinderMill : public Behaviour {
  public:
   /// The object the grinder's ExplosionCarTrigger hands the wreck to.
   Ref<Transform> grinder;
-  /// How fast the pieces go down, m/s, and how far.
+  /// How fast the pieces go down, m/s, and the height they go down to.
   float sinkSpeed = 0.9f;
-  float depth = 2.5f;
+  float bottom = -3.0f;
   /// How fast they turn on the way, degrees a second.
   float spin = 140.0f;
-  /// How far they have gone down so far.
-  float sunk = 0.0f;
 
   void PhysicsUpdate() override;
 

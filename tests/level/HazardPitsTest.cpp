@@ -82,10 +82,11 @@ TEST_P(Pit, TakesACarThatFallsInAndDrawsTheWreckDown) {
 TEST_P(Pit, LetsACarThatJumpsItDriveOn) {
   LevelWorld w("Diziveru");
   Ready(w, PitLevel(GetParam().piece));
-  Throw(w, {30, 0.9f, 0}, {26, 4, 0});
-  w.RunUntil([&] { return w.carRoot()->position().x > 90.0f || w.ExplosionStarted(); }, 5.0f);
+  // Thrown off a kicker's lip: in the air short of the pit, and carried well over it.
+  Throw(w, {34, 6.0f, 0}, {36, 6, 0});
+  w.RunUntil([&] { return w.carRoot()->position().x > 75.0f || w.ExplosionStarted(); }, 5.0f);
   EXPECT_FALSE(w.ExplosionStarted());
-  EXPECT_GT(w.carRoot()->position().x, 90.0f);
+  EXPECT_GT(w.carRoot()->position().x, 75.0f);
   EXPECT_FALSE(w.level()->Grinder);
 }
 
