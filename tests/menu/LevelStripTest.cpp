@@ -119,14 +119,14 @@ TEST(LevelStrip, LocksStarsAndComingSoonFollowTheProfileAndTheFiles) {
   MenuWorld w;
   OpenLevels(2);                                         // levels 1 and 2 open
   WriteKey(Prefs::Store(), ProfileKeys::kStars, 1, 1);   // the star of level 1
-  WriteKey(Prefs::Store(), ProfileKeys::kLevels, 8, 1);  // level 10 "won before", not made yet
+  WriteKey(Prefs::Store(), ProfileKeys::kLevels, 11, 1);  // level 13 "won before", not made yet
   ToTheStrip(w);
   struct Row {
     int level;
     bool open, lock, soon, star;
   };
   for (const Row& r : {Row{1, true, false, false, true}, Row{2, true, false, false, false},
-                       Row{3, false, true, false, false}, Row{10, false, false, true, false},
+                       Row{3, false, true, false, false}, Row{13, false, false, true, false},
                        Row{50, false, false, true, false}}) {
     SCOPED_TRACE(r.level);
     LevelUnlockStatus* b = Button(r.level);
