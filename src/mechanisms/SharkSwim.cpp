@@ -17,6 +17,11 @@ namespace {
 
 // Within this distance of the wreck's body the jaws close.
 constexpr float kBite = 1.3f;
+// How far over its cruising height the shark reaches: a wreck lying on the edge or still in
+// the air is not in its water yet, and it never leaves the water for one.
+constexpr float kReach = 0.8f;
+// The furthest from the jaws a piece it holds is.
+constexpr float kMouthful = 0.9f;
 
 GameObject* Wreck(const Transform* pool) {
   const LevelState* level = LevelState::I.get();
@@ -65,7 +70,9 @@ void SharkSwim::Capture() {
     piece->SetIsKinematic(true);
     held_.push_back(piece);
     // The pieces close in round the jaws, so they go down as one mouthful.
-    offsets_.push_back((piece->position() - jaws) * 0.5f);
+    Vector3 offset = (piece->position() - jaws) * 0.5f;
+    if (offset.magnitude() > kMouthful) offset = offset.normalized() * kMouthful;
+    offsets_.push_back(offset);
   }
   phase = kDive;
 }
@@ -76,7 +83,9 @@ void SharkSwim::Update() {
   switch (phase) {
     case kCruise:
       Cruise(dt);
-      if (WreckBody()) phase = kLunge;
+      if (Rigidbody* body = WreckBody(); body && body->position().y < cruiseY + kReach) {
+        phase = kLunge;
+      }
       break;
     case kLunge: {
       Rigidbody* body = WreckBody();
@@ -88,11 +97,14 @@ void SharkSwim::Update() {
       const Vector3 to_wreck = body->position() - at;
       const float distance = to_wreck.magnitude();
       Face(to_wreck);
-      if (distance <= kBite) {
+      if (distance <= kBite && body->position().y < cruiseY + kReach) {
         Capture();
         break;
       }
-      transform()->SetPosition(at + to_wreck * std::min(1.0f, lungeSpeed * dt / distance));
+      Vector3 next = at + to_wreck * std::min(1.0f, lungeSpeed * dt / distance);
+      next.y = std::min(next.y, cruiseY + kReach * 0.5f);
+      next.x = std::clamp(next.x, from, to);
+      transform()->SetPosition(next);
       break;
     }
     case kDive: {

@@ -1,8 +1,9 @@
 #pragma once
 // The shark of a shark pool. It cruises the pool from end to end just under the surface, its
 // fin showing. Once the pool's trigger has been handed the wreck (the level's Grinder is
-// `pool`), it turns and rushes at the wreck's body, takes the pieces in its jaws and drags
-// them down to the floor. Game time drives it, so a pause or a slow motion holds it.
+// `pool`) and the wreck's body is down in the water, it turns and rushes at it, takes the
+// pieces in its jaws and drags them down to the floor; it never leaves the water. Game time drives
+// it, so a pause or a slow motion holds it.
 
 #include <vector>
 
