@@ -84,7 +84,8 @@ class SharkPiece : public PoolPiece {
     const float margin = 2.2f;
     const float from = pool.x0 + std::min(margin, (pool.x1 - pool.x0) * 0.5f - 0.1f);
     const float to = pool.x1 - std::min(margin, (pool.x1 - pool.x0) * 0.5f - 0.1f);
-    const float cruiseY = pool.surface() - 0.55f;
+    // Its back just under the surface, so the fin stands well out of the water.
+    const float cruiseY = pool.surface() - 0.4f;
     GameObject* shark = level.Object(id + " shark", {from, cruiseY, 0.6f}, parent);
     level.Draw(shark, SharkBody(), SharkSkin(), false);
     auto* swim = shark->AddComponent<SharkSwim>();
