@@ -11,6 +11,7 @@
 #include "bootstrap/DeveloperKeys.h"
 #include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/RatePrompt.h"
 #include "bootstrap/ProfileKeys.h"
 #include "bootstrap/SaveSnapshot.h"
 #include "platform/content/Instantiate.h"

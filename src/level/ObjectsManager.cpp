@@ -84,6 +84,9 @@ void ObjectsManager::OnCreate() {
   slowMotion = gameObject()->GetComponent<SlowMotion>();
   if (cameraPoint) cameraPoint->SetLocalPosition(kCameraPoint);
 
+  // A level opened without the menu (the first start goes straight to level 1) still gets
+  // the machine's quality.
+  QualitySettingsMenu::ApplyStoredQuality();
   if (Prefs::GetInt(PlayerPrefsHelper::QualityID) == 0 && PostProcessing) {
     PostProcessing->SetActive(false);
   }
