@@ -53,6 +53,7 @@ void RegisterMenuTypes() {
   RegisterType<SettingsBackButtons>();
   RegisterType<SettingsLanguage>();
   RegisterType<SettingsStepButton>();
+  RegisterType<SettingsSwitchLabel>();
 }
 
 void ResetMenuStatics() {

@@ -44,6 +44,18 @@ void SettingsStepButton::Reflect(TypeBuilder<SettingsStepButton>& t) {
   t.Field("button", &SettingsStepButton::button);
 }
 
+void SettingsSwitchLabel::LateUpdate() {
+  if (!toggle || !label) return;
+  const bool soundOrShown = toggle->isOn() != onMeansSilent;
+  label->SetText(soundOrShown ? "ON" : "OFF");
+}
+
+void SettingsSwitchLabel::Reflect(TypeBuilder<SettingsSwitchLabel>& t) {
+  t.Field("toggle", &SettingsSwitchLabel::toggle);
+  t.Field("label", &SettingsSwitchLabel::label);
+  t.Field("onMeansSilent", &SettingsSwitchLabel::onMeansSilent);
+}
+
 namespace {
 
 constexpr float kRowWidth = 940.0f;
@@ -110,11 +122,10 @@ ui::Toggle* MakeSwitch(const std::string& name, GameObject* parent, Vector2 anch
   GameObject* object = Element(name, parent, anchor, position, {120, 96});
   ui::Image* ring = Fill(Cover("Focus", object, 8.0f), kGold, "RoundedRect");
   Fill(Cover("Face", object), onMeansSilent ? kOn : kOff, "RoundedRect");
-  Write(Cover("State", object), onMeansSilent ? "ON" : "OFF", 36);
-  GameObject* graphic = Cover("Graphic", object);
-  ui::Image* cover = Fill(graphic, onMeansSilent ? kMutedColour : kOn, "RoundedRect");
+  ui::Image* cover =
+      Fill(Cover("Graphic", object), onMeansSilent ? kMutedColour : kOn, "RoundedRect");
   cover->raycastTarget = false;
-  Write(Cover("State", graphic), onMeansSilent ? "OFF" : "ON", 36);
+  ui::Text* state = Write(Cover("State", object), "", 36);
   Write(Element("Caption", object, {0.5f, 0}, {0, -44}, {220, 40}), caption, 28,
         ui::TextAnchor::MiddleCenter, kSoftText, false);
   auto* toggle = object->AddComponent<ui::Toggle>();
@@ -128,6 +139,10 @@ ui::Toggle* MakeSwitch(const std::string& name, GameObject* parent, Vector2 anch
   toggle->colors.fadeDuration = 0.08f;
   toggle->toggleTransition = ui::Toggle::ToggleTransition::None;
   toggle->SetIsOnWithoutNotify(false);
+  auto* look = object->AddComponent<SettingsSwitchLabel>();
+  look->toggle = toggle;
+  look->label = state;
+  look->onMeansSilent = onMeansSilent;
   return toggle;
 }
 
@@ -159,13 +174,13 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
   s.trigger = s.root->AddComponent<AnimationTrigger>();
   s.trigger->targetAnimator = s.animator;
 
-  GameObject* card = Card("Card", s.body, {1, 0.5f}, {-90, 0}, {1040, 1000});
+  GameObject* card = Card("Card", s.body, {1, 0.5f}, {-90, 0}, {1040, 1010});
   Write(Element("Title", card, {0.5f, 1}, {0, -24}, {900, 100}), "Settings", 80,
         ui::TextAnchor::MiddleCenter, kGold);
 
   // Graphics quality: on the root, so the stored (or first-start) quality is applied when the
   // menu starts, before the screen is ever seen.
-  GameObject* qualityRow = Row("Quality", card, -140, "Graphic Quality");
+  GameObject* qualityRow = Row("Quality", card, -136, "Graphic Quality");
   const Stepper q =
       MakeStepper(qualityRow, QualitySettingsMenu::kLowest, QualitySettingsMenu::kHighest);
   s.quality = s.root->AddComponent<QualitySettingsMenu>();
@@ -181,9 +196,9 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
   OnChange(q.slider->onValueChanged, s.quality, &QualitySettingsMenu::OnValueChange);
 
   // Resolution and full screen: the display's own modes.
-  GameObject* resolutionRow = Row("Resolution", card, -240, "Resolution");
+  GameObject* resolutionRow = Row("Resolution", card, -230, "Resolution");
   const Stepper r = MakeStepper(resolutionRow, 0, 0);
-  GameObject* fullRow = Row("FullScreen", card, -340, "Full Screen");
+  GameObject* fullRow = Row("FullScreen", card, -324, "Full Screen");
   ui::Toggle* full = MakeSwitch("Switch", fullRow, {1, 0.5f}, {-220, 0}, "", false);
   s.resolution = card->AddComponent<ScreenResolution>();
   s.resolution->resolution = resolutionRow;
@@ -204,7 +219,7 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
   OnChange(full->onValueChanged, s.resolution, &ScreenResolution::SetFullScreen);
 
   // Language.
-  GameObject* languageRow = Row("Language", card, -440, "Language");
+  GameObject* languageRow = Row("Language", card, -418, "Language");
   const Stepper l = MakeStepper(languageRow, 0, SettingsLanguage::kLanguages - 1);
   auto* language = languageRow->AddComponent<SettingsLanguage>();
   language->slider = l.slider;
@@ -225,8 +240,8 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
   ui::Toggle* sound = MakeSwitch("Sound", card, {0.5f, 1}, {0, -556}, "Sound", true);
   ui::Toggle* vibro = MakeSwitch("Vibration", card, {0.5f, 1}, {200, -556}, "Vibration", true);
   ui::Toggle* web = MakeSwitch("WebSound", card, {0.5f, 1}, {400, -556}, "Web sound", false);
-  ui::Toggle* fps = MakeSwitch("FPS", card, {0.5f, 1}, {-200, -730}, "Frame counter", false);
-  ui::Button* privacy = MakeButton("Privacy", card, {0.5f, 1}, {140, -730}, {380, 96},
+  ui::Toggle* fps = MakeSwitch("FPS", card, {0.5f, 1}, {-200, -700}, "Frame counter", false);
+  ui::Button* privacy = MakeButton("Privacy", card, {0.5f, 1}, {140, -700}, {380, 96},
                                    "Privacy Settings", kSlate, 34);
   s.switches = card->AddComponent<SettingsMenuNew>();
   s.switches->music = music;
@@ -248,7 +263,7 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
   OnClick(privacy, s.switches, &SettingsMenuNew::PrivacySettings);
 
   // Back, also on Escape and the pad's B.
-  ui::Button* back = MakeButton("Back", card, {0.5f, 0}, {0, 36}, {340, 100}, "Back", kSlate);
+  ui::Button* back = MakeButton("Back", card, {0.5f, 0}, {0, 30}, {340, 96}, "Back", kSlate);
   back->gameObject()->AddComponent<TrackButtonsGamepad>()->buttonGet = GamepadKeys::B;
   s.back = s.root->AddComponent<SettingsBackButtons>();
   s.back->carToLevels = links.flights;

@@ -16,7 +16,9 @@ template <class T>
 class TypeBuilder;
 namespace ui {
 class Selectable;
-}
+class Text;
+class Toggle;
+}  // namespace ui
 }  // namespace fw
 
 namespace fw::game {
@@ -37,6 +39,17 @@ class SettingsStepButton : public Behaviour {
   Ref<ui::Selectable> button;
   void LateUpdate() override;
   static void Reflect(TypeBuilder<SettingsStepButton>& t);
+};
+
+/// Names a switch's state on its face ("ON" or "OFF"), whichever way the switch means it.
+class SettingsSwitchLabel : public Behaviour {
+ public:
+  Ref<ui::Toggle> toggle;
+  Ref<ui::Text> label;
+  /// The switch on means silent (the mute switches): on reads "OFF".
+  bool onMeansSilent = false;
+  void LateUpdate() override;
+  static void Reflect(TypeBuilder<SettingsSwitchLabel>& t);
 };
 
 struct SettingsScreen {

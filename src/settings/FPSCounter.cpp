@@ -8,7 +8,6 @@
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "world/GameLayers.h"
 
 namespace fw::game {
 
@@ -30,7 +29,7 @@ void FPSCounter::Update() {
 
 FPSCounter* FPSCounter::AddTo(GameObject* object) {
   GameObject* label = GameObject::Create("Counter");
-  label->SetLayer(GameLayers::kUi);
+  label->SetLayer(object->layer());
   label->transform()->SetParent(object->transform(), false);
   ui::RectTransform* rect = ui::EnsureRectTransform(label);
   // The top-left corner, clear of the level's panels and the menu's column.

@@ -59,10 +59,13 @@ void ApplyToPipeline(int level) {
   FXAA::fxaa = q.fxaa;
 }
 
-// The first start's choice, logged and stored; nothing when a level is stored already.
+// The first start's choice, logged and stored; nothing when a level is stored already. A run
+// without a window has no GPU to judge: it leaves the choice to the first run that draws, so a
+// test or a tool run on the player's data folder does not fix the quality for good.
 void ChooseOnFirstStart() {
   if (Prefs::HasKey(QualitySettingsMenu::kQualityKey)) return;
   const GraphicsDeviceInfo& device = GraphicsDevice::Info();
+  if (!device.present) return;
   const int level = QualitySettingsMenu::InitialQuality(device);
   Log::Info(
       "Initial quality: {} (GPU: {}, Tier: {}, Vendor: {}, Cores: {}, Shader: {}, GraphicsMem: "
@@ -162,9 +165,14 @@ int QualitySettingsMenu::InitialQuality(const GraphicsDeviceInfo& device) {
   return Clamp(static_cast<int>(std::floor(score)));
 }
 
-void QualitySettingsMenu::ApplyStoredQuality() {
+int QualitySettingsMenu::StoredOrInitialQuality() {
   ChooseOnFirstStart();
-  value = Clamp(Prefs::GetInt(kQualityKey));
+  if (Prefs::HasKey(kQualityKey)) return Clamp(Prefs::GetInt(kQualityKey));
+  return InitialQuality(GraphicsDevice::Info());
+}
+
+void QualitySettingsMenu::ApplyStoredQuality() {
+  value = StoredOrInitialQuality();
   ApplyToPipeline(value);
 }
 
@@ -178,10 +186,13 @@ void QualitySettingsMenu::OnStart() {
 }
 
 void QualitySettingsMenu::StartSettings() {
-  ChooseOnFirstStart();
-  value = Clamp(Prefs::GetInt(kQualityKey));
+  value = StoredOrInitialQuality();
+  // Shown and applied, but stored only once chosen (by the first start that draws, or by the
+  // player): the slider's own change must not store it either.
+  store_ = Prefs::HasKey(kQualityKey);
   SetQuality();
   if (slider) slider->SetValue(static_cast<float>(value));
+  store_ = true;
 }
 
 void QualitySettingsMenu::SettingsAsset(float renderQuality, int shadowsDistance, bool depth,
@@ -204,7 +215,7 @@ void QualitySettingsMenu::SetQuality() {
   // The cascades and the anti-aliasing wish; the pipeline's other values as just set.
   ApplyToPipeline(value);
   if (text) text->SetText(QualityName(value));
-  Prefs::SetInt(kQualityKey, value);
+  if (store_) Prefs::SetInt(kQualityKey, value);
   if (antialising) antialising->Enable_AntiAnalising();
 }
 

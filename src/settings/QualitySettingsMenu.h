@@ -97,11 +97,14 @@ class QualitySettingsMenu : public Behaviour {
   /// The first-start choice when "ql" is absent, then the stored level applied to the
   /// pipeline: for scenes that start without the settings screen (a level opened directly).
   static void ApplyStoredQuality();
+  /// "ql" after the first-start choice; without one (no GPU to judge) the choice unstored.
+  static int StoredOrInitialQuality();
 
   static void Reflect(TypeBuilder<QualitySettingsMenu>& t);
 
  private:
   void ShowButtons();
+  bool store_ = true;
 };
 
 }  // namespace fw::game

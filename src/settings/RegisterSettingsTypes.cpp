@@ -6,7 +6,6 @@
 #include "settings/FXAA.h"
 #include "settings/FpsLock.h"
 #include "settings/PostProcessOptimizer.h"
-#include "settings/PostProcessingControl.h"
 #include "settings/QualitySettingsMenu.h"
 #include "settings/ScreenResolution.h"
 #include "settings/ShadowOptimiser.h"
@@ -18,7 +17,6 @@ void RegisterSettingsTypes() {
   RegisterType<QualitySettingsMenu>();
   RegisterType<FXAA>();
   RegisterType<PostProcessOptimizer>();
-  RegisterType<PostProcessingControl>();
   RegisterType<ShadowOptimiser>();
   RegisterType<FPSCounter>();
   RegisterType<DinamicResolution>();

@@ -1,8 +1,8 @@
 // The menu drawn for real (GL under the test display) at each of its screens, kept beside the
 // test program for people to look at: main_menu.png, car_stand.png, level_strip.png,
-// credits.png, exit_question.png. Each is checked by its pixels: the 3D world fills the view
-// behind the screen (a sky above, not one flat colour), and the focused button wears the gold
-// ring. Without a display the test is skipped.
+// credits.png, settings.png, exit_question.png. Each is checked by its pixels: the 3D world fills
+// the view behind the screen (a sky above, not one flat colour), and the focused button wears the
+// gold ring. Without a display the test is skipped.
 
 #include <gtest/gtest.h>
 
@@ -141,6 +141,17 @@ TEST_F(MenuScreenshot, EveryScreenOverTheMenuWorld) {
 
   w.Key(Key::Escape);
   w.Seconds(1.5f);
+  w.Key(Key::DownArrow);
+  w.Key(Key::DownArrow);
+  w.Key(Key::Enter);  // Settings
+  w.Seconds(1.5f);
+  shot = Shoot("settings.png");
+  CheckWorld(shot);
+  CheckFocus(shot, "Canvas/SettingsCanvas/Settings/Body/Card/Back");
+
+  w.Key(Key::Escape);
+  w.Seconds(1.5f);
+  w.Key(Key::DownArrow);
   w.Key(Key::DownArrow);
   w.Key(Key::DownArrow);
   w.Key(Key::Enter);  // Exit

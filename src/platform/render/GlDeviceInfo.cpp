@@ -55,6 +55,7 @@ void ReadDeviceInfo() {
   info.memoryMB = VideoMemoryMB();
   info.processorCount = SDL_GetCPUCount();
   info.software = IsSoftwareRenderer(info.name);
+  info.present = true;
   GraphicsDevice::SetInfo(std::move(info));
 }
 

@@ -17,6 +17,8 @@ struct GraphicsDeviceInfo {
   int memoryMB = 0;     ///< graphics memory, 0 when the driver does not tell
   int processorCount = 1;
   bool software = false;  ///< drawn on the processor (llvmpipe, SwiftShader, ...)
+  /// A device that draws (false for the null device of runs without a window).
+  bool present = false;
 };
 
 namespace GraphicsDevice {

@@ -1,4 +1,4 @@
-#include "settings/PostProcessingControl.h"
+#include "level/PostProcessingControl.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
