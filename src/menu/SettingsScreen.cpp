@@ -211,8 +211,6 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
   s.resolution->avalible_resolution = ScreenResolution::DisplayModes();
   s.resolution->fullScreen = ui::Screen::fullScreen();
   full->SetIsOnWithoutNotify(s.resolution->fullScreen);
-  r.slider->SetMaxValue(
-      static_cast<float>(std::max<size_t>(s.resolution->avalible_resolution.size(), 1) - 1));
   OnClick(r.left, s.resolution, &ScreenResolution::ResolutionMinus);
   OnClick(r.right, s.resolution, &ScreenResolution::ResolutionPlus);
   OnChange(r.slider->onValueChanged, s.resolution, &ScreenResolution::OnValueChange);
@@ -271,8 +269,10 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
   s.back->enterSound = links.enterSound;
   OnClick(back, s.back, &SettingsBackButtons::BackButton);
 
+  // The focus keeper makes its buttons pressable when the screen shows: only Back and the
+  // privacy button, since the step buttons know for themselves whether they can step.
   s.focus->firstSelected = back->gameObject();
-  for (ui::Button* b : {q.left, q.right, r.left, r.right, l.left, l.right, privacy, back})
+  for (ui::Button* b : {back, privacy})
     s.focus->buttonsList.emplace_back(b);
   return s;
 }

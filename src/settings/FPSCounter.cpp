@@ -6,7 +6,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace fw::game {
@@ -28,24 +27,16 @@ void FPSCounter::Update() {
 }
 
 FPSCounter* FPSCounter::AddTo(GameObject* object) {
-  GameObject* label = GameObject::Create("Counter");
-  label->SetLayer(object->layer());
-  label->transform()->SetParent(object->transform(), false);
-  ui::RectTransform* rect = ui::EnsureRectTransform(label);
-  // The top-left corner, clear of the level's panels and the menu's column.
-  rect->SetAnchors({0, 1}, {0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetSizeDelta({320, 48});
-  rect->SetAnchoredPosition({20, -12});
-  auto* text = label->AddComponent<ui::Text>();
+  // On the object itself, which covers the screen: the label sits in its top-left corner.
+  auto* text = object->AddComponent<ui::Text>();
   text->SetFont(ui::Font(ui::Font::kDefaultFamily, ui::FontWeight::Bold));
   text->SetFontSize(34);
-  text->SetAlignment(ui::TextAnchor::MiddleLeft);
+  text->SetAlignment(ui::TextAnchor::UpperLeft);
   text->SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
   text->color = Color(0.55f, 1.0f, 0.45f);
   text->raycastTarget = false;
   text->SetText("FPS: ");
-  auto* counter = label->AddComponent<FPSCounter>();
+  auto* counter = object->AddComponent<FPSCounter>();
   counter->fps_label = text;
   return counter;
 }

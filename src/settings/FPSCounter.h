@@ -33,8 +33,8 @@ class FPSCounter : public Behaviour {
   void OnStart() override;
   void Update() override;
 
-  /// A corner label with its counter on `object` (a screen's frame-counter object, which the
-  /// frame-counter switch shows and hides).
+  /// A corner label with its counter on `object`: a screen's frame-counter object, covering
+  /// the screen, which the frame-counter switch shows and hides.
   static FPSCounter* AddTo(GameObject* object);
 
   static void Reflect(TypeBuilder<FPSCounter>& t);

@@ -32,19 +32,34 @@ std::string ScreenResolution::ResolutionText(int width, int height) {
 void ScreenResolution::OnStart() {
   // A phone has its one screen: there the chooser stays hidden. A desktop window can take
   // any of its display's sizes and go full screen, so with a window it shows.
-  const bool window = !AppInfo::IsHeadless();
-  if (fullscreen) fullscreen->SetActive(window);
-  if (resolution) resolution->SetActive(window);
-  if (avalible_resolution.empty()) return;
-  // The chooser starts at the window's size (the largest mode that fits in it when the size
-  // is not one of the display's modes).
-  current_res = 0;
-  for (int i = 0; i <= last(); ++i) {
-    const ui::Resolution& r = avalible_resolution[static_cast<size_t>(i)];
-    if (r.width <= ui::Screen::width() && r.height <= ui::Screen::height()) current_res = i;
+  const bool hasWindow = !AppInfo::IsHeadless();
+  if (fullscreen) fullscreen->SetActive(hasWindow);
+  if (resolution) resolution->SetActive(hasWindow);
+  // The chooser starts at the window's size. A window may have a size the display has no
+  // mode of (the default 1280 x 720 on a display that only lists its own size): that size
+  // joins the list in its place, so the chooser shows what is on the screen.
+  const ui::Resolution window{ui::Screen::width(), ui::Screen::height(), 0};
+  auto at = std::find_if(avalible_resolution.begin(), avalible_resolution.end(),
+                         [&](const ui::Resolution& r) {
+                           return r.width == window.width && r.height == window.height;
+                         });
+  if (at == avalible_resolution.end() && window.width > 0 && window.height > 0) {
+    at = std::find_if(avalible_resolution.begin(), avalible_resolution.end(),
+                      [&](const ui::Resolution& r) {
+                        return r.width > window.width ||
+                               (r.width == window.width && r.height > window.height);
+                      });
+    at = avalible_resolution.insert(at, window);
   }
+  if (avalible_resolution.empty()) return;
+  current_res = static_cast<int>(at - avalible_resolution.begin());
   ShowResolutions();
-  if (slider) slider->SetValueWithoutNotify(static_cast<float>(current_res));
+  if (slider) {
+    slider->SetWholeNumbers(true);
+    slider->SetMinValue(0);
+    slider->SetMaxValue(static_cast<float>(last()));
+    slider->SetValueWithoutNotify(static_cast<float>(current_res));
+  }
   if (left) left->SetInteractable(current_res > 0);
   if (right) right->SetInteractable(current_res < last());
 }

@@ -102,6 +102,25 @@ TEST_F(Chooser, SkipStopsAtTheFirstOtherSizeOrTheEndOfTheList) {
   }
 }
 
+TEST(ScreenResolutionList, AWindowSizeTheDisplayDoesNotListJoinsTheListInItsPlace) {
+  FakeDisplay display;
+  display.modes = {{1920, 1080, 60}};
+  display.w = 1280;
+  display.h = 720;
+  GameTestWorld world;
+  ui::Screen::SetBackend(&display);
+  world.AddTeardown([] { ui::Screen::SetBackend(nullptr); });
+  auto* chooser = GameObject::Create("Resolution")->AddComponent<ScreenResolution>();
+  chooser->text = GameObject::Create("Text")->AddComponent<ui::Text>();
+  chooser->avalible_resolution = ScreenResolution::DisplayModes();
+  world.Tick();
+  ASSERT_EQ(chooser->avalible_resolution.size(), 2u);
+  EXPECT_EQ(chooser->current_res, 0);
+  EXPECT_EQ(chooser->text->text(), "1280\xD1\x85" "720");
+  chooser->ResolutionPlus();
+  EXPECT_EQ(display.w, 1920);
+}
+
 TEST_F(Chooser, FullScreenStoresTheStateBeforeTheSwitch) {
   chooser->SetFullScreen();
   EXPECT_TRUE(display.full);

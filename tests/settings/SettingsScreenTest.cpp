@@ -217,6 +217,11 @@ TEST(SettingsScreen, TheMainMenusSettingsOpenItAndBackLeavesIt) {
   w.Seconds(1.5f);
   EXPECT_LT(testing::MenuWorld::CameraFrom("SettingsAnchor"), 0.01f);
   EXPECT_FALSE(back->inProgress);
+  // The screen's focus keeper wakes its buttons, but not a step button at the end of its range.
+  auto* quality = GameObject::FindObjectOfType<QualitySettingsMenu>();
+  ASSERT_EQ(QualitySettingsMenu::value, 0);
+  EXPECT_FALSE(quality->left->interactable());
+  EXPECT_TRUE(quality->right->interactable());
   w.Key(Key::Escape);
   w.Seconds(1.5f);
   EXPECT_LT(testing::MenuWorld::CameraFrom("MainMenuAnchor"), 0.01f);
