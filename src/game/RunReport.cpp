@@ -50,8 +50,7 @@ const ReportField kLevelFields[] = {
        return static_cast<int64_t>(Prefs::GetInt(PlayerPrefsHelper::CoinsID));
      }},
     // The graphics quality the run drew at (0 very low .. 4 very high).
-    {"quality",
-     []() -> ReportValue { return static_cast<int64_t>(QualitySettingsMenu::value); }},
+    {"quality", []() -> ReportValue { return static_cast<int64_t>(QualitySettingsMenu::value); }},
     // The checkpoint the next restart from a checkpoint begins at (0: the level's start).
     {"checkpoint",
      []() -> ReportValue {

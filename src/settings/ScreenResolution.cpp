@@ -44,11 +44,10 @@ void ScreenResolution::OnStart() {
                            return r.width == window.width && r.height == window.height;
                          });
   if (at == avalible_resolution.end() && window.width > 0 && window.height > 0) {
-    at = std::find_if(avalible_resolution.begin(), avalible_resolution.end(),
-                      [&](const ui::Resolution& r) {
-                        return r.width > window.width ||
-                               (r.width == window.width && r.height > window.height);
-                      });
+    at = std::find_if(
+        avalible_resolution.begin(), avalible_resolution.end(), [&](const ui::Resolution& r) {
+          return r.width > window.width || (r.width == window.width && r.height > window.height);
+        });
     at = avalible_resolution.insert(at, window);
   }
   if (avalible_resolution.empty()) return;
