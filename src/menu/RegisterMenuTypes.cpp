@@ -22,6 +22,7 @@
 #include "menu/SettingsLanguage.h"
 #include "menu/SettingsMenuNew.h"
 #include "menu/SettingsScreen.h"
+#include "menu/TrafficWheels.h"
 #include "menu/loadLVL1.h"
 #include "menu/lvlImagesArray.h"
 #include "platform/core/Reflection.h"
@@ -30,6 +31,7 @@ namespace fw::game {
 
 void RegisterMenuTypes() {
   RegisterType<LevelLoader>();
+  RegisterType<TrafficWheels>();
   RegisterType<loadLVL1>();
   RegisterType<LoadingMenu>();
   RegisterType<OnAplicationFocus_Menu>();
