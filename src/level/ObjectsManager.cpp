@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "settings/FXAA.h"
 #include "settings/QualitySettingsMenu.h"
 #include "vehicle/CarController.h"
 #include "vehicle/Car_Initialization.h"
@@ -87,6 +88,9 @@ void ObjectsManager::OnCreate() {
   // A level opened without the menu (the first start goes straight to level 1) still gets
   // the machine's quality.
   QualitySettingsMenu::ApplyStoredQuality();
+  if (mainCamera) {
+    mainCamera->antialiasing = FXAA::fxaa ? AntialiasingMode::Fxaa : AntialiasingMode::None;
+  }
   if (Prefs::GetInt(PlayerPrefsHelper::QualityID) == 0 && PostProcessing) {
     PostProcessing->SetActive(false);
   }

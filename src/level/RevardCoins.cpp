@@ -5,8 +5,8 @@
 
 #include "ads/AdManager.h"
 #include "bootstrap/PlatformManager.h"
-#include "bootstrap/RatePrompt.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/RatePrompt.h"
 #include "input/FirstSelectedUI.h"
 #include "level/CheckPointManager.h"
 #include "level/CoinCanvasText.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "bootstrap/PlatformManager.h"
-#include "bootstrap/RatePrompt.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/RatePrompt.h"
 #include "input/CarInputs.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"

@@ -5,8 +5,8 @@
 #include "input/FirstSelectedUI.h"
 #include "menu/MenuUi.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -29,11 +29,10 @@ RatePrompt* BuildRatePrompt(GameObject* manager) {
   root->AddComponent<ui::Canvas>()->sortingOrder = 90;
   root->AddComponent<ui::CanvasScaler>()->matchWidthOrHeight = 0.5f;
   ui::Image* cover = Fill(Cover("Background", root), Color(0, 0, 0, 0));
-  GameObject* panel = Card("Window", root, {0.5f, 0.5f}, {0, RatePrompt::kHiddenOffset},
-                           {1000, 420});
+  GameObject* panel =
+      Card("Window", root, {0.5f, 0.5f}, {0, RatePrompt::kHiddenOffset}, {1000, 420});
   Write(Element("Question", panel, {0.5f, 1}, {0, -50}, {900, 150}),
-        "Please rate the game if you like it!", 54, ui::TextAnchor::MiddleCenter,
-        Color::white());
+        "Please rate the game if you like it!", 54, ui::TextAnchor::MiddleCenter, Color::white());
   const Vector2 size(280, 104);
   ui::Button* never = MakeButton("Never", panel, {0.5f, 0}, {-310, 50}, size, "Never", kSlate);
   ui::Button* later = MakeButton("Later", panel, {0.5f, 0}, {0, 50}, size, "Later", kBlue);
