@@ -49,8 +49,9 @@ RatePrompt* BuildRatePrompt(GameObject* manager) {
   later->onClick.AddListener(answer(&RatePrompt::ButtonRateMeLater));
   rate->onClick.AddListener(answer(&RatePrompt::ButtonRateMeNow));
   auto* focus = panel->AddComponent<FirstSelectedUI>();
-  focus->firstSelected = rate->gameObject();
-  for (ui::Button* b : {rate, later, never})
+  // Later first: a stray Enter neither opens the browser nor ends the question for good.
+  focus->firstSelected = later->gameObject();
+  for (ui::Button* b : {later, rate, never})
     focus->buttonsList.emplace_back(b);
   root->SetActive(false);
   return prompt;
