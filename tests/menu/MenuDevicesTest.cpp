@@ -1,7 +1,6 @@
 // Every screen of the menu with one device alone: the same tour (the main menu, the car stand,
 // the level strip and back, the credits and back, the settings and back, the exit question and
-// Stay) with the mouse
-// alone and with the pad alone. The keys' own tour is MenuFlowTest's.
+// Stay) with the mouse alone and with the pad alone. The keys' own tour is MenuFlowTest's.
 
 #include <gtest/gtest.h>
 
