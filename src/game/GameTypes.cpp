@@ -5,12 +5,15 @@
 #include "camera/RegisterCameraTypes.h"
 #include "cargen/CarTemplate.h"
 #include "input/RegisterInputTypes.h"
+#include "lang/RegisterLangTypes.h"
 #include "level/RegisterLevelTypes.h"
 #include "levelgen/Piece.h"
 #include "mechanisms/RegisterMechanismTypes.h"
 #include "menu/RegisterCarStandTypes.h"
 #include "menu/RegisterMenuTypes.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/TypeRegistry.h"
+#include "settings/LanguageMenu.h"
 #include "vehicle/RegisterVehicleTypes.h"
 #include "world/GameLayers.h"
 
@@ -22,6 +25,8 @@ void RegisterGameTypes() {
   done = true;
   RegisterCoreTypes();
   GameLayers::RegisterGameLayers();
+  RegisterLangTypes();
+  RegisterType<LanguageMenu>();
   RegisterBootstrapTypes();
   RegisterInputTypes();
   RegisterVehicleTypes();

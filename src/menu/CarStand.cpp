@@ -1,3 +1,5 @@
+#include "lang/Languages.h"
+#include "lang/Localize.h"
 #include "menu/CarStand.h"
 
 #include <string>
@@ -354,6 +356,9 @@ Screen BuildScreen(CarStand& s, GameObject* canvas) {
   m.selectButton = select->gameObject();
   ui::Button* buyButton = MakeButton("Buy", buy, {0.5f, 0}, {0, 96}, {460, 128}, "Buy", kBuy);
   ui::Button* back = MakeButton("Back", screen, {0, 0}, {60, 96}, {260, 110}, "Back", kSlate);
+  LocalizeCaption(select->gameObject(), TextRow::kSelect);
+  LocalizeCaption(buyButton->gameObject(), TextRow::kUnlock);
+  LocalizeCaption(back->gameObject(), TextRow::kBack);
   NoFocus(back);
   PressWith(back, GamepadKeys::B);
   m.backButtonfromCars = back->gameObject();
@@ -439,6 +444,8 @@ Confirm BuildConfirm(CarStand& s, GameObject* canvas) {
 
   ui::Button* yes = MakeButton("Yes", card, {0.5f, 0}, {-190, 100}, {320, 116}, "Buy", kBuy);
   ui::Button* no = MakeButton("No", card, {0.5f, 0}, {190, 100}, {320, 116}, "No", kSlate);
+  LocalizeCaption(yes->gameObject(), TextRow::kUnlock);
+  LocalizeCaption(no->gameObject(), TextRow::kNo);
   PressWith(no, GamepadKeys::B);
   m.buyButton = yes->gameObject();
   // What presses each answer, under it: the pad's A or Enter, the pad's B or Esc. The
@@ -459,7 +466,7 @@ Confirm BuildConfirm(CarStand& s, GameObject* canvas) {
   under(no, "Prompt", "B", "Esc");
 
   GameObject* short_ = Element("NotEnough", card, {0.5f, 0}, {-190, 100}, {360, 116});
-  Write(Cover("Label", short_), "Not enough gold", 42, kRed);
+  Localize(Write(Cover("Label", short_), "Not enough gold", 42, kRed), TextRow::kNotEnoughGold);
   short_->SetActive(false);
   m.notEaughMoney = short_;
   GameObject* soon = Element("ComingSoon", card, {0.5f, 0}, {-190, 100}, {360, 116});

@@ -1,6 +1,8 @@
 #include "menu/PlatformManagerObject.h"
 
 #include "bootstrap/PlatformManager.h"
+#include "lang/LanguageMain.h"
+#include "lang/UpdateLanguageOnEnable.h"
 #include "menu/MenuUi.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +21,9 @@ GameObject* BuildPlatformManagerObject(bool active) {
   // Inactive from the start, so nothing of it runs before the loader decides.
   object->SetActive(active);
   auto* manager = object->AddComponent<PlatformManager>();
+  // The language table lives with the manager; the menu lists its texts in `language`.
+  object->AddComponent<LanguageMain>();
+  manager->language = object->AddComponent<UpdateLanguageOnEnable>();
 
   // The console: its own canvas, drawn over every scene's, and never in the way of a click.
   GameObject* console = GameObject::Create("DevConsole");

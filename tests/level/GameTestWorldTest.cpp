@@ -16,7 +16,7 @@
 #include "../vehicle/CarWorld.h"
 #include "LevelWorld.h"
 #include "soundgen/SoundBank.h"
-#include "bootstrap/MenuHooks.h"
+#include "lang/LanguageMain.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "level/CheckPointManager.h"
@@ -116,8 +116,9 @@ const Leftover kLeftovers[] = {
        return PlayerPrefsHelper::onTestDriveCar.empty() && !PlayerPrefsHelper::carOnTestDrive &&
               PlayerPrefsHelper::testDriveCars.empty();
      }},
-    {"a hook into the menus", [] { MenuHooks::reapplyLanguage = [](Behaviour&) {}; },
-     [] { return !MenuHooks::reapplyLanguage; }},
+    {"the live language table",
+     [] { LanguageMain::I = GameObject::Create("LanguageMain")->AddComponent<LanguageMain>(); },
+     [] { return !LanguageMain::I; }},
     {"the frame-rate counter", [] { QualitySettingsMenu::isShowFPS = true; },
      [] { return !QualitySettingsMenu::isShowFPS; }},
     {"the sound cache folder", [] { SoundBank::SetCacheDir(kElsewhere.string()); },
