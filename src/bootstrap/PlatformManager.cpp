@@ -1,6 +1,5 @@
 #include "bootstrap/PlatformManager.h"
 
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>

@@ -6,6 +6,11 @@
 
 #include "input/FirstSelectedUI.h"
 #include "input/TrackButtonsGamepad.h"
+#include "lang/FlipLanguageFix.h"
+#include "lang/Language.h"
+#include "lang/LanguageMain.h"
+#include "lang/Languages.h"
+#include "lang/Localize.h"
 #include "level/AnimationTrigger.h"
 #include "level/CheckPointTextActivator.h"
 #include "level/CoinCanvasText.h"
@@ -14,11 +19,6 @@
 #include "level/RevardCoins.h"
 #include "level/SkipLevelButtons.h"
 #include "level/WebPauseMenuFix.h"
-#include "lang/FlipLanguageFix.h"
-#include "lang/Language.h"
-#include "lang/LanguageMain.h"
-#include "lang/Languages.h"
-#include "lang/Localize.h"
 #include "platform/anim/AnimationFiles.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -240,8 +240,8 @@ std::string ResumeHint(const char* keys) {
 }
 
 void BuildPauseMenu(LevelInterface& ui) {
-  const Panel menu =
-      MakePanel("PauseMenu", ui.canvas, {640, 840}, TextRow::kPause, Color::white(), 0, kPanelAnimation);
+  const Panel menu = MakePanel("PauseMenu", ui.canvas, {640, 840}, TextRow::kPause, Color::white(),
+                               0, kPanelAnimation);
   menu.panel->AddComponent<PauseTime>();
   ui.pauseMenu = menu.panel;
   ui.pauseCard = menu.card->GetComponent<ui::RectTransform>();
@@ -249,10 +249,12 @@ void BuildPauseMenu(LevelInterface& ui) {
   const Vector2 top(0.5f, 1.0f);
   const Vector2 size(500, 108);
   ui.resume = MakeButton("Resume", menu.card, top, {0, -230}, size, TextRow::kContinue, kGreen);
-  ui.restartPause = MakeButton("Restart", menu.card, top, {0, -362}, size, TextRow::kRestart, kBlue);
+  ui.restartPause =
+      MakeButton("Restart", menu.card, top, {0, -362}, size, TextRow::kRestart, kBlue);
   ui.checkPointPause =
       MakeButton("CheckPoint", menu.card, top, {0, -494}, size, TextRow::kCheckpoint, kBlue);
-  ui.controlsButton = MakeButton("Controls", menu.card, top, {0, -626}, size, TextRow::kControls, kSlate);
+  ui.controlsButton =
+      MakeButton("Controls", menu.card, top, {0, -626}, size, TextRow::kControls, kSlate);
   ui.menuPause = MakeButton("MainMenu", menu.card, top, {0, -758}, size, TextRow::kMenu, kRed);
   // What resumes, for the device in use (GamepadStatus shows one of the two).
   ui.keyPauseHint = Write(Element("Hint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}),
@@ -281,9 +283,8 @@ ui::Text* AmountRow(GameObject* card, float y, const std::string& name, int labe
                     const char* icon = "Circle") {
   GameObject* row = Element(total ? "Total" : name, card, {0.5f, 0.5f}, {0, y}, {760, 76});
   const int size = total ? 60 : 44;
-  Localize(Write(Element("Label", row, {0, 0.5f}, {0, 0}, {460, 76}),
-                 LanguageMain::Text(labelRow), size, ui::TextAnchor::MiddleLeft,
-                 total ? Color::white() : kSoftText, total),
+  Localize(Write(Element("Label", row, {0, 0.5f}, {0, 0}, {460, 76}), LanguageMain::Text(labelRow),
+                 size, ui::TextAnchor::MiddleLeft, total ? Color::white() : kSoftText, total),
            labelRow);
   Fill(Element("Coin", row, {1, 0.5f}, {0, 0}, {total ? 58.0f : 44.0f, total ? 58.0f : 44.0f}),
        kGold, icon)
@@ -328,8 +329,9 @@ LevelInterface::CheckpointRow CheckpointLayout(GameObject* card, GameObject* res
   const float menuX = besideNext ? -440 : -370, restartX = besideNext ? -265 : -140;
   GameObject* menuSmall = MakeButton(menu->name() + "Small", card, {0.5f, 0.5f}, {menuX, row},
                                      {menuWidth, 96}, TextRow::kMenu, kSlate);
-  GameObject* restartSmall = MakeButton(restart->name() + "Small", card, {0.5f, 0.5f},
-                                        {restartX, row}, {restartWidth, 96}, TextRow::kRestart, kBlue);
+  GameObject* restartSmall =
+      MakeButton(restart->name() + "Small", card, {0.5f, 0.5f}, {restartX, row}, {restartWidth, 96},
+                 TextRow::kRestart, kBlue);
   // The group's place in the card is the layout's origin; the win panel's sits further left.
   // The layout puts the button 124 below it: the group sits 140 above the row, as the button
   // starts out, so that the grown button lines up with the small ones.
@@ -356,15 +358,16 @@ LevelInterface::CheckpointRow CheckpointLayout(GameObject* card, GameObject* res
 
 void BuildResultsPanels(LevelInterface& ui, int number) {
   const Vector2 size(290, 108);
-  const Panel win = MakePanel("WinPanel", ui.canvas, {1040, 840}, TextRow::kWellDone, kGold,
-                              number, kPanelAnimation);
+  const Panel win = MakePanel("WinPanel", ui.canvas, {1040, 840}, TextRow::kWellDone, kGold, number,
+                              kPanelAnimation);
   ui.win = win.panel;
   ui.winReward = BuildWinReward(win.card);
-  ui.menuWin =
-      MakeButton("MenuWin", win.card, {0.5f, 0.5f}, {-330, kWinButtonRow}, size, TextRow::kMenu, kSlate);
-  ui.restartWin =
-      MakeButton("RestartWin", win.card, {0.5f, 0.5f}, {0, kWinButtonRow}, size, TextRow::kRestart, kBlue);
-  ui.next = MakeButton("Next", win.card, {0.5f, 0.5f}, {330, kWinButtonRow}, size, TextRow::kNext, kGreen);
+  ui.menuWin = MakeButton("MenuWin", win.card, {0.5f, 0.5f}, {-330, kWinButtonRow}, size,
+                          TextRow::kMenu, kSlate);
+  ui.restartWin = MakeButton("RestartWin", win.card, {0.5f, 0.5f}, {0, kWinButtonRow}, size,
+                             TextRow::kRestart, kBlue);
+  ui.next = MakeButton("Next", win.card, {0.5f, 0.5f}, {330, kWinButtonRow}, size, TextRow::kNext,
+                       kGreen);
   FocusFirst(win.panel, {ui.next, ui.restartWin, ui.menuWin});
   ui.winReward->firstSelectedUI = win.panel->GetComponent<FirstSelectedUI>();
 
@@ -373,9 +376,10 @@ void BuildResultsPanels(LevelInterface& ui, int number) {
   ui.gameOver = lose.panel;
   ui.loseReward = lose.panel->AddComponent<RevardCoins>();
   ui.loseReward->win = false;
-  ui.loseReward->goldCollected = AmountRow(lose.card, -10, "Gold collected", TextRow::kGoldCollected, false);
-  ui.menuLose =
-      MakeButton("MenuLose", lose.card, {0.5f, 0.5f}, {-170, kLoseButtonRow}, size, TextRow::kMenu, kSlate);
+  ui.loseReward->goldCollected =
+      AmountRow(lose.card, -10, "Gold collected", TextRow::kGoldCollected, false);
+  ui.menuLose = MakeButton("MenuLose", lose.card, {0.5f, 0.5f}, {-170, kLoseButtonRow}, size,
+                           TextRow::kMenu, kSlate);
   ui.restartLose = MakeButton("RestartLose", lose.card, {0.5f, 0.5f}, {170, kLoseButtonRow}, size,
                               TextRow::kRestart, kBlue);
   // The skip offer is an advertisement; SkipLevelButtons hides it on the desktop.
@@ -412,8 +416,8 @@ void BuildTraining(LevelInterface& ui) {
   ControlsRow(panel.card, -330, TextRow::kDriveBackwards, "S  or  Down", "Left trigger");
   ControlsRow(panel.card, -400, TextRow::kTilt, "A D  or  Left Right", "Left stick");
   ControlsRow(panel.card, -470, TextRow::kPause, "Esc  or  P", "Start");
-  ui.closeTraining =
-      MakeButton("Close", panel.card, {0.5f, 0.0f}, {0, 56}, {360, 108}, TextRow::kPedalToTheMetal, kGreen);
+  ui.closeTraining = MakeButton("Close", panel.card, {0.5f, 0.0f}, {0, 56}, {360, 108},
+                                TextRow::kPedalToTheMetal, kGreen);
   FocusFirst(panel.panel, {ui.closeTraining});
   panel.panel->AddComponent<ExitTraining>();
 }
@@ -496,8 +500,10 @@ LevelInterface BuildLevelInterface(int number, [[maybe_unused]] const std::strin
   ui.gamepadMessage = Element("GamepadMessage", ui.canvas, {0.5f, 1}, {0, -62}, {760, 96});
   ui.gamepadMessage->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 0.5f});
   Fill(ui.gamepadMessage, Color(0.04f, 0.05f, 0.1f, 0.88f), "RoundedRect")->raycastTarget = false;
-  Write(Cover("Text", ui.gamepadMessage), "", 46)->gameObject()->AddComponent<Language>()->sizeOnly =
-      true;
+  Write(Cover("Text", ui.gamepadMessage), "", 46)
+      ->gameObject()
+      ->AddComponent<Language>()
+      ->sizeOnly = true;
   ui.gamepadMessage->AddComponent<ui::CanvasGroup>();
   Animate(ui.gamepadMessage, kGamepadMessageAnimation);
   ui.gamepadMessage->SetActive(false);

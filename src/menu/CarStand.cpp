@@ -1,5 +1,3 @@
-#include "lang/Languages.h"
-#include "lang/Localize.h"
 #include "menu/CarStand.h"
 
 #include <string>
@@ -9,6 +7,8 @@
 #include "input/FirstSelectedUI.h"
 #include "input/GamepadStatus.h"
 #include "input/TrackButtonsGamepad.h"
+#include "lang/Languages.h"
+#include "lang/Localize.h"
 #include "level/AnimationTrigger.h"
 #include "menu/AskCarBuy.h"
 #include "menu/AskCarBuyButtons.h"

@@ -267,12 +267,15 @@ TEST(PlatformManager, CheckAndSetSavesImportsTheWaitingTextAndReappliesTheLangua
     int reapplied;
   };
   const Case cases[] = {
-      {"", {{"rm", 1}}, 0},
-      {"{\"g\"", {{"rm", 1}}, 0},
-      {R"({"g":5,broken})", {{"rm", 1}}, 0},
+      // The language table chose English at its start ("lan" 0).
+      {"", {{"lan", 0}, {"rm", 1}}, 0},
+      {"{\"g\"", {{"lan", 0}, {"rm", 1}}, 0},
+      {R"({"g":5,broken})", {{"lan", 0}, {"rm", 1}}, 0},
       // A text past the size a preference file may hold is refused whole, as the command
       // line's import refuses it.
-      {"{\"g\":7,\"" + std::string(PrefsStore::kMaxFileBytes, 'k') + "\":1}", {{"rm", 1}}, 0},
+      {"{\"g\":7,\"" + std::string(PrefsStore::kMaxFileBytes, 'k') + "\":1}",
+       {{"lan", 0}, {"rm", 1}},
+       0},
       // As saved by an editor on Windows, with a byte-order mark in front.
       {"\xEF\xBB\xBF{\"g\":\"500\",\"lan\":3}\n", {{"rm", 1}, {"g", 500}, {"lan", 3}}, 1},
   };
@@ -366,7 +369,8 @@ TEST(PlatformManager, DeveloperCombinationsDoTheirWorkOnTheFrameTheyAreMade) {
       EXPECT_TRUE(log.Has(c.logLine, LogLevel::Info)) << c.name;
       EXPECT_NE(manager->textLogs->text().find(c.logLine), std::string::npos) << c.name;
     }
-    EXPECT_EQ(screen->goldRefreshed, c.combination == &DeveloperCombinations::kGold && c.consoleShown)
+    EXPECT_EQ(screen->goldRefreshed,
+              c.combination == &DeveloperCombinations::kGold && c.consoleShown)
         << c.name;
   }
 }

@@ -15,12 +15,10 @@
 #include "../camera/LevelStandIn.h"
 #include "../vehicle/CarWorld.h"
 #include "LevelWorld.h"
-#include "soundgen/SoundBank.h"
-#include "lang/LanguageMain.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "lang/LanguageMain.h"
 #include "level/CheckPointManager.h"
-#include "world/GameLayers.h"
 #include "levelgen/LevelMaterials.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/content/ContentRoot.h"
@@ -36,6 +34,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "settings/QualitySettingsMenu.h"
+#include "soundgen/SoundBank.h"
+#include "world/GameLayers.h"
 
 namespace fw::game::testing {
 namespace {
