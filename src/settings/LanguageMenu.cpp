@@ -11,7 +11,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "settings/QualitySettingsMenu.h"
 
 namespace fw::game {
 
@@ -56,7 +55,7 @@ void LanguageMenu::Refresh() {
   // nothing shown keeps the old language.
   Language::RefreshLive();
   // The quality screen writes its level's name itself; it offers that as "SetQuality".
-  if (QualitySettingsMenu* quality = qualitySet.get()) {
+  if (Behaviour* quality = qualitySet.get()) {
     if (const TypeInfo* type = TypeRegistry::Of(*quality))
       type->Call(type->InstanceOf(quality), "SetQuality");
   }

@@ -21,7 +21,6 @@ class Text;
 namespace fw::game {
 
 class Language;
-class QualitySettingsMenu;
 
 class LanguageMenu : public Behaviour {
  public:
@@ -31,8 +30,9 @@ class LanguageMenu : public Behaviour {
   Ref<ui::Text> language;
   /// Texts filled again after a change (the others follow the language too, see Refresh).
   std::vector<Ref<Language>> textRefresh;
-  /// Shows the quality's name; it is written again in the new language.
-  Ref<QualitySettingsMenu> qualitySet;
+  /// The quality screen (QualitySettingsMenu), whose level name is written again in the new
+  /// language through its "SetQuality".
+  Ref<Behaviour> qualitySet;
   /// The 21 names the switch shows, in language-index order.
   std::vector<std::string> languages;
 
