@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextCase.h"
 
@@ -141,9 +142,28 @@ void Language::ApplyFontAndSize() {
   ui::Text* label = Target();
   if (!label) return;
   ChangeFont();
+  // A text with no sizes set keeps the size it was made with (before any fitting).
+  if (madeSize_ == 0) madeSize_ = label->fontSize();
   const int size = SizeFor(LanguageMain::CurrentIndex());
-  // A text with no sizes set keeps the size it was made with.
-  if (size > 0) label->SetFontSize(size);
+  label->SetFontSize(size > 0 ? size : madeSize_);
+  if (!sizeOnly) FitWidth(*label);
+}
+
+void Language::FitWidth(ui::Text& label) {
+  // A one-line label whose words run longer in this language than its box gets a smaller size
+  // instead of spilling over its button; a label that wraps has room in its lines.
+  if (label.horizontalOverflow() != ui::HorizontalWrapMode::Overflow) return;
+  const auto* rect = label.GetComponent<ui::RectTransform>();
+  const float box = rect ? rect->rect().width : 0.0f;
+  if (box <= 0.0f) return;
+  for (int tries = 0; tries < 3; ++tries) {
+    const float wide = label.preferredWidth();
+    if (wide <= box) return;
+    const int size = label.fontSize();
+    const int smaller = std::min(size - 1, static_cast<int>(static_cast<float>(size) * box / wide));
+    if (smaller < 1) return;
+    label.SetFontSize(smaller);
+  }
 }
 
 void Language::RefreshLive() {

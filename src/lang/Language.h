@@ -4,7 +4,8 @@
 // enabled and whenever something calls SetLanguage on it; a text enabled before the table
 // exists waits for it, one check a frame. `sizeOnly` leaves the words alone and manages only
 // the font and size (numbers, names). A level button's label (`isLevel`, row 11) reads
-// "LEVEL 7" with the number of the level button it sits in.
+// "LEVEL 7" with the number of the level button it sits in. A one-line label too long for its
+// box in some language is set a little smaller, so it stays on its button.
 
 #include <vector>
 
@@ -94,7 +95,9 @@ class Language : public Behaviour {
   Routine WaitForMainThenSize();
   ui::Text* Target();
   void ApplyFontAndSize();
+  void FitWidth(ui::Text& label);
   bool waiting_ = false;
+  int madeSize_ = 0;
 };
 
 }  // namespace fw::game
