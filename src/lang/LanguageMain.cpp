@@ -1,5 +1,7 @@
 #include "lang/LanguageMain.h"
 
+#include <vector>
+
 #include "lang/Language.h"
 #include "lang/Languages.h"
 #include "platform/core/Log.h"
@@ -18,6 +20,12 @@ constexpr std::string_view kLanguageKey = "lan";
 int StoredIndex() {
   const int stored = Prefs::GetInt(kLanguageKey, 0);
   return stored >= 0 && stored < kLanguageCount ? stored : 0;
+}
+
+// Every table created and not yet destroyed, the live one among them.
+std::vector<Ref<LanguageMain>>& Standing() {
+  static std::vector<Ref<LanguageMain>> standing;
+  return standing;
 }
 
 }  // namespace
@@ -80,13 +88,25 @@ const std::vector<std::string>* LanguageMain::Column(int index) const {
 }
 
 void LanguageMain::OnCreate() {
+  Standing().emplace_back(this);
   if (!I) I = Ref<LanguageMain>(this);
   RefreshLanguage();
   Language();
 }
 
 void LanguageMain::OnDestroy() {
-  if (I.get() == this) I = nullptr;
+  std::erase_if(Standing(), [this](const Ref<LanguageMain>& m) { return !m || m.get() == this; });
+  if (I.get() != this) return;
+  // The scene that held the live table goes (the menu, as a level opens): a table of the scene
+  // that stays takes over, so texts shown later still find one.
+  I = nullptr;
+  for (const Ref<LanguageMain>& next : Standing()) {
+    if (!next) continue;
+    I = next;
+    next->RefreshLanguage();
+    next->Language();
+    break;
+  }
 }
 
 void LanguageMain::RefreshLanguage() {
@@ -169,6 +189,7 @@ bool LanguageMain::SetLanguageByCode(std::string_view tag) {
 
 void LanguageMain::ResetStatics() {
   I = nullptr;
+  Standing().clear();
 }
 
 void LanguageMain::Reflect(TypeBuilder<LanguageMain>& t) {

@@ -346,7 +346,8 @@ Screen BuildScreen(CarStand& s, GameObject* canvas) {
   // The test-drive marker, where the owned line is.
   GameObject* testDrive = Element("OnTestDrive", screen, {0.5f, 1}, {0, -300}, {420, 64});
   Fill(testDrive, kBlue);
-  Write(Cover("Label", testDrive), "ON TEST DRIVE", 34);
+  Localize(Write(Cover("Label", testDrive), "ON TEST DRIVE", 34), TextRow::kTestDrive,
+           {.capitalize = true});
   testDrive->SetActive(false);
   m.onTestDrive = testDrive;
 

@@ -179,6 +179,23 @@ TEST(LanguageSwitch, TheSliderWritesTheIndexAndRefreshesTheListedTextsAtOnce) {
   EXPECT_EQ(LanguageMain::I->value, 16);
 }
 
+TEST(LanguageMain, TheFirstTableIsLiveAndAnotherTakesOverWhenItGoes) {
+  LangWorld world;
+  Prefs::SetInt("lan", 3);
+  LanguageMain* menu = LangWorld::MakeTable();
+  LanguageMain* level = LangWorld::MakeTable();
+  EXPECT_EQ(LanguageMain::I.get(), menu);
+  // The menu goes as the level opens: a text shown afterwards still fills at once.
+  Destroy(menu->gameObject());
+  world.Tick();
+  EXPECT_EQ(LanguageMain::I.get(), level);
+  Language* later = LangWorld::MakeText(TextRow::kNext);
+  EXPECT_EQ(LangWorld::Shown(later), "Weiter");
+  Destroy(level->gameObject());
+  world.Tick();
+  EXPECT_FALSE(LanguageMain::I);
+}
+
 TEST(Language, ATextMadeBeforeTheTableWaitsForItOneFrameAtATime) {
   LangWorld world;
   LogCapture log;
