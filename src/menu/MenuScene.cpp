@@ -10,6 +10,7 @@
 #include "cargen/CarDefinition.h"
 #include "cargen/CarLooks.h"
 #include "input/FirstSelectedUI.h"
+#include "input/GamepadStatus.h"
 #include "input/TrackButtonsGamepad.h"
 #include "lang/LanguageMain.h"
 #include "lang/Languages.h"
@@ -18,6 +19,7 @@
 #include "level/LevelScenes.h"
 #include "levelgen/LevelMaterials.h"
 #include "menu/AskCarBuyButtons.h"
+#include "menu/CameraRotate.h"
 #include "menu/CanvasSwap.h"
 #include "menu/CarStand.h"
 #include "menu/ControlsInfoSwap.h"
@@ -41,6 +43,7 @@
 #include "menu/MenuUiManager.h"
 #include "menu/OnAplicationFocus_Menu.h"
 #include "menu/PlatformManagerObject.h"
+#include "menu/TrafficWheels.h"
 #include "menu/lvlImagesArray.h"
 #include "platform/anim/AnimationFiles.h"
 #include "platform/anim/Animator.h"
@@ -327,8 +330,22 @@ void BuildTraffic(Transform* world) {
     const bool near = p.speed > 0.0f;
     GameObject* holder = Node(p.car, road->transform(), {p.x, 0.05f, near ? 12.1f : 15.9f});
     holder->transform()->SetLocalRotation(Quaternion::Euler(0, near ? 90.0f : -90.0f, 0));
-    BuildDisplayCar(p.car, holder->transform());
+    GameObject* car = BuildDisplayCar(p.car, holder->transform());
     traffic->speeds.push_back(p.speed);
+    if (!car) continue;
+    auto* wheels = car->AddComponent<TrafficWheels>();
+    wheels->player = world;
+    for (int i = 0; i < car->transform()->childCount(); ++i) {
+      Transform* wheel = car->transform()->GetChild(i);
+      if (wheel->gameObject()->name() != "Wheel") continue;
+      if (wheel->localPosition().x < 0.0f) {
+        // Outer face outwards: the left tyre turned half round about the car's up.
+        wheel->SetLocalRotation(Quaternion::Euler(0, 180, 0));
+        wheels->leftWheels.push_back(wheel);
+      } else {
+        wheels->rightWheels.push_back(wheel);
+      }
+    }
   }
 }
 
@@ -613,13 +630,7 @@ GameObject* LevelButton(GameObject* content, int index, lvlImagesArray* pictures
   Write(Element("Text", soon, {0.5f, 0.5f}, {0, 30}, {400, 60}), "Coming soon", 44,
         ui::TextAnchor::MiddleCenter, kGold);
 
-  auto* button = object->AddComponent<ui::Button>();
-  button->targetGraphic = ring;
-  button->colors.normalColor = Color(1, 1, 1, 0);
-  button->colors.highlightedColor = Color(1, 1, 1, 0.5f);
-  button->colors.selectedColor = Color(1, 1, 1, 1);
-  button->colors.pressedColor = Color(1, 1, 1, 1);
-  button->colors.disabledColor = Color(1, 1, 1, 0);
+  ui::Button* button = ui::layout::AddRingFocus(object, ring, 0.5f);
   button->navigation.mode = ui::Navigation::Mode::Horizontal;
   button->onClick.AddListener([b = Ref<MenuLevelSelectButtons>(h.levelButtons)] {
     if (b) b->StartLevel();
@@ -686,9 +697,15 @@ Screen BuildLevels(GameObject* parent, Handlers& h, PlayerPrefsHelper& helper,
   BackKeys(back);
   start->navigation.mode = ui::Navigation::Mode::None;
   back->navigation.mode = ui::Navigation::Mode::None;
-  Write(Element("Hint", s.body, {0.5f, 0}, {0, 14}, {1600, 44}),
-        "Left and right to choose  \xC2\xB7  Enter or A to start  \xC2\xB7  Esc or B to go back",
-        28, ui::TextAnchor::MiddleCenter, kSoftText, false);
+  // The controls line of the device in use (the device prompts switch them).
+  GameObject* hints = Element("Hints", s.body, {0.5f, 0}, {0, 14}, {1600, 44});
+  Write(Cover("Keys", hints),
+        "Left and right to choose  \xC2\xB7  Enter to start  \xC2\xB7  Esc to go back", 28,
+        ui::TextAnchor::MiddleCenter, kSoftText, false);
+  GameObject* padHint = Cover("Pad", hints);
+  Write(padHint, "D-pad or left stick to choose  \xC2\xB7  A to start  \xC2\xB7  B to go back", 28,
+        ui::TextAnchor::MiddleCenter, kSoftText, false);
+  padHint->SetActive(false);
   start->onClick.AddListener([b = Ref<MenuLevelSelectButtons>(h.levelButtons)] {
     if (b) b->StartLevel();
   });
@@ -875,7 +892,13 @@ bool BuildMenuScene() {
   auto* intro = rig->AddComponent<Animator>();
   intro->SetController(FindAnimatorController("menu/CameraIntro.json"));
   intro->SetEnabled(false);
-  GameObject* view = Node("Main Camera", rig->transform());
+  // The stand's orbit turns a pivot of its own under the rig, about the car on the stand, so
+  // the entrance's swing of the rig and the orbit never write the same transform.
+  GameObject* orbit = Node("StandOrbit", rig->transform(), standPlace->transform()->position());
+  auto* rotate = orbit->AddComponent<CameraRotate>();
+  rotate->menuUi = stand.manager;
+  rotate->SetEnabled(false);  // from the camera's arrival at the stand
+  GameObject* view = Node("Main Camera", orbit->transform());
   view->SetTag("MainCamera");
   view->transform()->SetPositionAndRotation(anchors.mainMenu->position(),
                                             anchors.mainMenu->rotation());
@@ -894,6 +917,7 @@ bool BuildMenuScene() {
   flights->settingsAnhor = anchors.settings;
   flights->alternativeStartAnchor = anchors.alternativeStart;
   flights->smooth = 1.0f;
+  flights->rotarot = rotate;
 
   // Sounds: the sea, the music, the interface.
   GameObject* logic = GameObject::Create("MenuLogic");
@@ -979,6 +1003,14 @@ bool BuildMenuScene() {
   stand.manager->levelSelectUI = levels.root;
   for (const Screen* s : {&mainMenu, &credits})
     s->focus->ui_Sound = h.uiSound;
+  // The main menu's and the strip's controls lines follow the device in use with the stand's
+  // prompts: the keys' line, or the pad's once a pad is used.
+  for (const Screen* s : {&mainMenu, &levels}) {
+    Transform* hints = s->body->transform()->Find("Hints");
+    if (!hints) continue;
+    stand.prompts->pc_ButtonsList.emplace_back(hints->Find("Keys")->gameObject());
+    stand.prompts->gamepadButtonsList.emplace_back(hints->Find("Pad")->gameObject());
+  }
 
   // The loading screen and the entrance.
   auto* loading = logic->AddComponent<LoadingMenu>();

@@ -79,6 +79,11 @@ void MenuUiManager::OnStart() {
 }
 
 void MenuUiManager::Update() {
+  if (carControls) {
+    leftStick = carControls->m_carAction_LStick->ReadValue<float>();
+    mouseX = carControls->m_carAction_MouseX->ReadValue<float>();
+    fingerX = carControls->m_carAction_FingerX->ReadValue<float>();
+  }
   if (PlayerPrefsHelper* helper = Helper()) {
     ShowName(carName, helper->carName);
     ShowName(carNameLocked, helper->carName);
@@ -366,6 +371,9 @@ void MenuUiManager::Reflect(TypeBuilder<MenuUiManager>& t) {
   t.Field("coinsValue", &MenuUiManager::coinsValue);
   t.Field("confirmQuestion", &MenuUiManager::confirmQuestion);
   t.Field("confirmGold", &MenuUiManager::confirmGold);
+  t.Field("leftStick", &MenuUiManager::leftStick);
+  t.Field("mouseX", &MenuUiManager::mouseX);
+  t.Field("fingerX", &MenuUiManager::fingerX);
   t.Operation("EnableCar", &MenuUiManager::EnableCar);
   t.Operation("ChangeCarRight", &MenuUiManager::ChangeCarRight);
   t.Operation("ChangeCarLeft", &MenuUiManager::ChangeCarLeft);

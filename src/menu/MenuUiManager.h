@@ -88,6 +88,11 @@ class MenuUiManager : public CarScreen {
   /// The confirmation's question and the gold beside the price (filled as it opens).
   Ref<ui::Text> confirmQuestion;
   Ref<ui::Text> confirmGold;
+  /// The stand's orbit input, read every frame: the pad's stick left and right, and this
+  /// frame's horizontal movement of the mouse and of the finger.
+  float leftStick = 0.0f;
+  float mouseX = 0.0f;
+  float fingerX = 0.0f;
 
   MenuUiManager();
   ~MenuUiManager() override;

@@ -15,6 +15,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/Touchscreen.h"
+#include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -249,6 +250,27 @@ TEST(LevelStrip, AClickSelectsADoubleClickStartsADragSelectsNothing) {
   EXPECT_TRUE(MenuWorld::flights()->starRace) << "the second within 0.25 s starts";
   w.Seconds(2.1f);
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 2);
+}
+
+// A click finds its button by the interface's own hit test, as the player sees the screen: a
+// click on a level's picture selects its button, and one on an element laid over the strip
+// selects nothing under it.
+TEST(LevelStrip, AClickSelectsOnlyTheButtonOnTopUnderThePointer) {
+  MenuWorld w;
+  StandInLevels();
+  OpenLevels(2);
+  ToTheStrip(w);
+  w.Seconds(2.0f);
+  GameObject* cover = ui::layout::Cover("Overlay", MenuWorld::Find("Canvas/LevelsCanvas"));
+  ui::layout::Fill(cover, Color(0, 0, 0, 0.5f));
+  const Vector2 second = ScreenMiddle(2);
+  Click(w, second, second);
+  EXPECT_NE(MenuWorld::strip()->lastSelected.get(), Button(2)->gameObject())
+      << "the element over the strip takes the click";
+  cover->SetActive(false);
+  w.Seconds(0.5f);
+  Click(w, second, second);
+  EXPECT_EQ(MenuWorld::strip()->lastSelected.get(), Button(2)->gameObject());
 }
 
 TEST(LevelStrip, ATapSelectsAnOpenLevelButNeverStartsIt) {

@@ -6,76 +6,40 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/render/ImagePixels.h"
+#include "../platform/ui/ScreenshotRig.h"
 
-#include <filesystem>
 #include <memory>
 #include <set>
 
 #include "MenuWorld.h"
 #include "bootstrap/ProfileKeys.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Draw2D.h"
-#include "platform/render/HiddenGlContext.h"
-#include "platform/render/Image.h"
-#include "platform/render/RenderDevice.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/UiDraw.h"
-#include "platform/ui/UiScene.h"
 
 namespace fw::game::testing {
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kWidth = fw::testing::ScreenshotRig::kWidth;
+constexpr int kHeight = fw::testing::ScreenshotRig::kHeight;
 
 using fw::testing::PixelAt;
 using fw::testing::Rgb;
-
-bool IsGold(Rgb p) {
-  return p.r > 200 && p.g > 150 && p.b < 110;
-}
 
 class MenuScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    context_ = HiddenGlContext::Create(kWidth, kHeight, error);
-    if (!context_) GTEST_SKIP() << "no display to draw on: " << error;
+    if (!rig_.Open(error)) GTEST_SKIP() << "no display to draw on: " << error;
     world_ = std::make_unique<MenuWorld>();
-    auto device = CreateGlRenderDevice(error);
-    ASSERT_TRUE(device) << error;
-    device->SetOffscreen(true);
-    ui::Screen::SetHeadlessSize(kWidth, kHeight);
-    RenderSystem::Attach(world_->loop(), std::move(device));
-    RenderSystem::SetOutputSize(kWidth, kHeight);
+    rig_.Attach(world_->loop());
   }
   void TearDown() override {
-    if (!context_) return;
-    RenderSystem::Detach();
+    if (!rig_.open()) return;
+    rig_.Detach();
     world_.reset();
-    context_.reset();
+    rig_.Close();
   }
 
-  fw::Image Shoot(const std::string& file) {
-    ui::Canvas::UpdateAllScreenLayouts();
-    RenderSystem::Render();
-    Draw2D draw;
-    draw.SetOutput(RenderSystem::device()->draw2DOutput());
-    ui::UiScene scene;
-    draw.Begin(kWidth, kHeight);
-    ui::DrawUi(draw, kHeight, scene);
-    draw.End();
-    fw::Image shot;
-    EXPECT_TRUE(RenderSystem::device()->ReadOutput(shot));
-    const std::string path =
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / file).string();
-    EXPECT_TRUE(WritePng(path, shot)) << path;
-    return shot;
-  }
+  fw::Image Shoot(const std::string& file) { return rig_.Shoot(file); }
 
   // The world is there: many colours across the picture, not a flat page.
   static void CheckWorld(const fw::Image& shot) {
@@ -93,16 +57,15 @@ class MenuScreenshot : public ::testing::Test {
   static void CheckFocus(const fw::Image& shot, const std::string& path) {
     GameObject* button = MenuWorld::Find(path);
     ASSERT_NE(button, nullptr) << path;
-    Vector3 w[4];
-    button->GetComponent<ui::RectTransform>()->GetWorldCorners(w);
-    const int cx = static_cast<int>((w[0].x + w[2].x) / 2);
-    const int top = kHeight - static_cast<int>(w[1].y);
+    const fw::testing::Box box = fw::testing::PixelBox(*button, kHeight);
+    const int cx = box.cx(), top = box.y0;
     const Rgb ring = PixelAt(shot, cx, top - 3);
-    EXPECT_TRUE(IsGold(ring)) << path << " has the focus ring (at " << cx << ", " << top - 3 << ": "
-                              << ring.r << " " << ring.g << " " << ring.b << ")";
+    EXPECT_TRUE(fw::testing::RingShows(shot, box))
+        << path << " has the focus ring (at " << cx << ", " << top - 3 << ": " << ring.r << " "
+        << ring.g << " " << ring.b << ")";
   }
 
-  std::unique_ptr<HiddenGlContext> context_;
+  fw::testing::ScreenshotRig rig_;
   std::unique_ptr<MenuWorld> world_;
 };
 
