@@ -10,6 +10,7 @@
 #include "bootstrap/DeveloperKeys.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "bootstrap/ProfileKeys.h"
+#include "bootstrap/RatePrompt.h"
 #include "bootstrap/SaveSnapshot.h"
 #include "lang/Language.h"
 #include "lang/LanguageMain.h"

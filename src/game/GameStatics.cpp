@@ -15,6 +15,7 @@
 #include "level/RevardCoins.h"
 #include "levelgen/LevelMaterials.h"
 #include "menu/RegisterMenuTypes.h"
+#include "settings/FXAA.h"
 #include "soundgen/SoundBank.h"
 #include "world/LevelState.h"
 #include "settings/QualitySettingsMenu.h"
@@ -36,6 +37,7 @@ void ResetGameStatics() {
   LanguageMain::ResetStatics();
   Language::ResetStatics();
   QualitySettingsMenu::ResetStatics();
+  FXAA::ResetStatics();
   CarInputs::ResetStatics();
   AdManager::ResetStatics();
   FirstSelectedUI::ResetStatics();

@@ -13,7 +13,7 @@
 #include "menu/RegisterMenuTypes.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/TypeRegistry.h"
-#include "settings/LanguageMenu.h"
+#include "settings/RegisterSettingsTypes.h"
 #include "vehicle/RegisterVehicleTypes.h"
 #include "world/GameLayers.h"
 
@@ -26,7 +26,7 @@ void RegisterGameTypes() {
   RegisterCoreTypes();
   GameLayers::RegisterGameLayers();
   RegisterLangTypes();
-  RegisterType<LanguageMenu>();
+  RegisterSettingsTypes();
   RegisterBootstrapTypes();
   RegisterInputTypes();
   RegisterVehicleTypes();

@@ -35,6 +35,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "settings/FPSCounter.h"
 #include "soundgen/SoundBank.h"
 #include "world/GameLayers.h"
 
@@ -450,6 +451,7 @@ LevelInterface BuildLevelInterface(int number, [[maybe_unused]] const std::strin
   Animate(ui.gamepadMessage, kGamepadMessageAnimation);
   ui.gamepadMessage->SetActive(false);
   ui.fps = Placeholder("FPS", ui.canvas);
+  FPSCounter::AddTo(ui.fps);
   ui.fadeIn = MakeFade("FadeIn", ui.canvas, kFadeInAnimation);
   ui.fadeOut = MakeFade("FadeOut", ui.canvas, kFadeOutAnimation);
   return ui;

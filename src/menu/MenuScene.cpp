@@ -43,6 +43,8 @@
 #include "menu/MenuUiManager.h"
 #include "menu/OnAplicationFocus_Menu.h"
 #include "menu/PlatformManagerObject.h"
+#include "menu/SettingsBackButtons.h"
+#include "menu/SettingsScreen.h"
 #include "menu/TrafficWheels.h"
 #include "menu/lvlImagesArray.h"
 #include "platform/anim/AnimationFiles.h"
@@ -74,6 +76,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "settings/FPSCounter.h"
+#include "settings/FXAA.h"
+#include "settings/QualitySettingsMenu.h"
 #include "soundgen/SoundBank.h"
 #include "world/GameLayers.h"
 
@@ -117,8 +122,9 @@ GameObject* Node(const std::string& name, Transform* parent, Vector3 position = 
   return object;
 }
 
-// A late-afternoon sky over the sea: warm at the horizon, deep blue above, soft fog.
-void SetSky() {
+// A late-afternoon sky over the sea: warm at the horizon, deep blue above, soft fog. Returns
+// the post-processing object (the lowest qualities hide it).
+GameObject* SetSky() {
   RenderEnvironment e;
   e.skyTop = Color(0.2f, 0.36f, 0.72f);
   e.skyHorizon = Color(1.0f, 0.74f, 0.5f);
@@ -148,6 +154,7 @@ void SetSky() {
   ColorAdjustments& colour = volume->profile->Add<ColorAdjustments>();
   colour.saturation = 10.0f;
   colour.contrast = 8.0f;
+  return post;
 }
 
 // A hill: a flattened sphere sunk into the ground.
@@ -514,6 +521,7 @@ struct Handlers {
   MainMenuButtonsLogic* mainMenu = nullptr;
   CanvasSwap* canvasSwap = nullptr;
   CreditsBackButton* creditsBack = nullptr;
+  SettingsBackButtons* settingsBack = nullptr;
   MenuLevelSelectButtons* levelButtons = nullptr;
   MainMenuCarSelectButtons* carStand = nullptr;
   AskCarBuyButtons* ask = nullptr;
@@ -528,6 +536,7 @@ void Relay(GameObject* screenRoot, const Handlers& h) {
   relay->carSelect = h.carStand;
   relay->ask = h.ask;
   relay->credits = h.creditsBack;
+  relay->settings = h.settingsBack;
   relay->mainMenu = h.mainMenu;
 }
 
@@ -548,8 +557,7 @@ Screen BuildMainMenu(GameObject* parent, Handlers& h, GameObject* exitMenu) {
   ui::Button* credits = MakeButton("Credits", column, {0, 1}, {0, -426}, size, "Credits", kBlue);
   ui::Button* settings =
       MakeButton("Settings", column, {0, 1}, {0, -562}, size, "Settings", kSlate);
-  // Exit stands below Settings; while Settings waits hidden it takes its place.
-  ui::Button* exit = MakeButton("Exit", column, {0, 1}, {0, -562}, size, "Exit", kRed);
+  ui::Button* exit = MakeButton("Exit", column, {0, 1}, {0, -698}, size, "Exit", kRed);
   LocalizeCaption(play->gameObject(), TextRow::kStart);
   LocalizeCaption(credits->gameObject(), TextRow::kCredits);
   LocalizeCaption(settings->gameObject(), TextRow::kSettings);
@@ -590,10 +598,7 @@ Screen BuildMainMenu(GameObject* parent, Handlers& h, GameObject* exitMenu) {
             events->SetSelectedGameObject(back.get());
         });
   }
-  // The settings screen is a later module's: until it fills the screen in, its button waits
-  // hidden, and the focus skips it.
-  settings->gameObject()->SetActive(false);
-  Focus(s.focus, {play, credits, exit});
+  Focus(s.focus, {play, credits, settings, exit});
   return s;
 }
 
@@ -871,7 +876,7 @@ bool BuildMenuScene() {
   auto* helper = profile->AddComponent<PlayerPrefsHelper>();
   BuildPlatformManagerObject(true);
 
-  SetSky();
+  GameObject* postProcessing = SetSky();
   Transform* world = GameObject::Create("World")->transform();
   BuildGround(world);
   BuildRoad(world);
@@ -907,6 +912,8 @@ bool BuildMenuScene() {
   camera->nearClipPlane = 0.2f;
   camera->farClipPlane = 1500.0f;
   camera->antialiasing = AntialiasingMode::Fxaa;
+  // The quality's anti-aliasing wish, applied when the settings start.
+  FXAA* antialiasing = view->AddComponent<FXAA>();
   view->AddComponent<AudioListener>();
   auto* flights = view->AddComponent<FromCarToLevels>();
   flights->levelSelectAnchor = anchors.levelSelect;
@@ -964,18 +971,31 @@ bool BuildMenuScene() {
   GameObject* fadeToBlack = MakeFade("FadeIN", canvas, kFadeOutAnimation);
   GameObject* fadeFromBlack = MakeFade("FadeOUT", canvas, kFadeInAnimation);
   GameObject* fps = Cover("FPS_test", canvas);
+  FPSCounter::AddTo(fps);
   fps->SetActive(false);
+  GameObject* settingsRoot = Cover("SettingsCanvas", canvas);
 
   const Screen mainMenu = BuildMainMenu(mainCanvas, h, exitMenu);
   const Screen levels = BuildLevels(levelsCanvas, h, *helper, pictures, fadeToBlack, camera);
   const Screen credits = BuildCredits(creditsRoot, h);
+  SettingsScreenLinks settingsLinks;
+  settingsLinks.flights = flights;
+  settingsLinks.screens = h.screens;
+  settingsLinks.enterSound = h.enterSound;
+  settingsLinks.click = h.uiSound;
+  settingsLinks.postProcessing = postProcessing;
+  settingsLinks.antialiasing = antialiasing;
+  const SettingsScreen settings = BuildSettingsScreen(settingsRoot, settingsLinks);
+  h.settingsBack = settings.back;
   for (const Screen* s : {&mainMenu, &levels, &credits})
     Relay(s->root, h);
+  Relay(settings.root, h);
 
   h.screens->CarSelect = stand.screen;
   h.screens->MainMenu = mainMenu.root;
   h.screens->mainCanvasAnim = mainMenu.animator;
   h.screens->Credits = credits.root;
+  h.screens->_Settings = settings.root;
   h.mainMenu->enterSound = h.enterSound;
   h.mainMenu->fromCarToLevels = flights;
   h.mainMenu->firstSelectedUI = mainMenu.focus;
@@ -983,6 +1003,7 @@ bool BuildMenuScene() {
   h.mainMenu->animationTrigger = stand.screenTrigger;
   h.mainMenu->menuUiManager = stand.manager;
   h.mainMenu->animationTrigger_Credits = mainMenu.trigger;
+  h.mainMenu->animationTrigger_Settings = mainMenu.trigger;
   h.canvasSwap->mainCanvas = mainCanvas;
   h.canvasSwap->levelsCanvas = levelsCanvas;
   h.canvasSwap->carSelect = stand.screen;
@@ -1001,8 +1022,10 @@ bool BuildMenuScene() {
   stand.buttons->animationTrigger2 = levels.trigger;
   stand.manager->mainMenu = mainMenu.root;
   stand.manager->levelSelectUI = levels.root;
+  stand.manager->qualitySettingsMenu = settings.quality;
   for (const Screen* s : {&mainMenu, &credits})
     s->focus->ui_Sound = h.uiSound;
+  settings.focus->ui_Sound = h.uiSound;
   // The main menu's and the strip's controls lines follow the device in use with the stand's
   // prompts: the keys' line, or the pad's once a pad is used.
   for (const Screen* s : {&mainMenu, &levels}) {

@@ -4,6 +4,7 @@
 
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/RatePrompt.h"
 #include "input/CarInputs.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextCase.h"
+#include "settings/QualitySettingsMenu.h"
 #include "world/Visibility.h"
 
 namespace fw::game {
@@ -252,7 +254,7 @@ Routine MenuUiManager::BuyRoutine() {
 
   // The rate prompt shows itself only when its own conditions hold.
   PlatformManager* platform = PlatformManager::I.get();
-  if (platform && platform->ratePrompt) TypeRegistry::Call(*platform->ratePrompt, "ShowWindow");
+  if (platform && platform->ratePrompt) platform->ratePrompt->ShowWindow();
 }
 
 void MenuUiManager::RefreshGold() {
@@ -268,7 +270,7 @@ void MenuUiManager::RefreshLockState() {
 }
 
 void MenuUiManager::RefreshCarGoldAndSettings() {
-  if (qualitySettingsMenu) TypeRegistry::Call(*qualitySettingsMenu, "StartSettings");
+  if (qualitySettingsMenu) qualitySettingsMenu->StartSettings();
   CarReset();
   RefreshGold();
   SetShown(dustTrigger, false);

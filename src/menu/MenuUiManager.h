@@ -30,6 +30,7 @@ class Text;
 namespace fw::game {
 
 class CarInputs;
+class QualitySettingsMenu;
 
 class MenuUiManager : public CarScreen {
  public:
@@ -71,8 +72,8 @@ class MenuUiManager : public CarScreen {
   Ref<GameObject> aImage;
   Ref<GameObject> notEaughMoney;
   Ref<GameObject> soon;
-  /// The quality settings screen (QualitySettingsMenu): StartSettings when the store changes.
-  Ref<Behaviour> qualitySettingsMenu;
+  /// The quality settings: StartSettings when the store changes.
+  Ref<QualitySettingsMenu> qualitySettingsMenu;
   Ref<ui::Image> leftArrow;
   Ref<ui::Image> rightArrow;
   Ref<GameObject> onTestDrive;

@@ -1,6 +1,6 @@
 // Every screen of the menu with one device alone: the same tour (the main menu, the car stand,
-// the level strip and back, the credits and back, the exit question and Stay) with the mouse
-// alone and with the pad alone. The keys' own tour is MenuFlowTest's.
+// the level strip and back, the credits and back, the settings and back, the exit question and
+// Stay) with the mouse alone and with the pad alone. The keys' own tour is MenuFlowTest's.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,7 @@ const std::string kMenu = "Canvas/MainCanvas/MainMenu/Body";
 const std::string kStand = "CarStandCanvas/CarSelect";
 const std::string kStrip = "Canvas/LevelsCanvas/Levels/Body";
 const std::string kCredits = "Canvas/CreditsCanvas/Credits/Body";
+const std::string kSettings = "Canvas/SettingsCanvas/Settings/Body";
 const std::string kExit = "Canvas/ExitMenu";
 
 using GB = GamepadButton;
@@ -57,9 +58,14 @@ const std::vector<Step>& Tour() {
        {GB::DpadDown, GB::South},
        "credits"},
       {"the credits' Back", "Canvas/CreditsCanvas/Credits/Body/Card/Back", {GB::East}, "menu"},
+      {"Settings",
+       "Canvas/MainCanvas/MainMenu/Body/Column/Settings",
+       {GB::DpadDown, GB::DpadDown, GB::South},
+       "settings"},
+      {"the settings' Back", "Canvas/SettingsCanvas/Settings/Body/Card/Back", {GB::East}, "menu"},
       {"Exit",
        "Canvas/MainCanvas/MainMenu/Body/Column/Exit",
-       {GB::DpadDown, GB::DpadDown, GB::South},
+       {GB::DpadDown, GB::DpadDown, GB::DpadDown, GB::South},
        "exit"},
       {"Stay", "Canvas/ExitMenu/Card/No", {GB::East}, "menu"},
   };
@@ -74,6 +80,7 @@ std::string ScreenShown() {
   if (MenuWorld::Shown(kStand)) shown.push_back("stand");
   if (MenuWorld::Shown(kStrip)) shown.push_back("strip");
   if (MenuWorld::Shown(kCredits)) shown.push_back("credits");
+  if (MenuWorld::Shown(kSettings)) shown.push_back("settings");
   if (shown.size() != 1) return shown.empty() ? "none" : "several";
   return shown.front();
 }

@@ -117,6 +117,7 @@ TEST(MainMenu, ExitAsksFirstAndItsYesQuits) {
   w.OpenMenuAndEnter();
   w.Key(Key::DownArrow);
   w.Key(Key::DownArrow);
+  w.Key(Key::DownArrow);
   ASSERT_EQ(MenuWorld::Focused(), "Exit");
   w.Key(Key::Enter);
   EXPECT_TRUE(MenuWorld::Shown("Canvas/ExitMenu"));

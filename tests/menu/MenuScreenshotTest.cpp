@@ -1,6 +1,7 @@
 // The menu drawn for real (GL under the test display) at each of its screens, kept beside the
 // test program for people to look at: main_menu.png, car_stand.png, level_strip.png,
-// credits.png, exit_question.png. Each is checked by its pixels: the 3D world fills the view
+// credits.png, settings.png, exit_question.png, and rate_prompt.png (with the menu it darkens,
+// main_menu_before_prompt.png). Each is checked by its pixels: the 3D world fills the view
 // behind the screen (a sky above, not one flat colour), and the focused button wears the gold
 // ring. Without a display the test is skipped.
 
@@ -12,7 +13,9 @@
 #include <set>
 
 #include "MenuWorld.h"
+#include "bootstrap/PlatformManager.h"
 #include "bootstrap/ProfileKeys.h"
+#include "bootstrap/RatePrompt.h"
 #include "platform/physics/Physics.h"
 
 namespace fw::game::testing {
@@ -106,10 +109,44 @@ TEST_F(MenuScreenshot, EveryScreenOverTheMenuWorld) {
   w.Seconds(1.5f);
   w.Key(Key::DownArrow);
   w.Key(Key::DownArrow);
+  w.Key(Key::Enter);  // Settings
+  w.Seconds(1.5f);
+  shot = Shoot("settings.png");
+  CheckWorld(shot);
+  CheckFocus(shot, "Canvas/SettingsCanvas/Settings/Body/Card/Back");
+
+  w.Key(Key::Escape);
+  w.Seconds(1.5f);
+  w.Key(Key::DownArrow);
+  w.Key(Key::DownArrow);
+  w.Key(Key::DownArrow);
   w.Key(Key::Enter);  // Exit
   w.Seconds(0.3f);
   shot = Shoot("exit_question.png");
   CheckFocus(shot, "Canvas/ExitMenu/Card/No");
+}
+
+// The rate prompt over the main menu: the panel in the middle, the menu half dark around it.
+TEST_F(MenuScreenshot, TheRatePromptOverTheMainMenu) {
+  MenuWorld& w = *world_;
+  w.OpenMenuAndEnter();
+  const fw::Image before = Shoot("main_menu_before_prompt.png");
+  RatePrompt* prompt = PlatformManager::I->ratePrompt.get();
+  ASSERT_NE(prompt, nullptr);
+  prompt->ShowWindow();
+  w.Seconds(0.6f);
+  const fw::Image shot = Shoot("rate_prompt.png");
+  // A corner of the screen, outside the panel, is darker than it was.
+  const Rgb was = PixelAt(before, 40, 40), now = PixelAt(shot, 40, 40);
+  EXPECT_LT(now.r + now.g + now.b, (was.r + was.g + was.b) * 3 / 4) << "the half-dark cover";
+  // The focused answer, Later, wears the gold ring.
+  Transform* later = prompt->windowRect_RateMe->transform()->Find("Later");
+  ASSERT_NE(later, nullptr);
+  Vector3 c[4];
+  later->gameObject()->GetComponent<ui::RectTransform>()->GetWorldCorners(c);
+  const Rgb ring = PixelAt(shot, static_cast<int>((c[0].x + c[2].x) / 2),
+                           kHeight - static_cast<int>(c[1].y) - 3);
+  EXPECT_TRUE(IsGold(ring)) << ring.r << " " << ring.g << " " << ring.b;
 }
 
 }  // namespace
