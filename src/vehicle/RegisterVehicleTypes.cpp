@@ -6,10 +6,15 @@
 #include "vehicle/CarExplosion.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/DriftSystem.h"
+#include "vehicle/EngineSoundMaster.h"
 #include "vehicle/FlipBonus.h"
 #include "vehicle/GravityCustom.h"
 #include "vehicle/MaxVelocity.h"
+#include "vehicle/DriftTrigger.h"
+#include "vehicle/Nitro.h"
+#include "vehicle/NitroFire.h"
 #include "vehicle/NitroSystem.h"
+#include "vehicle/Nitrolvl30.h"
 #include "vehicle/RecoverCar.h"
 #include "vehicle/VehicleBalence.h"
 #include "vehicle/isGroundedWheels.h"
@@ -21,10 +26,15 @@ void RegisterVehicleTypes() {
   RegisterType<CarExplosion>();
   RegisterType<Car_Initialization>();
   RegisterType<DriftSystem>();
+  RegisterType<EngineSoundMaster>();
   RegisterType<FlipBonus>();
   RegisterType<GravityCustom>();
   RegisterType<MaxVelocity>();
   RegisterType<NitroSystem>();
+  RegisterType<Nitro>();
+  RegisterType<NitroFire>();
+  RegisterType<Nitrolvl30>();
+  RegisterType<DriftTrigger>();
   RegisterType<isGroundedWheels>();
   RegisterType<VehicleBalence>();
   RegisterType<RecoverCar>();
