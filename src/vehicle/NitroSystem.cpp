@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/core/Reflection.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"

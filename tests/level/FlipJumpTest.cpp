@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>  // SWEEP-TEMP
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,11 +68,13 @@ TEST_P(FlipJump, LandsOnTheWheelsAndIsPaid) {
   // Down again: the first frame a wheel touches past the gap.
   CarController& car = *w.car();
   w.RunUntil([&] { return car.grounded && x() > c.ramp->lip + 15.0f; }, 3.0f);
+  const float landedAt = w.level()->angleCarEulerY;  // SWEEP-TEMP
   ASSERT_TRUE(car.grounded);
   EXPECT_LT(Apart(w.level()->angleCarEulerY, c.ramp->slope), 45.0f)
       << "it comes down wheels first, at " << w.level()->angleCarEulerY;
   w.Seconds(3.0f);
   const FlipBonus& flips = *w.level()->flipBonus;
+  std::printf("SWEEP %c from %d hold %d angle %.0f paid %d boom %d x %.0f\n", c.front ? 'F' : 'B', c.from, c.hold, landedAt, flips.paidFlips, w.ExplosionStarted() ? 1 : 0, x());  // SWEEP-TEMP
   EXPECT_EQ(flips.paidFlips, 1);
   EXPECT_FALSE(w.ExplosionStarted());
   EXPECT_FALSE(w.GameOverShown());
@@ -88,5 +91,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Press{&kLevelTwo, true, -14, 60}, Press{&kLevelTwo, true, 1, 52},
                       Press{&kLevelTwo, false, -14, 60}, Press{&kLevelTwo, false, 1, 58}));
 
+}  // namespace
+}  // namespace fw::game::testing
+// SWEEP-TEMP
+namespace fw::game::testing {
+namespace {
+std::vector<Press> SweepPresses() {
+  std::vector<Press> all;
+  for (bool front : {true, false})
+    for (int hold : {30, 45, 60, 90, 150})
+      for (int from = -36; from <= 30; from += 3) all.push_back(Press{&kLevelOne, front, from, hold});
+  return all;
+}
+INSTANTIATE_TEST_SUITE_P(Sweep, FlipJump, ::testing::ValuesIn(SweepPresses()),
+                         [](const auto& info) {
+                           const Press& p = info.param;
+                           return std::string(p.front ? "F" : "B") + "_h" + std::to_string(p.hold) +
+                                  "_f" + (p.from < 0 ? "m" : "p") + std::to_string(std::abs(p.from));
+                         });
 }  // namespace
 }  // namespace fw::game::testing

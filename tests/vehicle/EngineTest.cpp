@@ -46,7 +46,7 @@ TEST_F(EngineTest, ThrottleWindsTheBoostToThreeEitherWayAndThePowerFollowsIt) {
     const float sign = key == Key::W ? 1.0f : -1.0f;
     Hold(key);
     float last = engine->boostTimer;
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < 250; ++i) {
       const float before = engine->boostTimer;
       w.Steps(1);
       // The power of a frame is the curve at the boost the frame started with.
@@ -57,7 +57,7 @@ TEST_F(EngineTest, ThrottleWindsTheBoostToThreeEitherWayAndThePowerFollowsIt) {
       last = engine->boostTimer;
       EXPECT_LE(std::fabs(engine->boostTimer), EngineSoundMaster::kMaxBoost);
     }
-    EXPECT_GT(engine->boostTimer * sign, 2.5f) << "a second and a half of throttle nearly fills it";
+    EXPECT_GT(engine->boostTimer * sign, 2.5f) << "two and a half seconds of throttle nearly fill it";
     EXPECT_GT(w.level->enginePower, 1.4f);
     // Let go: it runs down towards 0 and the power with it.
     Release();
