@@ -33,8 +33,8 @@ class DriftPiece : public Piece {
 
   void Build(LevelBuild& level) const override {
     const float tall = kHeight + kBelow;
-    GameObject* zone = level.Object(
-        id, {start.x + s_.length * 0.5f, start.y - kBelow + tall * 0.5f, 0.0f});
+    GameObject* zone =
+        level.Object(id, {start.x + s_.length * 0.5f, start.y - kBelow + tall * 0.5f, 0.0f});
     level.Trigger(zone, {s_.length, tall, Track::kWidth});
     auto* trigger = zone->AddComponent<DriftTrigger>();
     trigger->angle = s_.angle;

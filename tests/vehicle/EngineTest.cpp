@@ -57,7 +57,8 @@ TEST_F(EngineTest, ThrottleWindsTheBoostToThreeEitherWayAndThePowerFollowsIt) {
       last = engine->boostTimer;
       EXPECT_LE(std::fabs(engine->boostTimer), EngineSoundMaster::kMaxBoost);
     }
-    EXPECT_GT(engine->boostTimer * sign, 2.5f) << "two and a half seconds of throttle nearly fill it";
+    EXPECT_GT(engine->boostTimer * sign, 2.5f)
+        << "two and a half seconds of throttle nearly fill it";
     EXPECT_GT(w.level->enginePower, 1.4f);
     // Let go: it runs down towards 0 and the power with it.
     Release();
@@ -113,10 +114,10 @@ TEST(EngineInTheAir, TheBoostRunsDownWhateverTheThrottle) {
 
 struct Reversal {
   const char* name;
-  Key first;       // held until the car runs at `at` m/s
+  Key first;  // held until the car runs at `at` m/s
   float at;
-  Key then;        // then held for a second
-  bool burnOut;    // a burnout is on meanwhile
+  Key then;      // then held for a second
+  bool burnOut;  // a burnout is on meanwhile
   bool raisesBrake;
 };
 

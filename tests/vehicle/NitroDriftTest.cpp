@@ -102,7 +102,8 @@ TEST_F(NitroTest, TheCarIsPushedOnlyWhileItTouchesTheGround) {
   EXPECT_NEAR(forward(), before, 0.6f) << "no push in the air";
   // Down on the road with no throttle, where the car would brake itself to a stop: the push
   // (20 m/s a second) still gains it speed.
-  for (int i = 0; i < 600 && !w.car()->grounded; ++i) w.Steps(1);
+  for (int i = 0; i < 600 && !w.car()->grounded; ++i)
+    w.Steps(1);
   ASSERT_TRUE(w.car()->grounded);
   w.Seconds(0.5f);
   const float landed = forward();
@@ -159,7 +160,8 @@ TEST_F(DriftTest, FastUnderThrottleTheBodyYawsToTheZoneAndStraightensWhenLetGo) 
   EXPECT_EQ(w.level->frontWheelSteerAngle, 0.0f);
   EXPECT_NEAR(yaw(), 0.0f, 0.01f);
   // Fast enough: the angle the zone gave comes back with the next entry and holds.
-  while (w.level->magnitude < 20.0f) w.Steps(1);
+  while (w.level->magnitude < 20.0f)
+    w.Steps(1);
   zone->OnTriggerExit(body());
   zone->OnTriggerEnter(body());
   w.Seconds(3.0f);
