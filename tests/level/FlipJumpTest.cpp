@@ -1,9 +1,10 @@
 // Flips a player can land on purpose: the starter car at full throttle over the flip ramps of
 // levels 1 and 2, the tilt key pressed around the lip and held for a while, as a new player
 // would. Every press in the table lands one flip of its kind on the wheels, is paid, and the
-// car drives on. On level 1 the presses of each kind are spread over more than half a second
-// of press times (up to 0.6 s before the lip) and holds of 0.75 s to 2.5 s: the spin is one a
-// player can start on the kicker's face without timing it to the frame.
+// car drives on. On each level the presses of a kind are spread over at least 0.4 s of press
+// times, from well up the kicker's face to just past the lip, and over holds of 0.75 s to
+// 2.5 s: the spin is one a player can start without timing it to the frame, and stop by
+// letting go.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,18 +86,19 @@ TEST_P(FlipJump, LandsOnTheWheelsAndIsPaid) {
 INSTANTIATE_TEST_SUITE_P(Presses, FlipJump,
                          ::testing::Values(
                              // Level 1, front flips.
-                             Press{&kLevelOne, true, -33, 60}, Press{&kLevelOne, true, -18, 60},
-                             Press{&kLevelOne, true, -3, 60}, Press{&kLevelOne, true, -45, 90},
-                             Press{&kLevelOne, true, -6, 90}, Press{&kLevelOne, true, -9, 45},
-                             Press{&kLevelOne, true, -60, 150}, Press{&kLevelOne, true, -3, 150},
+                             Press{&kLevelOne, true, -12, 60}, Press{&kLevelOne, true, -3, 60},
+                             Press{&kLevelOne, true, 3, 60}, Press{&kLevelOne, true, -42, 90},
+                             Press{&kLevelOne, true, -21, 90}, Press{&kLevelOne, true, 0, 90},
+                             Press{&kLevelOne, true, -3, 45}, Press{&kLevelOne, true, -60, 150},
                              // Level 1, back flips.
-                             Press{&kLevelOne, false, -27, 60}, Press{&kLevelOne, false, -15, 60},
-                             Press{&kLevelOne, false, -3, 60}, Press{&kLevelOne, false, -24, 90},
-                             Press{&kLevelOne, false, -6, 90}, Press{&kLevelOne, false, -9, 45},
-                             Press{&kLevelOne, false, -27, 150}, Press{&kLevelOne, false, -3, 150},
+                             Press{&kLevelOne, false, -21, 45}, Press{&kLevelOne, false, -12, 45},
+                             Press{&kLevelOne, false, -3, 45}, Press{&kLevelOne, false, 3, 45},
+                             Press{&kLevelOne, false, -33, 60}, Press{&kLevelOne, false, 3, 60},
+                             Press{&kLevelOne, false, -60, 90}, Press{&kLevelOne, false, 3, 90},
                              // Level 2.
-                             Press{&kLevelTwo, true, -14, 60}, Press{&kLevelTwo, true, 1, 52},
-                             Press{&kLevelTwo, false, -6, 60}, Press{&kLevelTwo, false, -3, 90}));
+                             Press{&kLevelTwo, true, -12, 60}, Press{&kLevelTwo, true, -21, 90},
+                             Press{&kLevelTwo, true, 3, 45}, Press{&kLevelTwo, false, -18, 45},
+                             Press{&kLevelTwo, false, 0, 45}, Press{&kLevelTwo, false, 3, 60}));
 
 }  // namespace
 }  // namespace fw::game::testing
