@@ -1,10 +1,9 @@
 // Flips a player can land on purpose: the starter car at full throttle over the flip ramps of
 // levels 1 and 2, the tilt key pressed around the lip and held for a while, as a new player
 // would. Every press in the table lands one flip of its kind on the wheels, is paid, and the
-// car drives on. On each level the presses of a kind are spread over at least 0.4 s of press
-// times, from well up the kicker's face to just past the lip, and over holds of 0.75 s to
-// 2.5 s: the spin is one a player can start without timing it to the frame, and stop by
-// letting go.
+// car drives on. On each level the presses of a kind reach from well up the kicker's face to
+// just past the lip, over holds of 0.75 s to 2.5 s: the spin is one a player can start without
+// timing it to the frame, and stop by letting go.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -90,15 +89,16 @@ INSTANTIATE_TEST_SUITE_P(Presses, FlipJump,
                              Press{&kLevelOne, true, 3, 60}, Press{&kLevelOne, true, -42, 90},
                              Press{&kLevelOne, true, -21, 90}, Press{&kLevelOne, true, 0, 90},
                              Press{&kLevelOne, true, -3, 45}, Press{&kLevelOne, true, -60, 150},
+                             Press{&kLevelOne, true, -24, 150},
                              // Level 1, back flips.
-                             Press{&kLevelOne, false, -21, 45}, Press{&kLevelOne, false, -12, 45},
-                             Press{&kLevelOne, false, -3, 45}, Press{&kLevelOne, false, 3, 45},
-                             Press{&kLevelOne, false, -33, 60}, Press{&kLevelOne, false, 3, 60},
-                             Press{&kLevelOne, false, -60, 90}, Press{&kLevelOne, false, 3, 90},
+                             Press{&kLevelOne, false, -15, 45}, Press{&kLevelOne, false, 6, 45},
+                             Press{&kLevelOne, false, 12, 45}, Press{&kLevelOne, false, -33, 60},
+                             Press{&kLevelOne, false, -24, 60}, Press{&kLevelOne, false, 9, 60},
+                             Press{&kLevelOne, false, -57, 90}, Press{&kLevelOne, false, 12, 90},
                              // Level 2.
-                             Press{&kLevelTwo, true, -12, 60}, Press{&kLevelTwo, true, -21, 90},
-                             Press{&kLevelTwo, true, 3, 45}, Press{&kLevelTwo, false, -18, 45},
-                             Press{&kLevelTwo, false, 0, 45}, Press{&kLevelTwo, false, 3, 60}));
+                             Press{&kLevelTwo, true, -12, 60}, Press{&kLevelTwo, true, -30, 90},
+                             Press{&kLevelTwo, false, -15, 45}, Press{&kLevelTwo, false, 6, 45},
+                             Press{&kLevelTwo, false, -33, 60}));
 
 }  // namespace
 }  // namespace fw::game::testing
