@@ -33,7 +33,7 @@ class NitroDrivePieces : public ::testing::Test {
 
 TEST_F(NitroDrivePieces, TheCanFiresTheNitroAndComesBackAfterTheBurn) {
   ASSERT_TRUE(LoadAndGo(
-      R"({"type": "road", "id": "road", "length": 600},
+      R"({"type": "road", "id": "road", "x": -20, "length": 620},
          {"type": "nitro", "id": "can", "x": 60, "ForceTimer": 2, "nitroPower": 10},
          {"type": "finish", "id": "finish", "x": 580})"));
   Nitro* nitro = GameObject::FindObjectOfType<Nitro>(true);
@@ -54,7 +54,7 @@ TEST_F(NitroDrivePieces, TheCanFiresTheNitroAndComesBackAfterTheBurn) {
 
 TEST_F(NitroDrivePieces, TheZoneSlidesTheCarWhileItIsInside) {
   ASSERT_TRUE(LoadAndGo(
-      R"({"type": "road", "id": "road", "length": 600},
+      R"({"type": "road", "id": "road", "x": -20, "length": 620},
          {"type": "drift", "id": "slide", "x": 150, "length": 60, "angle": 25},
          {"type": "finish", "id": "finish", "x": 580})"));
   const DriftSystem& drift = *w.level()->driftSystem;
