@@ -38,8 +38,8 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 // Where level 1's flip ramp ends: the tilt goes down just before the car leaves it.
-constexpr float kTiltAt = 487.0f;
-constexpr int kTiltFrames = 40;
+constexpr float kTiltAt = 486.0f;
+constexpr int kTiltFrames = 60;
 
 using fw::testing::PixelAt;
 using fw::testing::Rgb;
