@@ -22,8 +22,11 @@ float Ease(float x, float y, float f) {
 
 EngineSoundMaster::EngineSoundMaster() {
   // A full boost gives the drive half as much again at low speed: enough to feel the car dig
-  // in off the line and up a kicker's foot, not so much that it wheelies on flat ground.
-  engineBoost = Curve::Linear(0.0f, 1.0f, kMaxBoost, 1.5f);
+  // in off the line and up a kicker's foot, not so much that it wheelies on flat ground. The
+  // power passes 1 (where the drive starts to use it) half way up, and 0.7 (where the rear
+  // tyres spin in a burnout below 15 m/s) a quarter of the way: a car coasting with the boost
+  // run down neither pulls harder nor smokes.
+  engineBoost = Curve::Linear(0.0f, 0.4f, kMaxBoost, 1.6f);
   // Under throttle the idle note climbs with speed and passes the gear-change pitch near the
   // cap; off the throttle it sits lower and climbs less.
   engineCurve = Curve::Linear(0.0f, 1.0f, 40.0f, 3.0f);
@@ -36,6 +39,9 @@ void EngineSoundMaster::TakeSources() {
   if (!carEngineBoost) carEngineBoost = sounds->engine;
   if (!idleEngine) idleEngine = sounds->engineIdle;
   if (!maxRpm) maxRpm = sounds->maxRPM;
+  // The rev limiter is a burst each time the boost tops out, never a drone: nothing else
+  // would ever stop a looping one.
+  if (maxRpm) maxRpm->loop = false;
 }
 
 void EngineSoundMaster::OnStart() {

@@ -92,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Presses, FlipJump,
                              Press{&kLevelOne, true, -24, 150},
                              // Level 1, back flips.
                              Press{&kLevelOne, false, -15, 45}, Press{&kLevelOne, false, 6, 45},
-                             Press{&kLevelOne, false, 12, 45}, Press{&kLevelOne, false, -33, 60},
+                             Press{&kLevelOne, false, 3, 45}, Press{&kLevelOne, false, -33, 60},
                              Press{&kLevelOne, false, -24, 60}, Press{&kLevelOne, false, 9, 60},
-                             Press{&kLevelOne, false, -57, 90}, Press{&kLevelOne, false, 12, 90},
+                             Press{&kLevelOne, false, -57, 90}, Press{&kLevelOne, false, -51, 90},
                              // Level 2.
                              Press{&kLevelTwo, true, -12, 60}, Press{&kLevelTwo, true, -30, 90},
                              Press{&kLevelTwo, false, -15, 45}, Press{&kLevelTwo, false, 6, 45},

@@ -9,13 +9,20 @@
 
 #include "CarWorld.h"
 #include "vehicle/EngineSoundMaster.h"
+#include "vehicle/WheelVisual.h"
 
 namespace fw::game::testing {
 namespace {
 
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() { engine = GameObject::Create("Engine")->AddComponent<EngineSoundMaster>(); }
+  EngineTest() {
+    engine = GameObject::Create("Engine")->AddComponent<EngineSoundMaster>();
+    // The tyres' burnout rule also writes the brake and burnout flags; the engine is tested
+    // alone, with the burnout the case gives.
+    for (WheelVisual* tyres : w.root()->GetComponentsInChildren<WheelVisual>(true))
+      tyres->SetEnabled(false);
+  }
   ~EngineTest() override { Release(); }
 
   void Hold(Key key) {
