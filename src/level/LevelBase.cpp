@@ -36,6 +36,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "soundgen/SoundBank.h"
+#include "vehicle/EngineSoundMaster.h"
 #include "vehicle/NitroSystem.h"
 
 namespace fw::game {
@@ -241,6 +242,7 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
   explosion->SetEnabled(false);
   manager.carExplosionManager = explosion;
   manager.nitroSystem = GameObject::Create("NitroSystem")->AddComponent<NitroSystem>();
+  GameObject::Create("EngineSoundMaster")->AddComponent<EngineSoundMaster>();
 
   GameObject* spawns = GameObject::Create("Checkpoints");
   spawns->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
