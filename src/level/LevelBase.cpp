@@ -10,6 +10,7 @@
 #include "camera/SmoothFollow.h"
 #include "input/FirstSelectedUI.h"
 #include "input/GamepadStatus.h"
+#include "input/RumbleManager.h"
 #include "level/AnimationTrigger.h"
 #include "level/CarExplosionManager.h"
 #include "level/CoinCanvasText.h"
@@ -253,6 +254,7 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
   BuildPause(manager, ui);
   BuildGamepadStatus(ui);
   BuildSoundSlots(BuildMusic(settings));
+  GameObject::Create("RumbleManager")->AddComponent<RumbleManager>();
   RegisterSplashTemplates();
   RegisterExplosionTemplates();
   manager.sparcles = BuildSparkObject();
