@@ -44,7 +44,12 @@ void Sparcles::OnCollisionEnter(const Collision& collision) {
       if (audio) audio->Play();
     }
   }
-  if (FlipBonus* flip = level->flipBonus.get()) flip->isOnRoof = true;
+  if (FlipBonus* flip = level->flipBonus.get()) {
+    // The body struck something: whatever this jump turned does not count.
+    flip->landingFail = true;
+    flip->BadLanding();
+    flip->isOnRoof = true;
+  }
   if (RumbleManager* rumble = RumbleManager::I.get()) rumble->isCarBodyFall_active = true;
 }
 
@@ -52,7 +57,10 @@ void Sparcles::OnCollisionExit(const Collision& collision) {
   const Collider* other = collision.collider();
   if (!other || Ignored(*other)) return;
   LevelState* level = LevelState::I.get();
-  if (FlipBonus* flip = level ? level->flipBonus.get() : nullptr) flip->isOnRoof = false;
+  if (FlipBonus* flip = level ? level->flipBonus.get() : nullptr) {
+    flip->landingFail = false;
+    flip->isOnRoof = false;
+  }
 }
 
 void Sparcles::Reflect(TypeBuilder<Sparcles>& t) {

@@ -9,8 +9,12 @@
 #include "LevelWorld.h"
 #include "level/CoinCanvasText.h"
 #include "level/Coins.h"
+#include "level/Sparcles.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "vehicle/CarController.h"
 #include "vehicle/FlipBonus.h"
@@ -153,6 +157,28 @@ TEST(FlipBonus, TheBodyTouchingMidJumpCancelsTheCountWhileItTouches) {
   f.flips->isOnRoof = false;
   f.Land();
   EXPECT_FALSE(f.coin());
+}
+
+// The real thing behind the flag above: a crate falling on the body mid-jump. The body's
+// contact marks the landing failed, so the flips turned so far are lost with "Fail".
+TEST(FlipBonus, ACrateStrikingTheBodyMidJumpLosesTheFlipsWithTheFailAnimation) {
+  FlipWorld f;
+  // High over the road and held there, so that only the crate can touch the body.
+  f.w.body()->SetUseGravity(false);
+  f.w.PlaceCar({0, 10.0f, 0});
+  f.car()->gameObject()->AddComponent<Sparcles>();
+  f.Turn(2, true);
+  ASSERT_EQ(f.flips->frontFlipCounter, 2);
+  GameObject* crate = GameObject::Create("Crate");
+  crate->transform()->SetPosition(f.w.body()->position() + Vector3{0, 2.0f, 0});
+  crate->AddComponent<Rigidbody>();
+  crate->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+  f.w.RunUntil([&] { return f.flips->isOnRoof; }, 2.0f);
+  ASSERT_TRUE(f.flips->isOnRoof) << "the crate reached the body";
+  EXPECT_EQ(f.flips->frontFlipCounter, 0);
+  EXPECT_FALSE(f.flips->landingFail) << "the failed landing is handled at once";
+  f.w.Frames(2);
+  EXPECT_TRUE(f.Plays("Fail"));
 }
 
 TEST(FlipBonus, DeepWaterOrDeathMidAirLosesTheFlipsWithTheFailAnimation) {
