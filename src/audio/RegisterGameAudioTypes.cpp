@@ -4,6 +4,7 @@
 #include "audio/CollisionSound.h"
 #include "audio/DistanceSound.h"
 #include "audio/GameMusicList.h"
+#include "audio/LandingThump.h"
 #include "audio/RandomMusic.h"
 #include "audio/SoundBridgeRemaster.h"
 #include "audio/SoundDistanceEvent.h"
@@ -20,6 +21,7 @@ void RegisterGameAudioTypes() {
   RegisterType<CollisionSound>();
   RegisterType<DistanceSound>();
   RegisterType<GameMusicList>();
+  RegisterType<LandingThump>();
   RegisterType<RandomMusic>();
   RegisterType<SoundBridgeRemaster>();
   RegisterType<SoundDistanceEvent>();

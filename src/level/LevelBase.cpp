@@ -3,8 +3,10 @@
 #include <string>
 
 #include "audio/GameMusicList.h"
+#include "audio/LandingThump.h"
 #include "audio/RandomMusic.h"
 #include "audio/SoundManager.h"
+#include "audio/StartEngine.h"
 #include "audio/StartStop.h"
 #include "camera/FovVsSpeed.h"
 #include "camera/SmoothFollow.h"
@@ -15,8 +17,8 @@
 #include "level/CarExplosionManager.h"
 #include "level/CoinCanvasText.h"
 #include "level/Coins.h"
-#include "level/ExplosionEffects.h"
 #include "level/ExitTraining.h"
+#include "level/ExplosionEffects.h"
 #include "level/InGameMenuButtonsLogic.h"
 #include "level/InGamePause.h"
 #include "level/LevelFile.h"
@@ -125,6 +127,12 @@ void BuildSoundSlots(AudioSource* music) {
   slots->waterSplash = slot("Splash", "splash_water", false);
   slots->check = slot("Checkpoint", "checkpoint", false);
   slots->music = music;
+
+  // The starter cranks as the level opens and hands over to the car's idle.
+  auto* starter = sounds->AddComponent<StartEngine>();
+  starter->startEngine = slot("EngineStart", "engine_start", false);
+  // Landings after a jump thud.
+  sounds->AddComponent<LandingThump>()->sound = slot("Landing", "impact", false);
 }
 
 // A button press calls the handler by name, as a scene file would bind it.
