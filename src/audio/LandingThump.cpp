@@ -11,8 +11,8 @@
 namespace fw::game {
 
 float LandingThump::VolumeFor(float fall) const {
-  if (loudFall <= quietFall) return fall >= loudFall ? 1.0f : 0.0f;
-  return std::clamp((fall - quietFall) / (loudFall - quietFall), 0.0f, 1.0f);
+  if (loudFall <= quietFall) return fall >= loudFall ? loudest : 0.0f;
+  return loudest * std::clamp((fall - quietFall) / (loudFall - quietFall), 0.0f, 1.0f);
 }
 
 void LandingThump::Update() {
@@ -41,6 +41,7 @@ void LandingThump::Reflect(TypeBuilder<LandingThump>& t) {
   t.Field("minAirTime", &LandingThump::minAirTime);
   t.Field("quietFall", &LandingThump::quietFall);
   t.Field("loudFall", &LandingThump::loudFall);
+  t.Field("loudest", &LandingThump::loudest);
 }
 
 }  // namespace fw::game

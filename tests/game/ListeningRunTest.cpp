@@ -1,4 +1,4 @@
-// Listens to the game: ten seconds of level 1 at full throttle in a window, with OpenAL Soft's
+// Listens to the game: sixteen seconds of level 1 at full throttle in a window, with OpenAL Soft's
 // wave writer as the sound device, so the mix a player would hear lands in a file. In that
 // file the engine's note climbs as the car gathers speed, the landing after the first jump
 // thumps, and the whole is neither silent nor clipped. The music is switched off in the
@@ -14,16 +14,18 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <numeric>
 #include <string>
 #include <vector>
 
 #include "RunGame.h"
+#include "platform/audio/AudioClip.h"
+#include "soundgen/SoundBank.h"
 
 namespace fw::test {
 namespace {
 
-constexpr int kRunSeconds = 10;
+// Long enough for the first jump: at full throttle the car lands after it at about 14 s.
+constexpr int kRunSeconds = 16;
 
 struct Mix {
   int rate = 0;
@@ -186,23 +188,36 @@ double NoteRatio(const std::vector<double>& earlier, const std::vector<double>& 
   return std::exp2(static_cast<double>(bestShift) / kBinsPerOctave);
 }
 
-// Energy below about 200 Hz in 20 ms steps (a one-pole low pass run twice).
-std::vector<float> LowBandEnvelope(const std::vector<float>& x, int rate) {
-  const float k = 1.0f - std::exp(-2.0f * 3.14159265f * 200.0f / static_cast<float>(rate));
-  std::vector<float> env;
-  const size_t step = static_cast<size_t>(rate / 50);
-  float a = 0.0f, b = 0.0f;
-  double sum = 0.0;
-  for (size_t i = 0; i < x.size(); ++i) {
-    a += k * (x[i] - a);
-    b += k * (a - b);
-    sum += static_cast<double>(b) * b;
-    if ((i + 1) % step == 0) {
-      env.push_back(static_cast<float>(std::sqrt(sum / static_cast<double>(step))));
-      sum = 0.0;
+// The mix and a clip averaged down to a quarter of their rate: a thud lives low.
+std::vector<float> Quarter(const std::vector<float>& x) {
+  std::vector<float> y;
+  for (size_t i = 0; i + 4 <= x.size(); i += 4)
+    y.push_back((x[i] + x[i + 1] + x[i + 2] + x[i + 3]) * 0.25f);
+  return y;
+}
+
+// Where the mix looks most like `clip` (normalised cross-correlation of the clip's first
+// samples against every stretch of the mix from `from` on): the best match, 0 to 1.
+float BestMatch(const std::vector<float>& mix, const std::vector<float>& clip, size_t from) {
+  double clipEnergy = 0.0;
+  for (float c : clip)
+    clipEnergy += static_cast<double>(c) * c;
+  if (clipEnergy <= 0.0 || mix.size() < clip.size()) return 0.0f;
+  float best = 0.0f;
+  double windowEnergy = 0.0;
+  for (size_t i = from; i < from + clip.size() && i < mix.size(); ++i)
+    windowEnergy += static_cast<double>(mix[i]) * mix[i];
+  for (size_t at = from; at + clip.size() < mix.size(); ++at) {
+    double dot = 0.0;
+    for (size_t k = 0; k < clip.size(); ++k)
+      dot += static_cast<double>(mix[at + k]) * clip[k];
+    if (windowEnergy > 1e-12) {
+      best = std::max(best, static_cast<float>(dot / std::sqrt(windowEnergy * clipEnergy)));
     }
+    windowEnergy += static_cast<double>(mix[at + clip.size()]) * mix[at + clip.size()] -
+                    static_cast<double>(mix[at]) * mix[at];
   }
-  return env;
+  return best;
 }
 
 class Listening : public ::testing::Test {
@@ -283,16 +298,16 @@ TEST_F(Listening, TheEnginesNoteClimbsAsTheCarGathersSpeed) {
 }
 
 TEST_F(Listening, ALandingThumps) {
-  // A thump: the low band jumps well above what it held over the quarter second before.
-  const std::vector<float> env = LowBandEnvelope(mix_->mono, mix_->rate);
-  float strongest = 0.0f;
-  for (size_t i = 50; i < env.size(); ++i) {  // after the first second
-    const float before = std::accumulate(env.begin() + static_cast<long>(i - 12),
-                                         env.begin() + static_cast<long>(i), 0.0f) /
-                         12.0f;
-    if (before > 0.0f) strongest = std::max(strongest, env[i] / before);
-  }
-  EXPECT_GT(strongest, 2.0f) << "no thump in the low band (strongest rise x" << strongest << ")";
+  // The thud's first tenth of a second, as the bank makes it, found in the mix over the engine
+  // and everything else: not merely present but a good part of what is heard at that moment.
+  const AudioClipPtr impact = game::SoundBank::Get("impact");
+  ASSERT_EQ(impact->channels(), 1);
+  ASSERT_EQ(impact->frequency(), mix_->rate);
+  std::vector<float> clip;
+  for (int64_t i = 0; i < impact->samples() && i < mix_->rate / 10; ++i)
+    clip.push_back(impact->data()[static_cast<size_t>(i)] / 32768.0f);
+  const float match = BestMatch(Quarter(mix_->mono), Quarter(clip), At(Start() + 1.0) / 4);
+  EXPECT_GT(match, 0.45f) << "no landing's thud in the mix (best likeness " << match << ")";
 }
 
 }  // namespace
