@@ -128,11 +128,16 @@ void BuildSoundSlots(AudioSource* music) {
   slots->check = slot("Checkpoint", "checkpoint", false);
   slots->music = music;
 
-  // The starter cranks as the level opens and hands over to the car's idle.
-  auto* starter = sounds->AddComponent<StartEngine>();
-  starter->startEngine = slot("EngineStart", "engine_start", false);
-  // Landings after a jump thud.
-  sounds->AddComponent<LandingThump>()->sound = slot("Landing", "impact", false);
+  // The starter cranks as the level opens and hands over to the car's idle; landings after a
+  // jump thud. Their sources sit on the manager's own object.
+  auto own = [&](const char* clip) {
+    auto* source = sounds->AddComponent<AudioSource>();
+    source->clip = SoundBank::Get(clip);
+    source->playOnAwake = false;
+    return Ref<AudioSource>(source);
+  };
+  sounds->AddComponent<StartEngine>()->startEngine = own("engine_start");
+  sounds->AddComponent<LandingThump>()->sound = own("impact");
 }
 
 // A button press calls the handler by name, as a scene file would bind it.
@@ -262,7 +267,7 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
   BuildPause(manager, ui);
   BuildGamepadStatus(ui);
   BuildSoundSlots(BuildMusic(settings));
-  GameObject::Create("RumbleManager")->AddComponent<RumbleManager>();
+  base.managerObject->AddComponent<RumbleManager>();
   RegisterSplashTemplates();
   RegisterExplosionTemplates();
   manager.sparcles = BuildSparkObject();
