@@ -148,10 +148,16 @@ CarDefinition ReadDefinition(const content::Document& doc, std::string_view name
                {"friction", &w.friction, 0, 10},
                Positive("maxSpin", &w.maxSpin, 10000)});
   CarSuspension& s = d.suspension;
-  ReadSection(root, "suspension",
-              {Positive("spring", &s.spring),
-               {"damper", &s.damper, 0, 1e6f},
-               Positive("travel", &s.travel, 2)});
+  if (std::optional<Entry> e = root.Optional("suspension")) {
+    ObjectReader section(*e);
+    ReadNumbers(section, {Positive("spring", &s.spring),
+                          {"damper", &s.damper, 0, 1e6f},
+                          Positive("travel", &s.travel, 2)});
+    if (std::optional<Entry> rayCast = section.Optional("rayCast")) s.rayCast = rayCast->Bool();
+    ReadNumbers(section, {Positive("rayCastSpring", &s.rayCastSpring),
+                          {"rayCastDamper", &s.rayCastDamper, 0, 1e6f}});
+    section.Finish();
+  }
   ReadNumbers(root, {Positive("mass", &d.mass, 100000), {"angularDrag", &d.angularDrag, 0, 100}});
   if (std::optional<Entry> centre = root.Optional("centreOfMass")) {
     d.centreOfMass = centre->AsVector3();

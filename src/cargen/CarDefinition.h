@@ -78,6 +78,11 @@ struct CarSuspension {
   float spring = 10000.0f;  ///< N/m per wheel
   float damper = 100.0f;    ///< N s/m per wheel
   float travel = 0.25f;     ///< the wheel moves within +-travel of its rest place
+  /// The ray-cast suspension (AshSuspension) in place of the jointed wheel bodies, with its
+  /// own spring and damper at each wheel.
+  bool rayCast = false;
+  float rayCastSpring = 40000.0f;
+  float rayCastDamper = 2000.0f;
 };
 
 /// One field of a component on the car body, as the definition sets it: the component's own

@@ -124,10 +124,35 @@ std::vector<Piece> BodyPieces(const CarBodyShape& b) {
 std::vector<Piece> TyrePieces(const CarWheels& w) {
   // Cylinders stand along y; a quarter turn about z lays them along the axle.
   const Quaternion axle = Quaternion::Euler(0, 0, 90);
-  return {
+  std::vector<Piece> pieces = {
       {MeshBuilder::Cylinder(w.radius, w.width, 24), At({}, axle), 0},
       {MeshBuilder::Cylinder(w.radius * 0.62f, w.width + 0.02f, 16), At({}, axle), 1},
   };
+  // Five dark spokes across each face of the rim and tread blocks on the tyre: a plain
+  // cylinder looks the same at every angle, and a spinning wheel should be seen to spin.
+  const float rim = w.radius * 0.62f;
+  for (int i = 0; i < 5; ++i) {
+    const Quaternion turn = Quaternion::Euler(static_cast<float>(i) * 72.0f, 0, 0);
+    for (float side : {-1.0f, 1.0f}) {
+      const Vector3 spoke = turn * Vector3(side * (w.width * 0.5f + 0.015f), rim * 0.5f, 0);
+      pieces.push_back({MeshBuilder::Box({0.02f, rim * 0.9f, rim * 0.16f}), At(spoke, turn), 0});
+    }
+  }
+  for (int i = 0; i < 12; ++i) {
+    const Quaternion turn = Quaternion::Euler(static_cast<float>(i) * 30.0f, 0, 0);
+    pieces.push_back({MeshBuilder::Box({w.width * 0.9f, 0.025f, w.radius * 0.12f}),
+                      At(turn * Vector3(0, w.radius + 0.005f, 0), turn), 0});
+  }
+  return pieces;
+}
+
+// The strut's rod lies along +z from its origin, 1/kStrutStretch long and 1/kStrutThicken as
+// thick as it shows: the struts are scaled to reach from the wheel to their anchor on the body.
+std::vector<Piece> StrutPieces() {
+  const float length = 1.0f / kStrutStretch;
+  const Quaternion along = Quaternion::Euler(90, 0, 0);
+  return {{MeshBuilder::Cylinder(0.035f / kStrutThicken, length, 8),
+           At({0, 0, length * 0.5f}, along), 0}};
 }
 
 }  // namespace
@@ -161,8 +186,7 @@ CarLooks BuildCarLooks(const CarDefinition& d) {
   looks.tyre = MergePieces(TyrePieces(d.wheels), n + " tyre");
   looks.tyreMaterials = {Paint(n + " tyres", d.colours.tyres, 0.15f),
                          Paint(n + " rims", d.colours.rims, 0.8f)};
-  const float strutLength = std::max(d.body.floor - d.wheels.y, 0.05f);
-  looks.strut = Mesh::Create(MeshBuilder::Cylinder(0.035f, strutLength, 8), n + " strut");
+  looks.strut = MergePieces(StrutPieces(), n + " strut");
   looks.strutMaterial = Paint(n + " strut", Color(0.55f, 0.56f, 0.58f), 0.6f);
   return looks;
 }

@@ -14,6 +14,10 @@ namespace fw::game {
 
 struct CarDefinition;
 
+/// The scale that makes the strut's rod its true size (CarSuppressionFix stretches it).
+inline constexpr float kStrutThicken = 20.0f;
+inline constexpr float kStrutStretch = 46.0f;
+
 struct CarLooks {
   std::shared_ptr<Mesh> body;
   /// paint, trim, glass, head lights, tail lights: one per sub-mesh of `body`.
@@ -22,7 +26,8 @@ struct CarLooks {
   std::shared_ptr<Mesh> tyre;
   /// tyre, rim.
   std::vector<std::shared_ptr<Material>> tyreMaterials;
-  /// A rod along y from the body's underside to the wheel centre, centred.
+  /// A rod along +z from its origin, made to be stretched: at the local scale
+  /// (kStrutThicken, kStrutThicken, length × kStrutStretch) it is `length` long.
   std::shared_ptr<Mesh> strut;
   std::shared_ptr<Material> strutMaterial;
 };

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "cargen/CarDefinition.h"
 #include "cargen/CarLooks.h"
 #include "cargen/CarWreck.h"
+#include "cargen/carChanger.h"
 #include "level/PlayerExplosionRaycast.h"
 #include "level/Sparcles.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Resources.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,15 +22,21 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "soundgen/SoundBank.h"
+#include "vehicle/AshSuspension.h"
 #include "vehicle/CarController.h"
+#include "vehicle/CarSuppressionFix.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/DriftSystem.h"
 #include "vehicle/FlipBonus.h"
 #include "vehicle/GravityCustom.h"
 #include "vehicle/MaxVelocity.h"
 #include "vehicle/RecoverCar.h"
+#include "vehicle/SkidMarks.h"
 #include "vehicle/VehicleBalence.h"
+#include "vehicle/VehicleEditor.h"
+#include "vehicle/WheelVisual.h"
 #include "vehicle/isGroundedWheels.h"
 #include "world/GameLayers.h"
 #include "world/LevelState.h"
@@ -99,20 +108,68 @@ struct WheelPlace {
   const char* name;
   const char* tyre;
   const char* strut;
+  const char* anchor;
+  const char* skid;
   float side;  ///< -1 left, +1 right
   float end;   ///< +1 front, -1 rear
   bool isGroundedWheels::*flag;
+  bool SkidMarks::*skidFlag;
 };
 
 constexpr WheelPlace kWheels[] = {
-    {"FL rb", "tyre FL", "strut FL", -1, 1, &isGroundedWheels::isFL},
-    {"FR rb", "tyre FR", "strut FR", 1, 1, &isGroundedWheels::isFR},
-    {"RL rb", "tyre RL", "strut RL", -1, -1, &isGroundedWheels::isRL},
-    {"RR rb", "tyre RR", "strut RR", 1, -1, &isGroundedWheels::isRR},
+    {"FL rb", "tyre FL", "strut FL", "anchor FL", "skid FL", -1, 1, &isGroundedWheels::isFL,
+     &SkidMarks::FL},
+    {"FR rb", "tyre FR", "strut FR", "anchor FR", "skid FR", 1, 1, &isGroundedWheels::isFR,
+     &SkidMarks::FR},
+    {"RL rb", "tyre RL", "strut RL", "anchor RL", "skid RL", -1, -1, &isGroundedWheels::isRL,
+     &SkidMarks::RL},
+    {"RR rb", "tyre RR", "strut RR", "anchor RR", "skid RR", 1, -1, &isGroundedWheels::isRR,
+     &SkidMarks::RR},
 };
 
-GameObject* Wheel(GameObject* root, Rigidbody* body, const CarDefinition& d, const WheelPlace& p,
-                  const CarLooks& looks) {
+/// What the template keeps of one wheel for the car's components.
+struct BuiltWheel {
+  GameObject* wheel;
+  Transform* tyre;  ///< the steering node
+  Transform* look;  ///< the tyre mesh, turned by WheelVisual
+  Transform* strut;
+  Transform* anchor;
+};
+
+// The smoke kinds in SkidMarks' order; the rear wheels add the nitro flame.
+constexpr struct {
+  const char* name;
+  ParticlePreset preset;
+} kWheelParticles[] = {{"smoke", ParticlePreset::SkidSmoke},
+                       {"sand", ParticlePreset::Sand},
+                       {"debris", ParticlePreset::Debris},
+                       {"nitro", ParticlePreset::NitroFlame}};
+
+// The smoke blows up and back off the tyre; the flame straight back.
+constexpr Vector3 kSmokeTurn{-40, 180, 0};
+constexpr Vector3 kFlameTurn{-5, 180, 0};
+
+void SkidAt(GameObject* wheel, const WheelPlace& p) {
+  GameObject* node = Child(wheel, p.skid);
+  auto* skid = node->AddComponent<SkidMarks>();
+  skid->*p.skidFlag = true;
+  const size_t kinds = p.end < 0 ? std::size(kWheelParticles) : std::size(kWheelParticles) - 1;
+  for (size_t i = 0; i < kinds; ++i) {
+    GameObject* go = Child(node, kWheelParticles[i].name);
+    go->transform()->SetLocalEulerAngles(
+        kWheelParticles[i].preset == ParticlePreset::NitroFlame ? kFlameTurn : kSmokeTurn);
+    auto* system = go->AddComponent<ParticleSystem>();
+    system->UsePreset(kWheelParticles[i].preset);
+    system->settings().playOnAwake = false;
+    // The wheels' flame is a long jet, seen from the side at a distance.
+    if (kWheelParticles[i].preset == ParticlePreset::NitroFlame)
+      system->settings().startSize = {0.5f, 0.8f};
+    skid->particle.push_back(system);
+  }
+}
+
+BuiltWheel Wheel(GameObject* root, Rigidbody* body, const CarDefinition& d, const WheelPlace& p,
+                 const CarLooks& looks) {
   const CarWheels& w = d.wheels;
   const Vector3 place(p.side * w.track * 0.5f, w.y, w.offset + p.end * w.wheelbase * 0.5f);
   GameObject* wheel = Child(root, p.name, place);
@@ -137,15 +194,56 @@ GameObject* Wheel(GameObject* root, Rigidbody* body, const CarDefinition& d, con
   wheel->AddComponent<isGroundedWheels>()->*p.flag = true;
   wheel->AddComponent<GravityCustom>();
 
+  // The steering node (the controller turns the front ones), and under it the tyre's looks,
+  // which WheelVisual rolls against the body's own roll.
   GameObject* tyre = Child(wheel, p.tyre);
-  Show(tyre, looks.tyre, looks.tyreMaterials);
+  GameObject* look = Child(tyre, std::string(p.tyre) + " look");
+  Show(look, looks.tyre, looks.tyreMaterials);
+  SkidAt(wheel, p);
 
-  // The strut stands between the body's underside and the wheel centre.
-  GameObject* strut = Child(root, p.strut);
-  strut->transform()->SetLocalPosition(
-      {place.x - p.side * (w.width * 0.5f + 0.05f), (d.body.floor + w.y) * 0.5f, place.z});
+  // The strut stands at the hub, inside the tyre, and reaches up to its anchor on the body.
+  const float inside = -p.side * (w.width * 0.5f + 0.05f);
+  GameObject* strut = Child(wheel, p.strut, {inside, 0, 0});
   Show(strut, looks.strut, {looks.strutMaterial});
-  return wheel;
+  const float anchorY = std::max(d.body.floor + d.body.height * 0.5f, w.y + 0.05f);
+  GameObject* anchor = Child(root, p.anchor, {place.x + inside, anchorY, place.z});
+  return {wheel, tyre->transform(), look->transform(), strut->transform(), anchor->transform()};
+}
+
+// The ray-cast suspension: one anchor per wheel carries it, and takes the wheel over when the
+// car starts.
+void RayCastSuspension(GameObject* root, Rigidbody* body, const CarDefinition& d,
+                       const WheelPlace& p, GameObject* wheel) {
+  GameObject* anchor = Child(root, std::string("suspension ") + (p.tyre + 5), {});
+  anchor->transform()->SetLocalPosition(wheel->transform()->localPosition());
+  auto* ash = anchor->AddComponent<AshSuspension>();
+  ash->wheel = wheel->transform();
+  ash->carRigidBody = body;
+  ash->wheelRadius = d.wheels.radius;
+  ash->springStrength = d.suspension.rayCastSpring;
+  ash->springDamper = d.suspension.rayCastDamper;
+}
+
+// The set-up tool, switched off by the car's References, with the definition's own numbers:
+// switched on as it comes, it leaves the car as it is.
+void SetUpTool(GameObject* root, CarController* car, const CarDefinition& d,
+               const std::vector<BuiltWheel>& wheels) {
+  const CarWheels& w = d.wheels;
+  auto* editor = root->AddComponent<VehicleEditor>();
+  editor->SetEnabled(false);
+  editor->wheelRadious = w.radius;
+  editor->wheelYPosition = w.y;
+  editor->FrontWheelsZPosition = w.offset + w.wheelbase * 0.5f;
+  editor->RearWheelsZPosition = w.offset - w.wheelbase * 0.5f;
+  editor->GapBetweenWheels = w.track * 0.5f;
+  editor->SuspentionForce = d.suspension.spring;
+  editor->Damper = d.suspension.damper;
+  editor->DeltaRayLength = car->maxRayLength - w.radius + w.y;
+  auto* refs = root->AddComponent<References>();
+  refs->wheelFL = wheels[0].wheel->transform();
+  refs->wheelFR = wheels[1].wheel->transform();
+  refs->wheelRL = wheels[2].wheel->transform();
+  refs->wheelRR = wheels[3].wheel->transform();
 }
 
 // The definition's values for the body's components, set through the type registry by the
@@ -228,15 +326,35 @@ GameObject* BuildCarTemplate(const CarDefinition& d, Scene into) {
   Show(Child(driftNode, "Body"), looks.body, looks.bodyMaterials);
 
   Ref<GameObject>* slots[] = {&car->FL, &car->FR, &car->RL, &car->RR};
+  std::vector<BuiltWheel> wheels;
   for (size_t i = 0; i < std::size(kWheels); ++i) {
-    GameObject* wheel = Wheel(root, body, d, kWheels[i], looks);
-    *slots[i] = wheel;
-    if (kWheels[i].end > 0) car->TurnTires.push_back(wheel->transform()->GetChild(0));
+    const BuiltWheel built = Wheel(root, body, d, kWheels[i], looks);
+    wheels.push_back(built);
+    *slots[i] = built.wheel;
+    if (kWheels[i].end > 0) car->TurnTires.push_back(built.tyre);
+    if (d.suspension.rayCast) RayCastSuspension(root, body, d, kWheels[i], built.wheel);
   }
+
+  auto* visual = root->AddComponent<WheelVisual>();
+  visual->frontWheelMesh = {wheels[0].look, wheels[1].look};
+  visual->backWheelMesh = {wheels[2].look, wheels[3].look};
+  visual->frontWheelCollider = wheels[0].wheel->transform();
+  visual->rearWheelCollider = wheels[2].wheel->transform();
+  auto* struts = root->AddComponent<CarSuppressionFix>();
+  struts->anhorFL = wheels[0].anchor;
+  struts->anhorFR = wheels[1].anchor;
+  struts->anhorRL = wheels[2].anchor;
+  struts->anhorRR = wheels[3].anchor;
+  struts->suspensionFL = wheels[0].strut;
+  struts->suspensionFR = wheels[1].strut;
+  struts->suspensionRL = wheels[2].strut;
+  struts->suspensionRR = wheels[3].strut;
+  SetUpTool(root, car, d, wheels);
   return root;
 }
 
 void RegisterCarTemplates() {
+  RegisterType<carChanger>();
   Resources::AddProvider("CARS/", [](std::string_view name, Scene into) -> GameObject* {
     CarDefinitionResult result = LoadCarDefinition(name);
     return result ? BuildCarTemplate(*result.definition, into) : nullptr;

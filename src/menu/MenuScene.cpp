@@ -38,6 +38,7 @@
 #include "menu/MenuUiManager.h"
 #include "menu/OnAplicationFocus_Menu.h"
 #include "menu/PlatformManagerObject.h"
+#include "menu/TrafficWheels.h"
 #include "menu/lvlImagesArray.h"
 #include "platform/anim/AnimationFiles.h"
 #include "platform/anim/Animator.h"
@@ -324,8 +325,22 @@ void BuildTraffic(Transform* world) {
     const bool near = p.speed > 0.0f;
     GameObject* holder = Node(p.car, road->transform(), {p.x, 0.05f, near ? 12.1f : 15.9f});
     holder->transform()->SetLocalRotation(Quaternion::Euler(0, near ? 90.0f : -90.0f, 0));
-    BuildDisplayCar(p.car, holder->transform());
+    GameObject* car = BuildDisplayCar(p.car, holder->transform());
     traffic->speeds.push_back(p.speed);
+    if (!car) continue;
+    auto* wheels = car->AddComponent<TrafficWheels>();
+    wheels->player = world;
+    for (int i = 0; i < car->transform()->childCount(); ++i) {
+      Transform* wheel = car->transform()->GetChild(i);
+      if (wheel->gameObject()->name() != "Wheel") continue;
+      if (wheel->localPosition().x < 0.0f) {
+        // Outer face outwards: the left tyre turned half round about the car's up.
+        wheel->SetLocalRotation(Quaternion::Euler(0, 180, 0));
+        wheels->leftWheels.push_back(wheel);
+      } else {
+        wheels->rightWheels.push_back(wheel);
+      }
+    }
   }
 }
 

@@ -1,11 +1,11 @@
 #include "menu/MenuTraffic.h"
 
+#include "menu/TrafficWheels.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/math/Mathf.h"
-#include "platform/math/Quaternion.h"
 
 namespace fw::game {
 
@@ -18,14 +18,14 @@ void MenuTraffic::Update() {
     const float speed = speeds[static_cast<size_t>(i)];
     Vector3 p = car->position();
     p.x += speed * dt;
+    const bool wrapped = p.x > maxX || p.x < minX;
     if (p.x > maxX) p.x -= span;
     if (p.x < minX) p.x += span;
     car->SetPosition(p);
-    const float degrees = std::abs(speed) * dt / wheelRadius * Mathf::Rad2Deg;
-    for (int w = 0; w < car->childCount(); ++w) {
-      Transform* wheel = car->GetChild(w);
-      if (wheel->gameObject()->name() == "Wheel")
-        wheel->SetLocalRotation(wheel->localRotation() * Quaternion::Euler(degrees, 0, 0));
+    // A car coming back in gets its wheels going again (they stop far off).
+    if (wrapped) {
+      for (TrafficWheels* wheels : car->GetComponentsInChildren<TrafficWheels>(true))
+        wheels->SetEnabled(true);
     }
   }
 }
@@ -34,7 +34,6 @@ void MenuTraffic::Reflect(TypeBuilder<MenuTraffic>& t) {
   t.Field("minX", &MenuTraffic::minX);
   t.Field("maxX", &MenuTraffic::maxX);
   t.Field("speeds", &MenuTraffic::speeds);
-  t.Field("wheelRadius", &MenuTraffic::wheelRadius);
 }
 
 }  // namespace fw::game

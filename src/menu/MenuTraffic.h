@@ -1,7 +1,8 @@
 #pragma once
 // The passing traffic on the menu's coast road: every child car drives along world x at its
 // own speed (its lane's direction by the sign) and comes back in at the other end of the
-// road, so the road is never empty and never jammed. Wheels named "Wheel" turn with the speed.
+// road, so the road is never empty and never jammed. Each car's TrafficWheels spins its wheels;
+// the road switches them on again as the car comes back in.
 
 #include <vector>
 
@@ -21,7 +22,6 @@ class MenuTraffic : public Behaviour {
   float maxX = 120.0f;
   /// Speed of each child car in metres a second, in child order (negative: towards -x).
   std::vector<float> speeds;
-  float wheelRadius = 0.34f;
 
   void Update() override;
 

@@ -18,6 +18,7 @@
 #include "menu/MenuMusic.h"
 #include "menu/MenuTraffic.h"
 #include "menu/OnAplicationFocus_Menu.h"
+#include "menu/TrafficWheels.h"
 #include "menu/loadLVL1.h"
 #include "menu/lvlImagesArray.h"
 #include "platform/core/Reflection.h"
@@ -26,6 +27,7 @@ namespace fw::game {
 
 void RegisterMenuTypes() {
   RegisterType<LevelLoader>();
+  RegisterType<TrafficWheels>();
   RegisterType<loadLVL1>();
   RegisterType<LoadingMenu>();
   RegisterType<OnAplicationFocus_Menu>();

@@ -1,9 +1,11 @@
 #include "vehicle/RegisterVehicleTypes.h"
 
 #include "platform/core/Reflection.h"
+#include "vehicle/AshSuspension.h"
 #include "vehicle/BalenceOneWheeler.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarExplosion.h"
+#include "vehicle/CarSuppressionFix.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/DriftSystem.h"
 #include "vehicle/FlipBonus.h"
@@ -11,7 +13,10 @@
 #include "vehicle/MaxVelocity.h"
 #include "vehicle/NitroSystem.h"
 #include "vehicle/RecoverCar.h"
+#include "vehicle/SkidMarks.h"
 #include "vehicle/VehicleBalence.h"
+#include "vehicle/VehicleEditor.h"
+#include "vehicle/WheelVisual.h"
 #include "vehicle/isGroundedWheels.h"
 
 namespace fw::game {
@@ -29,6 +34,12 @@ void RegisterVehicleTypes() {
   RegisterType<VehicleBalence>();
   RegisterType<RecoverCar>();
   RegisterType<BalenceOneWheeler>();
+  RegisterType<WheelVisual>();
+  RegisterType<SkidMarks>();
+  RegisterType<CarSuppressionFix>();
+  RegisterType<AshSuspension>();
+  RegisterType<VehicleEditor>();
+  RegisterType<References>();
 }
 
 }  // namespace fw::game

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/app/RunProfile.h"
 #include "platform/app/ScreenshotFile.h"
 #include "platform/app/Window.h"
 #include "platform/app/Wiring.h"
@@ -105,7 +106,9 @@ void AddEngineOptions(CommandLine& cl, AppOptions& o, bool& help, bool& version)
               });
   cl.AddFlag("result-json", "print one line of JSON about the run at exit",
              [&o] { o.resultJson = true; });
-  cl.AddFlag("profile", "time the frame phases; the run report gives the processor seconds",
+  cl.AddFlag("profile",
+             "time the frame phases, the start-up and the last load; the run report gives "
+             "the seconds and the peak memory",
              [&o] { o.profile = true; });
   // A run is one of these; a second one would silently overrule the first.
   cl.AddExclusive({"windowed", "fullscreen", "headless"});
@@ -130,6 +133,8 @@ bool PrepareDataDir(AppOptions& o) {
 int64_t g_framesRun = 0;
 // True once the game gives the length of the frames (a replay): it then ends the run too.
 bool g_gameTimesFrames = false;
+// Wall-clock figures of the run for --profile.
+RunProfile g_profile;
 
 // True once the run has reached one of its limits. The frame cap is for runs told no end: a
 // replay ends with its recording (at most InputRecording::kMaxFrames), however long it is.
@@ -329,11 +334,14 @@ int RunFrames(const AppOptions& o, const GameHooks& hooks, Window* window, bool&
   FrameClock clock;
   bool wroteScreenshot = false;
   while (!ReachedLimit(o)) {
+    g_profile.FrameStarting();
     loop.Tick(clock.Next(o, hooks, window != nullptr));
     ++g_framesRun;
     if (hooks.afterFrame) hooks.afterFrame();
     if (window && PresentFrame(*window, o, screenshotAsked)) wroteScreenshot = true;
+    g_profile.FrameShown();
   }
+  g_profile.LoopEnded();
   if (!o.screenshot.empty() && !wroteScreenshot) {
     std::fprintf(stderr, "flipwheel: could not write the screenshot '%s'\n", o.screenshot.c_str());
     return 1;
@@ -348,7 +356,10 @@ void PrintRunReport(const AppOptions& o, const GameHooks& hooks) {
   result.Add("gameTime", Time::time());
   result.Add("scene", SceneManager::GetActiveScene().name());
   if (hooks.result) hooks.result(result);
-  if (o.profile) AddProfile(result, FrameLoop::Main());
+  if (o.profile) {
+    AddProfile(result, FrameLoop::Main());
+    g_profile.AddTo(result);
+  }
   std::printf("%s\n", result.ToString().c_str());
   std::fflush(stdout);
 }
@@ -358,6 +369,7 @@ void PrintRunReport(const AppOptions& o, const GameHooks& hooks) {
 // False when the game's shutdown could not keep what the run made.
 bool ShutDown(const GameHooks& hooks, AppContext& context, std::unique_ptr<Window>& window) {
   const bool kept = !hooks.shutdown || hooks.shutdown();
+  g_profile.Detach();
   World::Reset();
   for (auto it = context.shutdown.rbegin(); it != context.shutdown.rend(); ++it)
     (*it)();
@@ -406,6 +418,8 @@ int RunApplication(int argc, char** argv, const GameHooks& hooks) {
     if (!window) return CloseLog(1);
     g_window = window.get();
   }
+  g_profile = RunProfile{};
+  if (o.profile) g_profile.Attach();
   AppContext context{o, window.get(), {}};
   auto screenshotAsked = std::make_shared<bool>(false);
   WireEngine(context, screenshotAsked);

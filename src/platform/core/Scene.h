@@ -91,6 +91,9 @@ class SceneManager {
   /// Called after every load, with the new active scene.
   static int AddSceneLoadedListener(std::function<void(Scene)> listener);
   static void RemoveSceneLoadedListener(int handle);
+  /// Called whenever a load is asked for (LoadScene or LoadSceneNow of a known scene): the
+  /// run's profile measures a load from here. One observer; an empty function removes it.
+  static void SetLoadRequestObserver(std::function<void()> observer);
 };
 
 }  // namespace fw

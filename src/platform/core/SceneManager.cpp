@@ -31,6 +31,7 @@ struct State {
   SceneManager::FileLoader fileLoader;
   std::map<int, std::function<void(Scene)>> listeners;
   int nextListener = 1;
+  std::function<void()> requestObserver;
 };
 
 State& S() {
@@ -41,8 +42,10 @@ State& S() {
 // The scenes, the build list and the listeners go with World::Reset, which destroys their
 // objects first; the handle counters keep counting, so a handle from an earlier world stays
 // invalid. What is left is the file loader a run installs.
-[[maybe_unused]] const bool kResetWithTestWorld =
-    StaticResets::Add([] { S().fileLoader = nullptr; });
+[[maybe_unused]] const bool kResetWithTestWorld = StaticResets::Add([] {
+  S().fileLoader = nullptr;
+  S().requestObserver = nullptr;
+});
 
 const std::string kNoName;
 
@@ -127,8 +130,13 @@ std::optional<int> Resolve(std::string_view name) {
   return std::nullopt;
 }
 
+void TellRequested() {
+  if (S().requestObserver) S().requestObserver();
+}
+
 bool Request(std::optional<int> index) {
   if (!index) return false;
+  TellRequested();
   S().pendingLoad = *index;
   return true;
 }
@@ -140,6 +148,7 @@ bool LoadAtOnce(std::optional<int> index) {
     Log::Warning("LoadSceneNow during a scene load: the load happens at the end of the frame");
     return Request(index);
   }
+  TellRequested();
   S().pendingLoad.reset();
   Load(*index);
   return true;
@@ -181,6 +190,10 @@ void SceneManager::AddToBuild(int buildIndex, std::string name, Builder builder)
 
 void SceneManager::AddFileToBuild(int buildIndex, std::string name, std::string path) {
   S().build[buildIndex] = BuildEntry{std::move(name), nullptr, std::move(path)};
+}
+
+void SceneManager::SetLoadRequestObserver(std::function<void()> observer) {
+  S().requestObserver = std::move(observer);
 }
 
 void SceneManager::SetFileLoader(FileLoader loader) {
