@@ -17,6 +17,8 @@ class AdManager : public Behaviour {
   static inline bool advertisingEnabled = false;
   /// The free checkpoint restart of the level entered last is still unused.
   static inline bool isFreeReviveAvailable = true;
+  /// The player turned the web sound off: advertisements play silent.
+  static inline bool noSouds = false;
 
   /// A rewarded advertisement is loaded and may be shown.
   bool IsRewardAvailable() const { return false; }
@@ -33,6 +35,7 @@ class AdManager : public Behaviour {
     I = nullptr;
     advertisingEnabled = false;
     isFreeReviveAvailable = true;
+    noSouds = false;
   }
 };
 

@@ -12,6 +12,7 @@
 #include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "bootstrap/ProfileKeys.h"
+#include "bootstrap/RatePrompt.h"
 #include "bootstrap/SaveSnapshot.h"
 #include "platform/content/Instantiate.h"
 #include "platform/core/Log.h"

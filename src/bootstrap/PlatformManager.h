@@ -20,6 +20,7 @@ class Text;
 namespace fw::game {
 
 struct DeveloperCombination;
+class RatePrompt;
 
 class PlatformManager : public Behaviour {
  public:
@@ -42,8 +43,8 @@ class PlatformManager : public Behaviour {
   /// The music track that played last, so the next random one differs (-1: none yet, so the
   /// first level may get any track).
   static inline int musicNumber = -1;
-  /// The rate prompt (RatePrompt), which lives with this object.
-  Ref<Behaviour> ratePrompt;
+  /// The rate prompt, which lives with this object.
+  Ref<RatePrompt> ratePrompt;
   /// The advertising manager (AdManager).
   Ref<Behaviour> adManager;
   /// The menu's UpdateLanguageOnEnable, refreshed after an import or a reset.

@@ -3,6 +3,7 @@
 #include "bootstrap/CarPrefs.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/RatePrompt.h"
 #include "bootstrap/StarLogic.h"
 #include "platform/core/Reflection.h"
 
@@ -13,6 +14,7 @@ void RegisterBootstrapTypes() {
   RegisterType<PlayerPrefsHelper>();
   RegisterType<PlatformManager>();
   RegisterType<StarLogic>();
+  RegisterType<RatePrompt>();
 }
 
 }  // namespace fw::game

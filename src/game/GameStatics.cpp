@@ -14,6 +14,7 @@
 #include "level/RevardCoins.h"
 #include "levelgen/LevelMaterials.h"
 #include "menu/RegisterMenuTypes.h"
+#include "settings/FXAA.h"
 #include "soundgen/SoundBank.h"
 #include "world/LevelState.h"
 #include "settings/QualitySettingsMenu.h"
@@ -34,6 +35,7 @@ void ResetGameStatics() {
   PlayerPrefsHelper::ResetStatics();
   MenuHooks::ResetStatics();
   QualitySettingsMenu::ResetStatics();
+  FXAA::ResetStatics();
   CarInputs::ResetStatics();
   AdManager::ResetStatics();
   FirstSelectedUI::ResetStatics();

@@ -11,6 +11,7 @@
 #include "menu/RegisterCarStandTypes.h"
 #include "menu/RegisterMenuTypes.h"
 #include "platform/core/TypeRegistry.h"
+#include "settings/RegisterSettingsTypes.h"
 #include "vehicle/RegisterVehicleTypes.h"
 #include "world/GameLayers.h"
 
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
   done = true;
   RegisterCoreTypes();
   GameLayers::RegisterGameLayers();
+  RegisterSettingsTypes();
   RegisterBootstrapTypes();
   RegisterInputTypes();
   RegisterVehicleTypes();

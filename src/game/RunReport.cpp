@@ -8,6 +8,7 @@
 #include "platform/app/ResultJson.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
+#include "settings/QualitySettingsMenu.h"
 #include "vehicle/FlipBonus.h"
 #include "world/LevelState.h"
 
@@ -48,6 +49,8 @@ const ReportField kLevelFields[] = {
      []() -> ReportValue {
        return static_cast<int64_t>(Prefs::GetInt(PlayerPrefsHelper::CoinsID));
      }},
+    // The graphics quality the run drew at (0 very low .. 4 very high).
+    {"quality", []() -> ReportValue { return static_cast<int64_t>(QualitySettingsMenu::value); }},
     // The checkpoint the next restart from a checkpoint begins at (0: the level's start).
     {"checkpoint",
      []() -> ReportValue {

@@ -20,6 +20,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "settings/FPSCounter.h"
 #include "soundgen/SoundBank.h"
 #include "world/GameLayers.h"
 
@@ -95,56 +97,10 @@ const char* StarSprite() {
 }
 constexpr const char* kGamepadMessageAnimation = "ui/GamepadMessage.json";
 
-// An element under `parent` laid out by anchors: anchored at `anchor` (a point of the parent,
-// 0..1), its pivot there too, moved by `position` and sized `size` (reference units).
-GameObject* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
-                    Vector2 size) {
-  GameObject* object = GameObject::Create(name);
-  object->SetLayer(GameLayers::kUi);
-  object->transform()->SetParent(parent->transform(), false);
-  ui::RectTransform* rect = ui::EnsureRectTransform(object);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetPivot(anchor);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return object;
-}
-
-// An element that covers its parent, grown by `outset` on every side.
-GameObject* Cover(const std::string& name, GameObject* parent, float outset = 0.0f) {
-  GameObject* object = Element(name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  auto* rect = object->GetComponent<ui::RectTransform>();
-  rect->SetAnchors({0, 0}, {1, 1});
-  rect->SetSizeDelta({2 * outset, 2 * outset});
-  return object;
-}
-
-ui::Image* Fill(GameObject* object, Color colour, const char* sprite = nullptr) {
-  auto* image = object->AddComponent<ui::Image>();
-  image->color = colour;
-  if (sprite) {
-    image->sprite = ui::SpriteLibrary::Find(sprite);
-    image->type = ui::Image::Type::Sliced;
-  }
-  return image;
-}
-
-ui::Text* Write(GameObject* object, const std::string& text, int size,
-                ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter,
-                Color colour = Color::white(), bool bold = true) {
-  auto* label = object->AddComponent<ui::Text>();
-  label->SetText(text);
-  label->SetFont(
-      ui::Font(ui::Font::kDefaultFamily, bold ? ui::FontWeight::Bold : ui::FontWeight::Regular));
-  label->SetFontSize(size);
-  label->SetAlignment(alignment);
-  // Labels are one line each: a line taller than its box still shows.
-  label->SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
-  label->SetVerticalOverflow(ui::VerticalWrapMode::Overflow);
-  label->color = colour;
-  label->raycastTarget = false;
-  return label;
-}
+using ui::layout::Cover;
+using ui::layout::Element;
+using ui::layout::Fill;
+using ui::layout::Write;
 
 Animator* Animate(GameObject* object, const char* controller) {
   auto* animator = object->AddComponent<Animator>();
@@ -158,22 +114,9 @@ Animator* Animate(GameObject* object, const char* controller) {
 // while focused, so the player always sees what Enter, Space or the pad's A will press.
 GameObject* MakeButton(const std::string& name, GameObject* parent, Vector2 anchor,
                        Vector2 position, Vector2 size, const std::string& caption, Color colour) {
-  GameObject* object = Element(name, parent, anchor, position, size);
-  ui::Image* ring = Fill(Cover("Focus", object, 9.0f), kGold, "RoundedRect");
-  Fill(Cover("Face", object), colour, "RoundedRect");
-  Fill(Element("Shine", object, {0.5f, 1.0f}, {0, -6}, {size.x - 20, size.y * 0.38f}),
-       Color(1, 1, 1, 0.12f), "RoundedRect")
-      ->raycastTarget = false;
-  auto* button = object->AddComponent<ui::Button>();
-  button->targetGraphic = ring;
-  button->colors.normalColor = Color(1, 1, 1, 0);
-  button->colors.highlightedColor = Color(1, 1, 1, 0.55f);
-  button->colors.selectedColor = Color(1, 1, 1, 1);
-  button->colors.pressedColor = Color(1, 1, 1, 1);
-  button->colors.disabledColor = Color(1, 1, 1, 0);
-  button->colors.fadeDuration = 0.08f;
-  Write(Cover("Caption", object), caption, size.y > 100 ? 46 : 40);
-  return object;
+  return ui::layout::RingButton(name, parent, anchor, position, size, caption,
+                                {colour, kGold, 9.0f, size.y > 100 ? 46 : 40})
+      ->gameObject();
 }
 
 struct Panel {
@@ -472,6 +415,7 @@ LevelInterface BuildLevelInterface(int number, const std::string& name) {
   Animate(ui.gamepadMessage, kGamepadMessageAnimation);
   ui.gamepadMessage->SetActive(false);
   ui.fps = Placeholder("FPS", ui.canvas);
+  FPSCounter::AddTo(ui.fps);
   ui.fadeIn = MakeFade("FadeIn", ui.canvas, kFadeInAnimation);
   ui.fadeOut = MakeFade("FadeOut", ui.canvas, kFadeOutAnimation);
   return ui;

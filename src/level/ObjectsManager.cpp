@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "settings/FXAA.h"
 #include "settings/QualitySettingsMenu.h"
 #include "vehicle/CarController.h"
 #include "vehicle/Car_Initialization.h"
@@ -84,6 +85,12 @@ void ObjectsManager::OnCreate() {
   slowMotion = gameObject()->GetComponent<SlowMotion>();
   if (cameraPoint) cameraPoint->SetLocalPosition(kCameraPoint);
 
+  // A level opened without the menu (the first start goes straight to level 1) still gets
+  // the machine's quality.
+  QualitySettingsMenu::ApplyStoredQuality();
+  if (mainCamera) {
+    mainCamera->antialiasing = FXAA::fxaa ? AntialiasingMode::Fxaa : AntialiasingMode::None;
+  }
   if (Prefs::GetInt(PlayerPrefsHelper::QualityID) == 0 && PostProcessing) {
     PostProcessing->SetActive(false);
   }

@@ -36,6 +36,7 @@
 #include "level/WaterLavaParticle.h"
 #include "level/WebPauseMenuFix.h"
 #include "level/lvl2SlowMoFix.h"
+#include "level/PostProcessingControl.h"
 #include "platform/core/Reflection.h"
 
 namespace fw::game {
@@ -77,6 +78,7 @@ void RegisterLevelTypes() {
   RegisterType<TrackSwitchZone>();
   RegisterType<WaterLavaParticle>();
   RegisterType<WebPauseMenuFix>();
+  RegisterType<PostProcessingControl>();
 }
 
 }  // namespace fw::game

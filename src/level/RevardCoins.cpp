@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/AdManager.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/RatePrompt.h"
 #include "input/FirstSelectedUI.h"
 #include "level/CheckPointManager.h"
 #include "level/CoinCanvasText.h"
@@ -54,9 +56,19 @@ void RevardCoins::OnEnable() {
     Show(levelComplete, levelCompleteCoins);
     totalScore = Score() + levelCompleteCoins + star_coins;
     Show(reward, totalScore);
+    OfferRatePrompt(k);
   }
   Show(goldCollected, Score());
   Revard();
+}
+
+// From the third level on, a win may ask for a rating, unless an advertisement is due (the
+// desktop build shows none). The prompt keeps its own 600 s and "rm" rules.
+void RevardCoins::OfferRatePrompt(int sceneIndex) {
+  PlatformManager* platform = PlatformManager::I.get();
+  if (!platform || !platform->ratePrompt || sceneIndex <= 2 || AdManager::advertisingEnabled)
+    return;
+  if (platform->ratePrompt->isCanShowRateMeByTimeOrByPrefs()) platform->ratePrompt->ShowWindow();
 }
 
 void RevardCoins::Revard() {

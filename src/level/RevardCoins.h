@@ -71,6 +71,7 @@ class RevardCoins : public Behaviour {
 
  private:
   int Score() const;
+  void OfferRatePrompt(int sceneIndex);
   bool doubling_ = false;
 };
 

@@ -65,6 +65,8 @@ void RegisterPieceTypes() {
   AddPieceType("barrel", MakeBarrelPiece);
   AddPieceType("crashwall", MakeCrashWallPiece);
   AddPieceType("press", MakePressPiece);
+  AddPieceType("grinder", MakeGrinderPiece);
+  AddPieceType("shark", MakeSharkPiece);
 }
 
 }  // namespace fw::game

@@ -48,5 +48,7 @@ std::unique_ptr<Piece> MakeBarrelPiece(PieceParams& params);
 // Hazards that destroy the car.
 std::unique_ptr<Piece> MakeCrashWallPiece(PieceParams& params);
 std::unique_ptr<Piece> MakePressPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeGrinderPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeSharkPiece(PieceParams& params);
 
 }  // namespace fw::game

@@ -13,6 +13,7 @@
 #include "mechanisms/EnableDisable.h"
 #include "mechanisms/ExplosionCarTrigger.h"
 #include "mechanisms/ExplosionPusher.h"
+#include "mechanisms/GrinderMill.h"
 #include "mechanisms/JumperFix.h"
 #include "mechanisms/Movebridge.h"
 #include "mechanisms/Parent.h"
@@ -21,6 +22,7 @@
 #include "mechanisms/RampHelper.h"
 #include "mechanisms/RollRamp.h"
 #include "mechanisms/RotateRamp.h"
+#include "mechanisms/SharkSwim.h"
 #include "mechanisms/SimpleMove.h"
 #include "mechanisms/SimpleRotate.h"
 #include "mechanisms/SimpleSetRot.h"
@@ -65,6 +67,8 @@ void RegisterMechanismTypes() {
   RegisterType<TrafficLane>();
   RegisterType<Unparent>();
   RegisterType<UnparentOnEnable>();
+  RegisterType<GrinderMill>();
+  RegisterType<SharkSwim>();
 }
 
 }  // namespace fw::game

@@ -72,17 +72,7 @@ ui::Image* Fill(GameObject* object, Color colour, const char* sprite = "RoundedR
 ui::Text* Write(GameObject* object, const std::string& text, int size,
                 Color colour = Color::white(), bool bold = true,
                 ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter) {
-  auto* label = object->AddComponent<ui::Text>();
-  label->SetText(text);
-  label->SetFont(
-      ui::Font(ui::Font::kDefaultFamily, bold ? ui::FontWeight::Bold : ui::FontWeight::Regular));
-  label->SetFontSize(size);
-  label->SetAlignment(alignment);
-  label->SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
-  label->SetVerticalOverflow(ui::VerticalWrapMode::Overflow);
-  label->color = colour;
-  label->raycastTarget = false;
-  return label;
+  return menuui::Write(object, text, size, alignment, colour, bold);
 }
 
 Ref<AudioSource> Sound(GameObject* holder, const std::string& name, const char* clip,
@@ -102,24 +92,8 @@ Ref<AudioSource> Sound(GameObject* holder, const std::string& name, const char* 
 ui::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 anchor,
                        Vector2 position, Vector2 size, const std::string& caption, Color colour,
                        Color captionColour = Color::white()) {
-  GameObject* object = Element(name, parent, anchor, position, size);
-  ui::Image* ring = Fill(Cover("Focus", object, 9.0f), kGold);
-  Fill(Cover("Face", object), colour);
-  Fill(Element("Shine", object, {0.5f, 1.0f}, {0, -6}, {size.x - 20, size.y * 0.38f}),
-       Color(1, 1, 1, 0.12f))
-      ->raycastTarget = false;
-  auto* button = object->AddComponent<ui::Button>();
-  button->targetGraphic = ring;
-  button->colors.normalColor = Color(1, 1, 1, 0);
-  button->colors.highlightedColor = Color(1, 1, 1, 0.55f);
-  button->colors.selectedColor = Color(1, 1, 1, 1);
-  button->colors.pressedColor = Color(1, 1, 1, 1);
-  button->colors.disabledColor = Color(1, 1, 1, 0);
-  button->colors.fadeDuration = 0.08f;
-  if (!caption.empty()) {
-    Write(Cover("Caption", object), caption, size.y > 100 ? 50 : 42, captionColour);
-  }
-  return button;
+  return ui::layout::RingButton(name, parent, anchor, position, size, caption,
+                                {colour, kGold, 9.0f, size.y > 100 ? 50 : 42, captionColour});
 }
 
 // A key or pad button drawn as a small cap: what to press beside what it does.

@@ -6,6 +6,7 @@
 
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/RatePrompt.h"
 #include "input/FirstSelectedUI.h"
 #include "level/AnimationTrigger.h"
 #include "menu/MenuUiManager.h"

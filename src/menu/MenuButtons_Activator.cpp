@@ -3,6 +3,7 @@
 #include "menu/CreditsBackButton.h"
 #include "menu/MainMenuButtonsLogic.h"
 #include "menu/MenuLevelSelectButtons.h"
+#include "menu/SettingsBackButtons.h"
 #include "platform/core/Reflection.h"
 
 namespace fw::game {
@@ -21,7 +22,7 @@ void MenuButtons_Activator::LevelsSelectActivate() {
   if (levelSelect) levelSelect->ActivateKeys();
 }
 void MenuButtons_Activator::SettingsActivate() {
-  Activate(settings);
+  if (settings) settings->ActivateKeys();
 }
 void MenuButtons_Activator::AskBuyActivate() {
   Activate(ask);

@@ -16,11 +16,11 @@ namespace fw::game {
 class CreditsBackButton;
 class MainMenuButtonsLogic;
 class MenuLevelSelectButtons;
+class SettingsBackButtons;
 
 class MenuButtons_Activator : public Behaviour {
  public:
-  /// The settings screen's back buttons (SettingsBackButtons); none until that screen lands.
-  Ref<Behaviour> settings;
+  Ref<SettingsBackButtons> settings;
   Ref<MenuLevelSelectButtons> levelSelect;
   /// MainMenuCarSelectButtons.
   Ref<Behaviour> carSelect;

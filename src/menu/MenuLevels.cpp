@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "bootstrap/ProfileKeys.h"
 #include "input/TrackButtonsGamepad.h"
 #include "menu/FromCarToLevels.h"
 #include "menu/LevelUnlockStatus.h"
-#include "menu/MenuLevelSelectButtons.h"
 #include "menu/MainMenuCarSelectButtons.h"
+#include "menu/MenuLevelSelectButtons.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -100,10 +101,17 @@ void MenuLevels::SoundFade() {
 
 GameObject* MenuLevels::LevelButtonAt(Vector2 point) const {
   if (!contentPanel) return nullptr;
+  // The pointer's ray as the interface casts it: the strip must be what it meets first, so an
+  // element of another screen laid over the strip takes the click, and a button scrolled
+  // past the strip's ends is out of reach.
+  const std::vector<ui::RaycastResult> hits = ui::RaycastAll(point);
+  if (hits.empty() || !hits.front().gameObject->transform()->IsChildOf(transform())) return nullptr;
+  // Then the level button whose shape holds the point. Its pictures take no hits of their
+  // own (the strip takes the press, for its drag), so the shapes are tested here.
   Transform* content = contentPanel->transform();
   for (int i = 0; i < content->childCount(); ++i) {
     GameObject* child = content->GetChild(i)->gameObject();
-    if (!child->activeInHierarchy() || child->tag() != "LvlSelect") continue;
+    if (!child->activeInHierarchy() || !child->GetComponent<LevelUnlockStatus>()) continue;
     auto* rect = child->GetComponent<ui::RectTransform>();
     if (!rect) continue;
     Vector3 corners[4];
@@ -112,8 +120,7 @@ GameObject* MenuLevels::LevelButtonAt(Vector2 point) const {
         point.y > corners[2].y)
       continue;
     auto* button = child->GetComponent<ui::Button>();
-    if (button && button->IsInteractable()) return child;
-    return nullptr;
+    return button && button->IsInteractable() ? child : nullptr;
   }
   return nullptr;
 }

@@ -95,7 +95,7 @@ class MenuLevels : public Behaviour {
   void ScrollReposition();
   void WakeUpKeys();
   void ScreenBorder();
-  /// The open level button under a screen point, or none.
+  /// The open level button under a screen point, when the strip is what the pointer meets.
   GameObject* LevelButtonAt(Vector2 screenPoint) const;
   void Select(GameObject* button);
   Routine StartRoutineLevel();

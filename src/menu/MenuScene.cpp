@@ -10,11 +10,13 @@
 #include "cargen/CarDefinition.h"
 #include "cargen/CarLooks.h"
 #include "input/FirstSelectedUI.h"
+#include "input/GamepadStatus.h"
 #include "input/TrackButtonsGamepad.h"
 #include "level/AnimationTrigger.h"
 #include "level/LevelScenes.h"
 #include "levelgen/LevelMaterials.h"
 #include "menu/AskCarBuyButtons.h"
+#include "menu/CameraRotate.h"
 #include "menu/CanvasSwap.h"
 #include "menu/CarStand.h"
 #include "menu/ControlsInfoSwap.h"
@@ -38,6 +40,8 @@
 #include "menu/MenuUiManager.h"
 #include "menu/OnAplicationFocus_Menu.h"
 #include "menu/PlatformManagerObject.h"
+#include "menu/SettingsBackButtons.h"
+#include "menu/SettingsScreen.h"
 #include "menu/TrafficWheels.h"
 #include "menu/lvlImagesArray.h"
 #include "platform/anim/AnimationFiles.h"
@@ -69,6 +73,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "settings/FPSCounter.h"
+#include "settings/FXAA.h"
+#include "settings/QualitySettingsMenu.h"
 #include "soundgen/SoundBank.h"
 #include "world/GameLayers.h"
 
@@ -112,8 +119,9 @@ GameObject* Node(const std::string& name, Transform* parent, Vector3 position = 
   return object;
 }
 
-// A late-afternoon sky over the sea: warm at the horizon, deep blue above, soft fog.
-void SetSky() {
+// A late-afternoon sky over the sea: warm at the horizon, deep blue above, soft fog. Returns
+// the post-processing object (the lowest qualities hide it).
+GameObject* SetSky() {
   RenderEnvironment e;
   e.skyTop = Color(0.2f, 0.36f, 0.72f);
   e.skyHorizon = Color(1.0f, 0.74f, 0.5f);
@@ -143,6 +151,7 @@ void SetSky() {
   ColorAdjustments& colour = volume->profile->Add<ColorAdjustments>();
   colour.saturation = 10.0f;
   colour.contrast = 8.0f;
+  return post;
 }
 
 // A hill: a flattened sphere sunk into the ground.
@@ -509,6 +518,7 @@ struct Handlers {
   MainMenuButtonsLogic* mainMenu = nullptr;
   CanvasSwap* canvasSwap = nullptr;
   CreditsBackButton* creditsBack = nullptr;
+  SettingsBackButtons* settingsBack = nullptr;
   MenuLevelSelectButtons* levelButtons = nullptr;
   MainMenuCarSelectButtons* carStand = nullptr;
   AskCarBuyButtons* ask = nullptr;
@@ -523,6 +533,7 @@ void Relay(GameObject* screenRoot, const Handlers& h) {
   relay->carSelect = h.carStand;
   relay->ask = h.ask;
   relay->credits = h.creditsBack;
+  relay->settings = h.settingsBack;
   relay->mainMenu = h.mainMenu;
 }
 
@@ -543,8 +554,7 @@ Screen BuildMainMenu(GameObject* parent, Handlers& h, GameObject* exitMenu) {
   ui::Button* credits = MakeButton("Credits", column, {0, 1}, {0, -426}, size, "Credits", kBlue);
   ui::Button* settings =
       MakeButton("Settings", column, {0, 1}, {0, -562}, size, "Settings", kSlate);
-  // Exit stands below Settings; while Settings waits hidden it takes its place.
-  ui::Button* exit = MakeButton("Exit", column, {0, 1}, {0, -562}, size, "Exit", kRed);
+  ui::Button* exit = MakeButton("Exit", column, {0, 1}, {0, -698}, size, "Exit", kRed);
   // The controls line names the keys of the device in use (the device prompts switch it);
   // until a pad is seen it names both.
   GameObject* hints = Element("Hints", s.body, {0, 0}, {110, 50}, {1400, 50});
@@ -581,10 +591,7 @@ Screen BuildMainMenu(GameObject* parent, Handlers& h, GameObject* exitMenu) {
             events->SetSelectedGameObject(back.get());
         });
   }
-  // The settings screen is a later module's: until it fills the screen in, its button waits
-  // hidden, and the focus skips it.
-  settings->gameObject()->SetActive(false);
-  Focus(s.focus, {play, credits, exit});
+  Focus(s.focus, {play, credits, settings, exit});
   return s;
 }
 
@@ -620,13 +627,7 @@ GameObject* LevelButton(GameObject* content, int index, lvlImagesArray* pictures
   Write(Element("Text", soon, {0.5f, 0.5f}, {0, 30}, {400, 60}), "Coming soon", 44,
         ui::TextAnchor::MiddleCenter, kGold);
 
-  auto* button = object->AddComponent<ui::Button>();
-  button->targetGraphic = ring;
-  button->colors.normalColor = Color(1, 1, 1, 0);
-  button->colors.highlightedColor = Color(1, 1, 1, 0.5f);
-  button->colors.selectedColor = Color(1, 1, 1, 1);
-  button->colors.pressedColor = Color(1, 1, 1, 1);
-  button->colors.disabledColor = Color(1, 1, 1, 0);
+  ui::Button* button = ui::layout::AddRingFocus(object, ring, 0.5f);
   button->navigation.mode = ui::Navigation::Mode::Horizontal;
   button->onClick.AddListener([b = Ref<MenuLevelSelectButtons>(h.levelButtons)] {
     if (b) b->StartLevel();
@@ -691,9 +692,15 @@ Screen BuildLevels(GameObject* parent, Handlers& h, PlayerPrefsHelper& helper,
   BackKeys(back);
   start->navigation.mode = ui::Navigation::Mode::None;
   back->navigation.mode = ui::Navigation::Mode::None;
-  Write(Element("Hint", s.body, {0.5f, 0}, {0, 14}, {1600, 44}),
-        "Left and right to choose  \xC2\xB7  Enter or A to start  \xC2\xB7  Esc or B to go back",
-        28, ui::TextAnchor::MiddleCenter, kSoftText, false);
+  // The controls line of the device in use (the device prompts switch them).
+  GameObject* hints = Element("Hints", s.body, {0.5f, 0}, {0, 14}, {1600, 44});
+  Write(Cover("Keys", hints),
+        "Left and right to choose  \xC2\xB7  Enter to start  \xC2\xB7  Esc to go back", 28,
+        ui::TextAnchor::MiddleCenter, kSoftText, false);
+  GameObject* padHint = Cover("Pad", hints);
+  Write(padHint, "D-pad or left stick to choose  \xC2\xB7  A to start  \xC2\xB7  B to go back", 28,
+        ui::TextAnchor::MiddleCenter, kSoftText, false);
+  padHint->SetActive(false);
   start->onClick.AddListener([b = Ref<MenuLevelSelectButtons>(h.levelButtons)] {
     if (b) b->StartLevel();
   });
@@ -853,7 +860,7 @@ bool BuildMenuScene() {
   auto* helper = profile->AddComponent<PlayerPrefsHelper>();
   BuildPlatformManagerObject(true);
 
-  SetSky();
+  GameObject* postProcessing = SetSky();
   Transform* world = GameObject::Create("World")->transform();
   BuildGround(world);
   BuildRoad(world);
@@ -874,7 +881,13 @@ bool BuildMenuScene() {
   auto* intro = rig->AddComponent<Animator>();
   intro->SetController(FindAnimatorController("menu/CameraIntro.json"));
   intro->SetEnabled(false);
-  GameObject* view = Node("Main Camera", rig->transform());
+  // The stand's orbit turns a pivot of its own under the rig, about the car on the stand, so
+  // the entrance's swing of the rig and the orbit never write the same transform.
+  GameObject* orbit = Node("StandOrbit", rig->transform(), standPlace->transform()->position());
+  auto* rotate = orbit->AddComponent<CameraRotate>();
+  rotate->menuUi = stand.manager;
+  rotate->SetEnabled(false);  // from the camera's arrival at the stand
+  GameObject* view = Node("Main Camera", orbit->transform());
   view->SetTag("MainCamera");
   view->transform()->SetPositionAndRotation(anchors.mainMenu->position(),
                                             anchors.mainMenu->rotation());
@@ -883,6 +896,8 @@ bool BuildMenuScene() {
   camera->nearClipPlane = 0.2f;
   camera->farClipPlane = 1500.0f;
   camera->antialiasing = AntialiasingMode::Fxaa;
+  // The quality's anti-aliasing wish, applied when the settings start.
+  FXAA* antialiasing = view->AddComponent<FXAA>();
   view->AddComponent<AudioListener>();
   auto* flights = view->AddComponent<FromCarToLevels>();
   flights->levelSelectAnchor = anchors.levelSelect;
@@ -893,6 +908,7 @@ bool BuildMenuScene() {
   flights->settingsAnhor = anchors.settings;
   flights->alternativeStartAnchor = anchors.alternativeStart;
   flights->smooth = 1.0f;
+  flights->rotarot = rotate;
 
   // Sounds: the sea, the music, the interface.
   GameObject* logic = GameObject::Create("MenuLogic");
@@ -939,18 +955,31 @@ bool BuildMenuScene() {
   GameObject* fadeToBlack = MakeFade("FadeIN", canvas, kFadeOutAnimation);
   GameObject* fadeFromBlack = MakeFade("FadeOUT", canvas, kFadeInAnimation);
   GameObject* fps = Cover("FPS_test", canvas);
+  FPSCounter::AddTo(fps);
   fps->SetActive(false);
+  GameObject* settingsRoot = Cover("SettingsCanvas", canvas);
 
   const Screen mainMenu = BuildMainMenu(mainCanvas, h, exitMenu);
   const Screen levels = BuildLevels(levelsCanvas, h, *helper, pictures, fadeToBlack, camera);
   const Screen credits = BuildCredits(creditsRoot, h);
+  SettingsScreenLinks settingsLinks;
+  settingsLinks.flights = flights;
+  settingsLinks.screens = h.screens;
+  settingsLinks.enterSound = h.enterSound;
+  settingsLinks.click = h.uiSound;
+  settingsLinks.postProcessing = postProcessing;
+  settingsLinks.antialiasing = antialiasing;
+  const SettingsScreen settings = BuildSettingsScreen(settingsRoot, settingsLinks);
+  h.settingsBack = settings.back;
   for (const Screen* s : {&mainMenu, &levels, &credits})
     Relay(s->root, h);
+  Relay(settings.root, h);
 
   h.screens->CarSelect = stand.screen;
   h.screens->MainMenu = mainMenu.root;
   h.screens->mainCanvasAnim = mainMenu.animator;
   h.screens->Credits = credits.root;
+  h.screens->_Settings = settings.root;
   h.mainMenu->enterSound = h.enterSound;
   h.mainMenu->fromCarToLevels = flights;
   h.mainMenu->firstSelectedUI = mainMenu.focus;
@@ -958,6 +987,7 @@ bool BuildMenuScene() {
   h.mainMenu->animationTrigger = stand.screenTrigger;
   h.mainMenu->menuUiManager = stand.manager;
   h.mainMenu->animationTrigger_Credits = mainMenu.trigger;
+  h.mainMenu->animationTrigger_Settings = mainMenu.trigger;
   h.canvasSwap->mainCanvas = mainCanvas;
   h.canvasSwap->levelsCanvas = levelsCanvas;
   h.canvasSwap->carSelect = stand.screen;
@@ -976,8 +1006,18 @@ bool BuildMenuScene() {
   stand.buttons->animationTrigger2 = levels.trigger;
   stand.manager->mainMenu = mainMenu.root;
   stand.manager->levelSelectUI = levels.root;
+  stand.manager->qualitySettingsMenu = settings.quality;
   for (const Screen* s : {&mainMenu, &credits})
     s->focus->ui_Sound = h.uiSound;
+  settings.focus->ui_Sound = h.uiSound;
+  // The main menu's and the strip's controls lines follow the device in use with the stand's
+  // prompts: the keys' line, or the pad's once a pad is used.
+  for (const Screen* s : {&mainMenu, &levels}) {
+    Transform* hints = s->body->transform()->Find("Hints");
+    if (!hints) continue;
+    stand.prompts->pc_ButtonsList.emplace_back(hints->Find("Keys")->gameObject());
+    stand.prompts->gamepadButtonsList.emplace_back(hints->Find("Pad")->gameObject());
+  }
 
   // The loading screen and the entrance.
   auto* loading = logic->AddComponent<LoadingMenu>();

@@ -7,15 +7,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
-#include "platform/ui/Text.h"
-
-namespace fw {
-class GameObject;
-namespace ui {
-class Button;
-class Image;
-}  // namespace ui
-}  // namespace fw
+#include "platform/ui/AnchorLayout.h"
 
 namespace fw::game::menuui {
 
@@ -28,15 +20,12 @@ inline const Color kSoftText(0.86f, 0.9f, 0.98f);
 inline const Color kCard(0.07f, 0.1f, 0.19f, 0.86f);
 inline const Color kCardEdge(0.3f, 0.4f, 0.62f, 0.9f);
 
-/// An element under `parent`, anchored (and pivoted) at `anchor`, moved by `position`.
-GameObject* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
-                    Vector2 size);
-/// An element covering its parent, grown by `outset` on every side.
-GameObject* Cover(const std::string& name, GameObject* parent, float outset = 0.0f);
-ui::Image* Fill(GameObject* object, Color colour, const char* sprite = nullptr);
-ui::Text* Write(GameObject* object, const std::string& text, int size,
-                ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter,
-                Color colour = Color::white(), bool bold = true);
+// The anchor layout the level's panels use too.
+using ui::layout::Cover;
+using ui::layout::Element;
+using ui::layout::Fill;
+using ui::layout::Write;
+
 /// A button: the focus ring behind a coloured face and its caption.
 ui::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 anchor,
                        Vector2 position, Vector2 size, const std::string& caption, Color colour,

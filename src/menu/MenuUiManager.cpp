@@ -4,6 +4,7 @@
 
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "bootstrap/RatePrompt.h"
 #include "input/CarInputs.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextCase.h"
+#include "settings/QualitySettingsMenu.h"
 #include "world/Visibility.h"
 
 namespace fw::game {
@@ -79,6 +81,11 @@ void MenuUiManager::OnStart() {
 }
 
 void MenuUiManager::Update() {
+  if (carControls) {
+    leftStick = carControls->m_carAction_LStick->ReadValue<float>();
+    mouseX = carControls->m_carAction_MouseX->ReadValue<float>();
+    fingerX = carControls->m_carAction_FingerX->ReadValue<float>();
+  }
   if (PlayerPrefsHelper* helper = Helper()) {
     ShowName(carName, helper->carName);
     ShowName(carNameLocked, helper->carName);
@@ -247,7 +254,7 @@ Routine MenuUiManager::BuyRoutine() {
 
   // The rate prompt shows itself only when its own conditions hold.
   PlatformManager* platform = PlatformManager::I.get();
-  if (platform && platform->ratePrompt) TypeRegistry::Call(*platform->ratePrompt, "ShowWindow");
+  if (platform && platform->ratePrompt) platform->ratePrompt->ShowWindow();
 }
 
 void MenuUiManager::RefreshGold() {
@@ -263,7 +270,7 @@ void MenuUiManager::RefreshLockState() {
 }
 
 void MenuUiManager::RefreshCarGoldAndSettings() {
-  if (qualitySettingsMenu) TypeRegistry::Call(*qualitySettingsMenu, "StartSettings");
+  if (qualitySettingsMenu) qualitySettingsMenu->StartSettings();
   CarReset();
   RefreshGold();
   SetShown(dustTrigger, false);
@@ -366,6 +373,9 @@ void MenuUiManager::Reflect(TypeBuilder<MenuUiManager>& t) {
   t.Field("coinsValue", &MenuUiManager::coinsValue);
   t.Field("confirmQuestion", &MenuUiManager::confirmQuestion);
   t.Field("confirmGold", &MenuUiManager::confirmGold);
+  t.Field("leftStick", &MenuUiManager::leftStick);
+  t.Field("mouseX", &MenuUiManager::mouseX);
+  t.Field("fingerX", &MenuUiManager::fingerX);
   t.Operation("EnableCar", &MenuUiManager::EnableCar);
   t.Operation("ChangeCarRight", &MenuUiManager::ChangeCarRight);
   t.Operation("ChangeCarLeft", &MenuUiManager::ChangeCarLeft);

@@ -30,6 +30,7 @@ class Text;
 namespace fw::game {
 
 class CarInputs;
+class QualitySettingsMenu;
 
 class MenuUiManager : public CarScreen {
  public:
@@ -71,8 +72,8 @@ class MenuUiManager : public CarScreen {
   Ref<GameObject> aImage;
   Ref<GameObject> notEaughMoney;
   Ref<GameObject> soon;
-  /// The quality settings screen (QualitySettingsMenu): StartSettings when the store changes.
-  Ref<Behaviour> qualitySettingsMenu;
+  /// The quality settings: StartSettings when the store changes.
+  Ref<QualitySettingsMenu> qualitySettingsMenu;
   Ref<ui::Image> leftArrow;
   Ref<ui::Image> rightArrow;
   Ref<GameObject> onTestDrive;
@@ -88,6 +89,11 @@ class MenuUiManager : public CarScreen {
   /// The confirmation's question and the gold beside the price (filled as it opens).
   Ref<ui::Text> confirmQuestion;
   Ref<ui::Text> confirmGold;
+  /// The stand's orbit input, read every frame: the pad's stick left and right, and this
+  /// frame's horizontal movement of the mouse and of the finger.
+  float leftStick = 0.0f;
+  float mouseX = 0.0f;
+  float fingerX = 0.0f;
 
   MenuUiManager();
   ~MenuUiManager() override;

@@ -4,6 +4,7 @@
 #include "menu/AskCarBuy.h"
 #include "menu/AskCarBuyButtons.h"
 #include "menu/AskCarBuyClose.h"
+#include "menu/CameraRotate.h"
 #include "menu/CarBrowseMove.h"
 #include "menu/ChangeToSelectedCar.h"
 #include "menu/CheckIfUnlocked.h"
@@ -30,6 +31,7 @@ void RegisterCarStandTypes() {
   RegisterType<Test_Drive_car>();
   RegisterType<MenuCarSpawner>();
   RegisterType<Turntable>();
+  RegisterType<CameraRotate>();
   RegisterType<CarBrowseMove>();
   RegisterType<GoldCheck>();
   // The menu shows its cars with Resources::Load("MENU/" + name + "_Menu").

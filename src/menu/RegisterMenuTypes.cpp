@@ -18,6 +18,10 @@
 #include "menu/MenuMusic.h"
 #include "menu/MenuTraffic.h"
 #include "menu/OnAplicationFocus_Menu.h"
+#include "menu/SettingsBackButtons.h"
+#include "menu/SettingsLanguage.h"
+#include "menu/SettingsMenuNew.h"
+#include "menu/SettingsScreen.h"
 #include "menu/TrafficWheels.h"
 #include "menu/loadLVL1.h"
 #include "menu/lvlImagesArray.h"
@@ -47,11 +51,17 @@ void RegisterMenuTypes() {
   RegisterType<MenuFlyer>();
   RegisterType<MenuTraffic>();
   RegisterType<MenuMusic>();
+  RegisterType<SettingsMenuNew>();
+  RegisterType<SettingsBackButtons>();
+  RegisterType<SettingsLanguage>();
+  RegisterType<SettingsStepButton>();
+  RegisterType<SettingsSwitchLabel>();
 }
 
 void ResetMenuStatics() {
   LevelLoader::ResetStatics();
   LoadingMenu::ResetStatics();
+  SettingsMenuNew::ResetStatics();
 }
 
 }  // namespace fw::game

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../platform/ui/ScreenshotRig.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,8 +51,7 @@ TEST(GameScreenshot, APausedRunShowsThePauseMenuAndReportsItsFrozenTime) {
                            "frames 200\ninitial\n"
                            "f dt:0.01666666753590107 k:w\nrepeat 119\n"
                            "f k:p\nf k:\nrepeat 78\nend\n";
-  const std::string png =
-      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pause_run.png").string();
+  const std::string png = (fw::testing::PictureFolder() / "pause_run.png").string();
   GameRun run =
       RunGame({"--replay", replay, "--size", "640x360", "--screenshot", png, "--result-json"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -59,16 +60,9 @@ TEST(GameScreenshot, APausedRunShowsThePauseMenuAndReportsItsFrozenTime) {
   Image image;
   ASSERT_TRUE(ReadPng(png, image));
   // The gold focus ring in the card's upper half, nowhere outside the card.
-  int gold = 0, goldOutside = 0;
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const uint8_t* p = &image.rgba[(y * image.width + x) * 4];
-      if (p[0] > 200 && p[1] > 150 && p[2] < 110) {
-        const bool inCard = x > 220 && x < 420 && y > 60 && y < 180;
-        (inCard ? gold : goldOutside) += 1;
-      }
-    }
-  }
+  const int gold = fw::testing::CountIn(image, {221, 61, 420, 180}, fw::testing::IsGold, 1);
+  const int goldOutside =
+      fw::testing::CountIn(image, {0, 0, image.width, image.height}, fw::testing::IsGold, 1) - gold;
   EXPECT_GT(gold, 200);
   EXPECT_LT(goldOutside, 50) << "the gold counter of the overlay is hidden while paused";
   std::filesystem::remove_all(dir);

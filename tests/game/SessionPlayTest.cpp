@@ -10,9 +10,15 @@
 //
 // The screens are drawn from the same recording cut short just before the key that leaves
 // each one (a replay is the same run however much of it is played), into the test program's
-// folder: session_main_menu.png and session_level_strip.png. The stand's screens come after
-// level 2, and a windowed replay of the whole level takes minutes; the stand's own pictures
-// are CarStandScreenshotTest's.
+// folder: session_main_menu.png and session_level_strip.png.
+//
+// The screens after level 2's win would need a windowed replay of the whole level (minutes on
+// a busy machine). They depend on nothing but the profile the win leaves, so the replay runs
+// headless up to the session's return to the menu and exports that profile, and the menu is
+// drawn from it in this process (GL under the test display) with the session's keys: the
+// stand with the owned starter and the locked car 1, the purchase confirmation, and the strip
+// with level 3 open (session_car_stand_owned.png, session_car_stand_locked.png,
+// session_purchase_confirm.png, session_level_strip_after_win.png).
 
 #include <gtest/gtest.h>
 
@@ -22,10 +28,17 @@
 #include <regex>
 #include <sstream>
 
+#include "../menu/MenuWorld.h"
+#include "../platform/ui/ScreenshotRig.h"
 #include "RunGame.h"
+#include "bootstrap/SaveSnapshot.h"
+#include "menu/LevelUnlockStatus.h"
+#include "menu/MenuUiManager.h"
 #include "platform/input/InputRecording.h"
 #include "platform/input/Key.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Image.h"
+#include "platform/ui/Text.h"
 
 namespace fw::test {
 namespace {
@@ -121,6 +134,109 @@ TEST(SessionPlay, TheScreensOfTheSessionAreDrawn) {
     ASSERT_TRUE(ReadPng(png, image)) << shot.name;
     EXPECT_EQ(image.width, 960) << shot.name;
   }
+  std::filesystem::remove_all(dir);
+}
+
+// A header entry of a recording, or "" when it has none.
+std::string Header(const InputRecording& recording, std::string_view key) {
+  for (const auto& [k, v] : recording.headers()) {
+    if (k == key) return v;
+  }
+  return "";
+}
+
+// Mean brightness of a box of a picture (0..765, the three channels summed).
+double Brightness(const Image& image, const fw::testing::Box& box) {
+  double sum = 0;
+  int n = 0;
+  for (int y = std::max(0, box.y0); y < std::min(image.height, box.y1); y += 2) {
+    for (int x = std::max(0, box.x0); x < std::min(image.width, box.x1); x += 2) {
+      const fw::testing::Rgb p = fw::testing::PixelAt(image, x, y);
+      sum += p.r + p.g + p.b;
+      ++n;
+    }
+  }
+  return n ? sum / n : 0;
+}
+
+TEST(SessionPlay, AfterTheWinTheStandAndTheStripAreDrawnFromItsProfile) {
+  std::string error;
+  fw::testing::ScreenshotRig rig;
+  if (!rig.Open(error)) GTEST_SKIP() << "no display to draw on: " << error;
+  auto session = InputRecording::LoadFromFile(kSession, &error);
+  ASSERT_TRUE(session) << error;
+  const std::vector<size_t> enter = Presses(*session, Key::Enter);
+  ASSERT_GE(enter.size(), 9u);
+  // Up to the Play that takes the player from the menu to the stand after the win.
+  InputRecording cut = *session;
+  cut.frames.resize(enter[4]);
+  const std::string dir = MakeTempDir();
+  const std::string file = dir + "/back_in_menu.replay";
+  ASSERT_TRUE(cut.SaveToFile(file, &error)) << error;
+  GameRun run = RunGame({"--headless", "--data-dir", dir, "--replay", file, "--export-save"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Saved(run.out, "lvl1"), 1) << "level 2 won: " << run.out;
+  EXPECT_EQ(Saved(run.out, "car1"), -1) << "car 1 not bought yet: " << run.out;
+
+  using fw::game::testing::MenuWorld;
+  using fw::testing::RingShows;
+  {
+    MenuWorld w;
+    fw::game::SnapshotEntries parsed;
+    ASSERT_EQ(fw::game::ImportSnapshot(run.out, Prefs::Store(), parsed).result,
+              fw::game::SnapshotImport::Result::Imported);
+    // The session's own settings that a save does not carry (the rate prompt answered).
+    EXPECT_EQ(Header(*session, "pref.rm"), "1");
+    Prefs::SetInt("rm", 1);
+    rig.Attach(w.loop());
+    auto box = [&](const std::string& path) {
+      GameObject* object = MenuWorld::Find(path);
+      EXPECT_NE(object, nullptr) << path;
+      return object ? rig.BoxOf(*object) : fw::testing::Box{0, 0, 0, 0};
+    };
+    w.OpenMenuAndEnter();
+    auto* manager = GameObject::FindObjectOfType<fw::game::MenuUiManager>(true);
+    ASSERT_NE(manager, nullptr);
+
+    w.Key(Key::Enter);  // Play
+    w.Seconds(1.5f);
+    const Image owned = rig.Shoot("session_car_stand_owned.png");
+    EXPECT_TRUE(RingShows(owned, box("CarStandCanvas/CarSelect/Select"))) << "Select focused";
+    EXPECT_EQ(manager->carName->text(), "DIZIVERU");
+
+    w.Key(Key::D);
+    w.Seconds(1.1f);
+    const Image locked = rig.Shoot("session_car_stand_locked.png");
+    EXPECT_TRUE(RingShows(locked, box("CarStandCanvas/CarSelect/ForSale/Buy"))) << "Buy focused";
+    EXPECT_TRUE(fw::testing::GoldAlongMiddle(
+        locked, box("CarStandCanvas/CarSelect/ForSale/Row/Price/Amount")))
+        << "the price in gold";
+
+    w.Key(Key::Enter);  // Buy
+    w.Seconds(0.6f);
+    const Image confirm = rig.Shoot("session_purchase_confirm.png");
+    EXPECT_TRUE(RingShows(confirm, box("CarStandCanvas/BuyConfirm/Card/Yes")));
+    EXPECT_EQ(manager->confirmQuestion->text(), "Buy LEAFE?");
+
+    w.Key(Key::Enter);  // Yes
+    w.Seconds(2.5f);
+    EXPECT_EQ(Prefs::GetInt("car1", 0), 1);
+    w.Key(Key::Enter);  // Select: on to the strip
+    w.Seconds(2.0f);
+    const Image strip = rig.Shoot("session_level_strip_after_win.png");
+    // The strip opens on level 3, focused and open: its card is drawn bright,
+    // not under the dark veil the shut level 4 beside it wears.
+    const std::string content = "Canvas/LevelsCanvas/Levels/Body/Strip/Content/";
+    const fw::testing::Box third = box(content + "Level 3"), fourth = box(content + "Level 4");
+    EXPECT_TRUE(RingShows(strip, third)) << "level 3 is focused";
+    const double open =
+        Brightness(strip, {third.x0 + 20, third.y0 + 20, third.x1 - 20, third.cy()});
+    const double shut =
+        Brightness(strip, {fourth.x0 + 20, fourth.y0 + 20, fourth.x1 - 20, fourth.cy()});
+    EXPECT_GT(open, shut * 1.5) << "level 3 " << open << ", level 4 " << shut;
+    rig.Detach();
+  }
+  rig.Close();
   std::filesystem::remove_all(dir);
 }
 

@@ -7,46 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/render/ImagePixels.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "../platform/ui/ScreenshotRig.h"
 
 #include "LevelWorld.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
-#include "platform/render/HiddenGlContext.h"
-#include "platform/render/Image.h"
-#include "platform/render/RenderDevice.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/ui/Screen.h"
 
 namespace fw::game::testing {
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-
 using fw::testing::PixelAt;
 using fw::testing::Rgb;
-
-std::string LevelOneText() {
-  std::ifstream in(std::filesystem::path(FW_SOURCE_DIR) / "content/levels/01.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-fw::Image Shoot(const std::string& file) {
-  RenderSystem::Render();
-  fw::Image shot;
-  EXPECT_TRUE(RenderSystem::device()->ReadOutput(shot));
-  const std::string path =
-      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / file).string();
-  EXPECT_TRUE(WritePng(path, shot)) << path;
-  return shot;
-}
 
 // Pixels of the picture that are fire (bright, orange to white) and smoke (dark grey).
 struct Counts {
@@ -68,17 +39,14 @@ Counts Count(const fw::Image& shot) {
 
 TEST(ExplosionScreenshot, TheBlastAndTheWreckOnLevelOne) {
   std::string error;
-  auto context = HiddenGlContext::Create(kWidth, kHeight, error);
-  if (!context) GTEST_SKIP() << "no display to draw on: " << error;
+  fw::testing::ScreenshotRig rig;
+  if (!rig.Open(error)) GTEST_SKIP() << "no display to draw on: " << error;
   {
     LevelWorld w("Diziveru");
-    auto device = CreateGlRenderDevice(error);
-    ASSERT_TRUE(device) << error;
-    device->SetOffscreen(true);
-    ui::Screen::SetHeadlessSize(kWidth, kHeight);
-    RenderSystem::Attach(w.world.loop(), std::move(device));
-    RenderSystem::SetOutputSize(kWidth, kHeight);
-    ASSERT_TRUE(w.Load(LevelOneText(), "01.json", 1));
+    rig.Attach(w.world.loop());
+    // The world as the camera sees it, without the interface.
+    auto Shoot = [&](const std::string& file) { return rig.Shoot(file, false); };
+    ASSERT_TRUE(w.Load(fw::testing::SourceText("content/levels/01.json"), "01.json", 1));
     const Counts before = [&] {
       InputSystem::Main().keyboardDevice().SetKey(Key::W, true);
       w.Seconds(2.5f);
@@ -96,7 +64,7 @@ TEST(ExplosionScreenshot, TheBlastAndTheWreckOnLevelOne) {
     w.Seconds(1.0f);
     const Counts smoke = Count(Shoot("explosion_smoke.png"));
     EXPECT_GT(smoke.smoke, before.smoke + 3000) << "black smoke over the wreck";
-    RenderSystem::Detach();
+    rig.Detach();
   }
 }
 

@@ -6,11 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/render/ImagePixels.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "../platform/ui/ScreenshotRig.h"
 
 #include "PauseWorld.h"
 #include "level/CoinCanvasText.h"
@@ -18,100 +14,49 @@
 #include "level/RevardCoins.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/Draw2D.h"
-#include "platform/render/HiddenGlContext.h"
-#include "platform/render/Image.h"
-#include "platform/render/RenderDevice.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiDraw.h"
-#include "platform/ui/UiScene.h"
 #include "vehicle/CarController.h"
 #include "vehicle/FlipBonus.h"
 
 namespace fw::game::testing {
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 // Where level 1's flip ramp ends: the tilt goes down just before the car leaves it.
 constexpr float kTiltAt = 487.0f;
 constexpr int kTiltFrames = 40;
 
-using fw::testing::PixelAt;
 using fw::testing::Rgb;
 
-bool IsGold(Rgb p) {
+// The coins' and the captions' gold, lit or in shade.
+bool IsCoinGold(Rgb p) {
   return p.r > 200 && p.g > 140 && p.b < 120;
-}
-
-// How many pixels of an element's screen box are gold.
-int GoldIn(const fw::Image& shot, const GameObject& object) {
-  Vector3 w[4];
-  static_cast<const ui::RectTransform*>(object.transform())->GetWorldCorners(w);
-  int gold = 0;
-  for (int x = std::max(0, static_cast<int>(w[0].x));
-       x < std::min(kWidth, static_cast<int>(w[2].x)); x += 2) {
-    for (int y = std::max(0, kHeight - static_cast<int>(w[1].y));
-         y < std::min(kHeight, kHeight - static_cast<int>(w[0].y)); y += 2) {
-      gold += IsGold(PixelAt(shot, x, y)) ? 1 : 0;
-    }
-  }
-  return gold;
-}
-
-std::string LevelOneText() {
-  std::ifstream in(std::filesystem::path(FW_SOURCE_DIR) / "content/levels/01.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 class GoldScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    context_ = HiddenGlContext::Create(kWidth, kHeight, error);
-    if (!context_) GTEST_SKIP() << "no display to draw on: " << error;
+    if (!rig_.Open(error)) GTEST_SKIP() << "no display to draw on: " << error;
     world_ = std::make_unique<PauseWorld>("Diziveru");
-    auto device = CreateGlRenderDevice(error);
-    ASSERT_TRUE(device) << error;
-    device->SetOffscreen(true);
-    ui::Screen::SetHeadlessSize(kWidth, kHeight);
-    RenderSystem::Attach(world_->world.loop(), std::move(device));
-    RenderSystem::SetOutputSize(kWidth, kHeight);
-    ASSERT_TRUE(world_->Load(LevelOneText(), "01.json", 1));
+    rig_.Attach(world_->world.loop());
+    ASSERT_TRUE(world_->Load(fw::testing::SourceText("content/levels/01.json"), "01.json", 1));
   }
   void TearDown() override {
-    if (!context_) return;
-    RenderSystem::Detach();
+    if (!rig_.open()) return;
+    rig_.Detach();
     world_.reset();
-    context_.reset();
+    rig_.Close();
   }
 
-  fw::Image Shoot(const std::string& file) {
-    ui::Canvas::UpdateAllScreenLayouts();
-    RenderSystem::Render();
-    Draw2D draw;
-    draw.SetOutput(RenderSystem::device()->draw2DOutput());
-    ui::UiScene scene;
-    draw.Begin(kWidth, kHeight);
-    ui::DrawUi(draw, kHeight, scene);
-    draw.End();
-    fw::Image shot;
-    EXPECT_TRUE(RenderSystem::device()->ReadOutput(shot));
-    const std::string path =
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / file).string();
-    EXPECT_TRUE(WritePng(path, shot)) << path;
-    return shot;
+  fw::Image Shoot(const std::string& file) { return rig_.Shoot(file); }
+  // How many pixels of an element's screen box are gold.
+  int GoldIn(const fw::Image& shot, const GameObject& object) const {
+    return fw::testing::CountIn(shot, rig_.BoxOf(object), IsCoinGold);
   }
 
   float CarX() const { return world_->carRoot()->position().x; }
 
-  std::unique_ptr<HiddenGlContext> context_;
+  fw::testing::ScreenshotRig rig_;
   std::unique_ptr<PauseWorld> world_;
 };
 

@@ -6,72 +6,30 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/render/ImagePixels.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "../platform/ui/ScreenshotRig.h"
 
 #include "PauseWorld.h"
 #include "level/LevelScenes.h"
-#include "platform/render/Draw2D.h"
-#include "platform/render/HiddenGlContext.h"
-#include "platform/render/Image.h"
-#include "platform/render/RenderDevice.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/UiDraw.h"
-#include "platform/ui/UiScene.h"
 
 namespace fw::game::testing {
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kWidth = fw::testing::ScreenshotRig::kWidth;
+constexpr int kHeight = fw::testing::ScreenshotRig::kHeight;
 
+using fw::testing::Box;
 using fw::testing::PixelAt;
 using fw::testing::Rgb;
-
-bool IsGold(Rgb p) {
-  return p.r > 200 && p.g > 150 && p.b < 110;
-}
-
-// The screen box of an element, rows from the top of the picture.
-struct Box {
-  int x0, y0, x1, y1;
-  int cx() const { return (x0 + x1) / 2; }
-  int cy() const { return (y0 + y1) / 2; }
-};
-Box PixelBox(const GameObject& object) {
-  Vector3 w[4];
-  static_cast<const ui::RectTransform*>(object.transform())->GetWorldCorners(w);
-  return {static_cast<int>(w[0].x), kHeight - static_cast<int>(w[1].y), static_cast<int>(w[2].x),
-          kHeight - static_cast<int>(w[0].y)};
-}
-
-std::string LevelOneText() {
-  std::ifstream in(std::filesystem::path(FW_SOURCE_DIR) / "content/levels/01.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using fw::testing::RingShows;
 
 class PanelScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    context_ = HiddenGlContext::Create(kWidth, kHeight, error);
-    if (!context_) GTEST_SKIP() << "no display to draw on: " << error;
+    if (!rig_.Open(error)) GTEST_SKIP() << "no display to draw on: " << error;
     world_ = std::make_unique<PauseWorld>("Diziveru");
-    auto device = CreateGlRenderDevice(error);
-    ASSERT_TRUE(device) << error;
-    device->SetOffscreen(true);
-    ui::Screen::SetHeadlessSize(kWidth, kHeight);
-    RenderSystem::Attach(world_->world.loop(), std::move(device));
-    RenderSystem::SetOutputSize(kWidth, kHeight);
-    ASSERT_TRUE(world_->Load(LevelOneText(), "01.json", 1));
+    rig_.Attach(world_->world.loop());
+    ASSERT_TRUE(world_->Load(fw::testing::SourceText("content/levels/01.json"), "01.json", 1));
     // A few seconds of full throttle: the car out on the track, the camera behind it.
     InputSystem::Main().keyboardDevice().SetKey(Key::W, true);
     world_->Seconds(3.0f);
@@ -79,29 +37,14 @@ class PanelScreenshot : public ::testing::Test {
     world_->Frames(2);
   }
   void TearDown() override {
-    if (!context_) return;
-    RenderSystem::Detach();
+    if (!rig_.open()) return;
+    rig_.Detach();
     world_.reset();
-    context_.reset();
+    rig_.Close();
   }
 
-  // The frame as the game draws it: the level, then the interface over it.
-  fw::Image Shoot(const std::string& file) {
-    ui::Canvas::UpdateAllScreenLayouts();
-    RenderSystem::Render();
-    Draw2D draw;
-    draw.SetOutput(RenderSystem::device()->draw2DOutput());
-    ui::UiScene scene;
-    draw.Begin(kWidth, kHeight);
-    ui::DrawUi(draw, kHeight, scene);
-    draw.End();
-    fw::Image shot;
-    EXPECT_TRUE(RenderSystem::device()->ReadOutput(shot));
-    const std::string path =
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / file).string();
-    EXPECT_TRUE(WritePng(path, shot)) << path;
-    return shot;
-  }
+  fw::Image Shoot(const std::string& file) { return rig_.Shoot(file); }
+  Box PixelBox(const GameObject& object) const { return rig_.BoxOf(object); }
 
   // The card sits in the middle; the focused button wears the gold ring, the other does not.
   void CheckPanel(const fw::Image& shot, const Ref<GameObject>& panel, const std::string& focused,
@@ -113,14 +56,14 @@ class PanelScreenshot : public ::testing::Test {
     EXPECT_LT(middle.r + middle.g + middle.b, 200) << "the card is dark under its light text";
     auto ringAt = [&](const std::string& name) {
       const Box b = PixelBox(*panel->transform()->Find("Card/" + name)->gameObject());
-      return PixelAt(shot, b.cx(), b.y0 - 3);  // just above the face, where the ring shows
+      return RingShows(shot, b);
     };
-    EXPECT_TRUE(IsGold(ringAt(focused))) << focused << " is focused";
-    EXPECT_FALSE(IsGold(ringAt(other))) << other << " is not";
+    EXPECT_TRUE(ringAt(focused)) << focused << " is focused";
+    EXPECT_FALSE(ringAt(other)) << other << " is not";
     EXPECT_EQ(world_->Focused(), focused.substr(focused.rfind('/') + 1));  // its name
   }
 
-  std::unique_ptr<HiddenGlContext> context_;
+  fw::testing::ScreenshotRig rig_;
   std::unique_ptr<PauseWorld> world_;
 };
 
@@ -151,7 +94,7 @@ TEST_F(PanelScreenshot, PauseMenuWinAndGameOverOverLevelOne) {
   ASSERT_TRUE(w.level()->training->activeSelf());
   const fw::Image controls = Shoot("controls_panel.png");
   const Box close = PixelBox(*w.level()->training->transform()->Find("Card/Close")->gameObject());
-  EXPECT_TRUE(IsGold(PixelAt(controls, close.cx(), close.y0 - 3)));
+  EXPECT_TRUE(RingShows(controls, close));
 }
 
 // The checkpoint layouts (checkpoint_win_panel.png, checkpoint_game_over_panel.png): once a

@@ -6,58 +6,32 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/render/ImagePixels.h"
-
-#include <filesystem>
+#include "../platform/ui/ScreenshotRig.h"
 
 #include "CarStandWorld.h"
 #include "level/LevelFile.h"
 #include "levelgen/LevelEnvironment.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Draw2D.h"
-#include "platform/render/HiddenGlContext.h"
-#include "platform/render/Image.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderDevice.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiDraw.h"
-#include "platform/ui/UiScene.h"
 
 namespace fw::game::testing {
 namespace {
 
+using fw::testing::Box;
+using fw::testing::GoldAlongMiddle;
 using fw::testing::PixelAt;
 using fw::testing::Rgb;
-
-bool IsGold(Rgb p) {
-  return p.r > 200 && p.g > 150 && p.b < 110;
-}
-
-struct Box {
-  int x0, y0, x1, y1;
-  int cx() const { return (x0 + x1) / 2; }
-  int cy() const { return (y0 + y1) / 2; }
-};
-Box PixelBox(const GameObject& object) {
-  Vector3 w[4];
-  static_cast<const ui::RectTransform*>(object.transform())->GetWorldCorners(w);
-  return {static_cast<int>(w[0].x), kScreenHeight - static_cast<int>(w[1].y),
-          static_cast<int>(w[2].x), kScreenHeight - static_cast<int>(w[0].y)};
-}
+using fw::testing::RingShows;
 
 class CarStandScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    context_ = HiddenGlContext::Create(kScreenWidth, kScreenHeight, error);
-    if (!context_) GTEST_SKIP() << "no display to draw on: " << error;
+    if (!rig_.Open(error, kScreenWidth, kScreenHeight))
+      GTEST_SKIP() << "no display to draw on: " << error;
     world_ = std::make_unique<CarStandWorld>();
-    auto device = CreateGlRenderDevice(error);
-    ASSERT_TRUE(device) << error;
-    device->SetOffscreen(true);
-    RenderSystem::Attach(world_->world.loop(), std::move(device));
-    RenderSystem::SetOutputSize(kScreenWidth, kScreenHeight);
+    rig_.Attach(world_->world.loop());
 
     // A stand-in for the menu world around the stand: the day's sky, ground and scenery.
     LevelSettings settings;
@@ -65,10 +39,10 @@ class CarStandScreenshot : public ::testing::Test {
     BuildEnvironment(settings, -40.0f, 40.0f, 7);
   }
   void TearDown() override {
-    if (!context_) return;
-    RenderSystem::Detach();
+    if (!rig_.open()) return;
+    rig_.Detach();
     world_.reset();
-    context_.reset();
+    rig_.Close();
   }
 
   // The camera at the stand's own viewpoint, as the menu camera arrives there.
@@ -80,28 +54,14 @@ class CarStandScreenshot : public ::testing::Test {
     view->AddComponent<Camera>()->fieldOfView = 50.0f;
   }
 
-  fw::Image Shoot(const std::string& file) {
-    ui::Canvas::UpdateAllScreenLayouts();
-    RenderSystem::Render();
-    Draw2D draw;
-    draw.SetOutput(RenderSystem::device()->draw2DOutput());
-    ui::UiScene scene;
-    draw.Begin(kScreenWidth, kScreenHeight);
-    ui::DrawUi(draw, kScreenHeight, scene);
-    draw.End();
-    fw::Image shot;
-    EXPECT_TRUE(RenderSystem::device()->ReadOutput(shot));
-    const std::string path =
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / file).string();
-    EXPECT_TRUE(WritePng(path, shot)) << path;
-    return shot;
-  }
+  fw::Image Shoot(const std::string& file) { return rig_.Shoot(file); }
+  Box PixelBox(const GameObject& object) const { return rig_.BoxOf(object); }
 
   GameObject* At(const Ref<GameObject>& root, const std::string& path) {
     return root->transform()->Find(path)->gameObject();
   }
 
-  std::unique_ptr<HiddenGlContext> context_;
+  fw::testing::ScreenshotRig rig_;
   std::unique_ptr<CarStandWorld> world_;
 };
 
@@ -113,7 +73,7 @@ TEST_F(CarStandScreenshot, AnOwnedCarALockedCarAndThePurchaseConfirmation) {
   w.Seconds(1.2f);  // the turntable turns the car a little towards the camera
   const fw::Image owned = Shoot("car_stand_owned.png");
   const Box select = PixelBox(*At(w.stand.screen, "Select"));
-  EXPECT_TRUE(IsGold(PixelAt(owned, select.cx(), select.y0 - 3))) << "Select has the focus";
+  EXPECT_TRUE(RingShows(owned, select)) << "Select has the focus";
   EXPECT_EQ(w.manager().carName->text(), "DIZIVERU");
   // The car stands in the middle of the picture: not the sky's colour there.
   const Rgb middle = PixelAt(owned, kScreenWidth / 2, kScreenHeight / 2 + 40);
@@ -129,19 +89,16 @@ TEST_F(CarStandScreenshot, AnOwnedCarALockedCarAndThePurchaseConfirmation) {
   w.Seconds(0.8f);
   const fw::Image locked = Shoot("car_stand_locked.png");
   const Box price = PixelBox(*At(w.stand.screen, "ForSale/Row/Price/Amount"));
-  bool goldPrice = false;
-  for (int x = price.x0; x < price.x1 && !goldPrice; ++x)
-    goldPrice = IsGold(PixelAt(locked, x, price.cy()));
-  EXPECT_TRUE(goldPrice) << "the price is written in gold";
+  EXPECT_TRUE(GoldAlongMiddle(locked, price)) << "the price is written in gold";
   const Box buy = PixelBox(*At(w.stand.screen, "ForSale/Buy"));
-  EXPECT_TRUE(IsGold(PixelAt(locked, buy.cx(), buy.y0 - 3))) << "Buy has the focus";
+  EXPECT_TRUE(RingShows(locked, buy)) << "Buy has the focus";
 
   w.Key(Key::Enter);
   w.Seconds(0.6f);
   ASSERT_TRUE(w.ConfirmShown());
   const fw::Image confirm = Shoot("car_stand_confirm.png");
   const Box yes = PixelBox(*At(w.stand.confirm, "Card/Yes"));
-  EXPECT_TRUE(IsGold(PixelAt(confirm, yes.cx(), yes.y0 - 3))) << "Buy has the focus";
+  EXPECT_TRUE(RingShows(confirm, yes)) << "Buy has the focus";
   const Box card = PixelBox(*At(w.stand.confirm, "Card"));
   EXPECT_NEAR(card.cx(), kScreenWidth / 2, 2);
   EXPECT_GT(card.y0, kScreenHeight / 3) << "the card leaves the car in view above it";
@@ -153,10 +110,7 @@ TEST_F(CarStandScreenshot, AnOwnedCarALockedCarAndThePurchaseConfirmation) {
   ASSERT_TRUE(Shown(w.manager().lockAni));
   const fw::Image unlocking = Shoot("car_stand_unlocking.png");
   const Box banner = PixelBox(*w.manager().lockAni);
-  bool goldBanner = false;
-  for (int x = banner.x0; x < banner.x1 && !goldBanner; ++x)
-    goldBanner = IsGold(PixelAt(unlocking, x, banner.cy()));
-  EXPECT_TRUE(goldBanner) << "UNLOCKED! in gold";
+  EXPECT_TRUE(GoldAlongMiddle(unlocking, banner)) << "UNLOCKED! in gold";
   w.Seconds(1.3f);
   EXPECT_TRUE(w.manager().buyCarParticle->isPlaying());
   Shoot("car_stand_bought.png");

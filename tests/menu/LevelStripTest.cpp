@@ -15,6 +15,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/input/Mouse.h"
 #include "platform/input/Touchscreen.h"
+#include "platform/ui/AnchorLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -119,14 +120,14 @@ TEST(LevelStrip, LocksStarsAndComingSoonFollowTheProfileAndTheFiles) {
   MenuWorld w;
   OpenLevels(2);                                         // levels 1 and 2 open
   WriteKey(Prefs::Store(), ProfileKeys::kStars, 1, 1);   // the star of level 1
-  WriteKey(Prefs::Store(), ProfileKeys::kLevels, 8, 1);  // level 10 "won before", not made yet
+  WriteKey(Prefs::Store(), ProfileKeys::kLevels, 11, 1);  // level 13 "won before", not made yet
   ToTheStrip(w);
   struct Row {
     int level;
     bool open, lock, soon, star;
   };
   for (const Row& r : {Row{1, true, false, false, true}, Row{2, true, false, false, false},
-                       Row{3, false, true, false, false}, Row{10, false, false, true, false},
+                       Row{3, false, true, false, false}, Row{13, false, false, true, false},
                        Row{50, false, false, true, false}}) {
     SCOPED_TRACE(r.level);
     LevelUnlockStatus* b = Button(r.level);
@@ -144,13 +145,13 @@ TEST(LevelStrip, LocksStarsAndComingSoonFollowTheProfileAndTheFiles) {
 TEST(LevelStrip, EveryButtonShowsItsLevelsPictureOrTheNeutralOne) {
   MenuWorld w;
   ToTheStrip(w);
-  // Levels 1 to 9 have their pictures; the others, not made yet, show the neutral one.
-  for (int level : {1, 2, 3, 4, 9, 10, 50}) {
+  // Levels 1 to 12 have their pictures; the others, not made yet, show the neutral one.
+  for (int level : {1, 2, 3, 4, 9, 10, 12, 13, 50}) {
     SCOPED_TRACE(level);
     auto* image =
         Button(level)->transform()->Find("Picture")->gameObject()->GetComponent<ui::Image>();
     ASSERT_TRUE(image->sprite);
-    const bool made = level <= 9;
+    const bool made = level <= 12;
     EXPECT_EQ(image->sprite == lvlImagesArray::NeutralPicture(), !made);
   }
 }
@@ -159,9 +160,9 @@ TEST(LevelStrip, AShutLevelNeverStarts) {
   MenuWorld w;
   StandInLevels();
   OpenLevels(1);
-  WriteKey(Prefs::Store(), ProfileKeys::kLevels, 8, 1);  // level 10: open by the profile, not made
+  WriteKey(Prefs::Store(), ProfileKeys::kLevels, 11, 1);  // level 13: open by the profile, not made
   ToTheStrip(w);
-  for (int level : {3, 10}) {
+  for (int level : {3, 13}) {
     SCOPED_TRACE(level);
     MenuWorld::strip()->lastSelected = Button(level)->gameObject();
     ui::EventSystem::current()->SetSelectedGameObject(Button(level)->gameObject());
@@ -249,6 +250,27 @@ TEST(LevelStrip, AClickSelectsADoubleClickStartsADragSelectsNothing) {
   EXPECT_TRUE(MenuWorld::flights()->starRace) << "the second within 0.25 s starts";
   w.Seconds(2.1f);
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 2);
+}
+
+// A click finds its button by the interface's own hit test, as the player sees the screen: a
+// click on a level's picture selects its button, and one on an element laid over the strip
+// selects nothing under it.
+TEST(LevelStrip, AClickSelectsOnlyTheButtonOnTopUnderThePointer) {
+  MenuWorld w;
+  StandInLevels();
+  OpenLevels(2);
+  ToTheStrip(w);
+  w.Seconds(2.0f);
+  GameObject* cover = ui::layout::Cover("Overlay", MenuWorld::Find("Canvas/LevelsCanvas"));
+  ui::layout::Fill(cover, Color(0, 0, 0, 0.5f));
+  const Vector2 second = ScreenMiddle(2);
+  Click(w, second, second);
+  EXPECT_NE(MenuWorld::strip()->lastSelected.get(), Button(2)->gameObject())
+      << "the element over the strip takes the click";
+  cover->SetActive(false);
+  w.Seconds(0.5f);
+  Click(w, second, second);
+  EXPECT_EQ(MenuWorld::strip()->lastSelected.get(), Button(2)->gameObject());
 }
 
 TEST(LevelStrip, ATapSelectsAnOpenLevelButNeverStartsIt) {

@@ -62,7 +62,9 @@ TEST(MainMenu, KeysAloneReachTheStripAndComeBack) {
   w.OpenMenuAndEnter();
   w.Key(Key::Enter);  // Play
   w.Seconds(1.2f);
-  EXPECT_LT(MenuWorld::CameraFromStand(), 0.01f);
+  // Arrived, and the stand's orbit already drifting it round the car (StandOrbitTest).
+  EXPECT_FALSE(MenuWorld::flights()->startToCars);
+  EXPECT_LT(MenuWorld::CameraFromStand(), 0.5f);
   EXPECT_TRUE(MenuWorld::Shown("CarStandCanvas/CarSelect"));
   EXPECT_FALSE(MenuWorld::Shown("Canvas/MainCanvas/MainMenu/Body"));
   EXPECT_EQ(MenuWorld::Focused(), "Select");
@@ -75,7 +77,10 @@ TEST(MainMenu, KeysAloneReachTheStripAndComeBack) {
 
   w.Key(Key::Escape);  // Back to the stand, to the pose the camera left it from
   w.Seconds(1.2f);
-  EXPECT_LT(MenuWorld::CameraFromStand(), 0.01f);
+  EXPECT_FALSE(MenuWorld::flights()->levelsToCars);
+  EXPECT_LT(MenuWorld::Distance(MenuWorld::flights()->transform()->position(),
+                                MenuWorld::flights()->startPos),
+            0.5f);
   EXPECT_TRUE(MenuWorld::Shown("CarStandCanvas/CarSelect"));
   EXPECT_FALSE(MenuWorld::Shown("Canvas/LevelsCanvas/Levels/Body"));
 
@@ -112,6 +117,7 @@ TEST(MainMenu, ExitAsksFirstAndItsYesQuits) {
   w.OpenMenuAndEnter();
   w.Key(Key::DownArrow);
   w.Key(Key::DownArrow);
+  w.Key(Key::DownArrow);
   ASSERT_EQ(MenuWorld::Focused(), "Exit");
   w.Key(Key::Enter);
   EXPECT_TRUE(MenuWorld::Shown("Canvas/ExitMenu"));
@@ -143,6 +149,31 @@ TEST(MainMenu, TheControlsLineNamesTheDeviceInUse) {
   swap->ChangeToSwitch();  // a Switch controller reads the keyboard's line
   EXPECT_TRUE(MenuWorld::Shown(keys));
   EXPECT_FALSE(MenuWorld::Shown(pad));
+}
+
+// The device prompts switch the main menu's and the strip's controls lines with the stand's:
+// a pad plugged in and used shows the pad's lines, a key brings the keys' back.
+TEST(MainMenu, TheControlsLinesFollowTheDeviceInUse) {
+  MenuWorld w;
+  w.OpenMenuAndEnter();
+  const std::string menuLine = "Canvas/MainCanvas/MainMenu/Body/Hints/";
+  const std::string stripLine = "Canvas/LevelsCanvas/Levels/Body/Hints/";
+  auto showing = [](const std::string& line) {
+    GameObject* keys = MenuWorld::Find(line + "Keys");
+    GameObject* pad = MenuWorld::Find(line + "Pad");
+    EXPECT_TRUE(keys && pad) << line;
+    if (!keys || !pad) return std::string("none");
+    if (keys->activeSelf() == pad->activeSelf()) return std::string("both or neither");
+    return std::string(keys->activeSelf() ? "keys" : "pad");
+  };
+  EXPECT_EQ(showing(menuLine), "keys");
+  EXPECT_EQ(showing(stripLine), "keys");
+  w.PadButton(GamepadButton::DpadDown);
+  EXPECT_EQ(showing(menuLine), "pad");
+  EXPECT_EQ(showing(stripLine), "pad");
+  w.Key(Key::UpArrow);
+  EXPECT_EQ(showing(menuLine), "keys");
+  EXPECT_EQ(showing(stripLine), "keys");
 }
 
 }  // namespace

@@ -6,46 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/render/ImagePixels.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "../platform/ui/ScreenshotRig.h"
 
 #include "../level/LevelWorld.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/HiddenGlContext.h"
-#include "platform/render/Image.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderDevice.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/Screen.h"
 
 namespace fw::game::testing {
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-
 using fw::testing::PixelAt;
 using fw::testing::Rgb;
-
-std::string LevelOneText() {
-  std::ifstream in(std::filesystem::path(FW_SOURCE_DIR) / "content/levels/01.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-fw::Image Shoot(const std::string& file) {
-  RenderSystem::Render();
-  fw::Image shot;
-  EXPECT_TRUE(RenderSystem::device()->ReadOutput(shot));
-  const std::string path =
-      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / file).string();
-  EXPECT_TRUE(WritePng(path, shot)) << path;
-  return shot;
-}
 
 // What the car's particles add to a picture: it is drawn again at the same instant with
 // them cleared, and the pixels that differ are counted, the pale grey ones (smoke) and the
@@ -77,17 +49,14 @@ Effect Particles(const fw::Image& shot, Transform* car) {
 
 TEST(WheelEffectsScreenshot, BurnoutNitroAndDriftOnLevelOne) {
   std::string error;
-  auto context = HiddenGlContext::Create(kWidth, kHeight, error);
-  if (!context) GTEST_SKIP() << "no display to draw on: " << error;
+  fw::testing::ScreenshotRig rig;
+  if (!rig.Open(error)) GTEST_SKIP() << "no display to draw on: " << error;
   {
     LevelWorld w("Diziveru");
-    auto device = CreateGlRenderDevice(error);
-    ASSERT_TRUE(device) << error;
-    device->SetOffscreen(true);
-    ui::Screen::SetHeadlessSize(kWidth, kHeight);
-    RenderSystem::Attach(w.world.loop(), std::move(device));
-    RenderSystem::SetOutputSize(kWidth, kHeight);
-    ASSERT_TRUE(w.Load(LevelOneText(), "01.json", 1));
+    rig.Attach(w.world.loop());
+    // The world as the camera sees it, without the interface.
+    auto Shoot = [&](const std::string& file) { return rig.Shoot(file, false); };
+    ASSERT_TRUE(w.Load(fw::testing::SourceText("content/levels/01.json"), "01.json", 1));
     Keyboard& keys = InputSystem::Main().keyboardDevice();
     // Frames with the engine's power as the engine gives it in a hard start.
     auto drive = [&](float seconds, float power) {
@@ -117,7 +86,7 @@ TEST(WheelEffectsScreenshot, BurnoutNitroAndDriftOnLevelOne) {
     const Effect drift = Particles(Shoot("wheels_drift.png"), w.carRoot());
     EXPECT_GT(drift.smoke, 3000) << "smoke at every wheel";
     keys.SetKey(Key::W, false);
-    RenderSystem::Detach();
+    rig.Detach();
   }
 }
 

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/app/FrameRate.h"
 #include "platform/app/RunProfile.h"
 #include "platform/app/ScreenshotFile.h"
 #include "platform/app/Window.h"
@@ -256,6 +257,7 @@ std::unique_ptr<Window> OpenWindow(const AppOptions& o) {
 // event pump and the screenshot key come first.
 void WireEngine(AppContext& context, const std::shared_ptr<bool>& screenshotAsked) {
   Time::Reset();
+  FrameRate::Reset();
   g_framesRun = 0;
   g_gameTimesFrames = false;
   FrameLoop& loop = FrameLoop::Main();
@@ -315,6 +317,26 @@ class FrameClock {
   const double rate_ = static_cast<double>(SDL_GetPerformanceFrequency());
 };
 
+// The game's frame-rate settings (FrameRate.h): the vertical-sync count whenever it changes,
+// and a wait after a frame that came sooner than the target frame rate allows.
+void PaceFrame() {
+  static int appliedVSync = -1;
+  static uint64_t lastSwap = 0;
+  const int vSync = FrameRate::vSyncCount();
+  if (vSync != appliedVSync) {
+    // Some drivers refuse intervals above 1; every refresh is the next best.
+    if (SDL_GL_SetSwapInterval(vSync) != 0 && vSync > 1) SDL_GL_SetSwapInterval(1);
+    appliedVSync = vSync;
+  }
+  const double rate = static_cast<double>(SDL_GetPerformanceFrequency());
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (lastSwap != 0) {
+    const double wait = FrameRate::WaitAfterFrame(static_cast<double>(now - lastSwap) / rate);
+    if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  }
+  lastSwap = SDL_GetPerformanceCounter();
+}
+
 // After a frame drawn in the window: the screenshot key's picture, the command line's
 // screenshot on the last frame, then the swap. True when the command line's was written.
 bool PresentFrame(Window& window, const AppOptions& o, bool& screenshotAsked) {
@@ -324,6 +346,7 @@ bool PresentFrame(Window& window, const AppOptions& o, bool& screenshotAsked) {
   }
   const bool wrote = !o.screenshot.empty() && ReachedLimit(o) && WriteFrame(window, o.screenshot);
   window.Swap();
+  if (o.screenshot.empty()) PaceFrame();
   return wrote;
 }
 

@@ -110,6 +110,9 @@ std::string RendererName();
 /// Whether a renderer name is one of the rasterisers that draw on the processor (Mesa's
 /// llvmpipe and softpipe, SwiftShader, the generic software rasteriser).
 bool IsSoftwareRenderer(std::string_view rendererName);
+/// Reads the current context's renderer, vendor, version, graphics memory and the processor
+/// count into GraphicsDevice::Info (GlDeviceInfo.cpp).
+void ReadDeviceInfo();
 
 /// Sets the sampler state of the texture bound to GL_TEXTURE_2D (anisotropic filtering for
 /// smooth mipmapped textures, except on a software rasteriser).

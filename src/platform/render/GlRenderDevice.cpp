@@ -708,6 +708,7 @@ void GlRenderDevice::DrawBatch(const Draw2DBatch& batch, const Draw2D& owner) {
 std::unique_ptr<RenderDevice> CreateGlRenderDevice(std::string& error) {
   auto device = std::make_unique<GlRenderDevice>();
   if (!device->Init(error)) return nullptr;
+  gl::ReadDeviceInfo();
   return device;
 }
 

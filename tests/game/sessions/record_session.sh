@@ -32,7 +32,8 @@ press Left Left; sleep 0.5; press Return; sleep 9   # the win panel's Menu, the 
 press Return; sleep 2.5   # Play: the car stand, car 0
 press d; sleep 1.5        # car 1, locked: Buy
 press Return; sleep 1.5   # the confirmation
-press Return; sleep 4     # Buy: "UNLOCKED!", the screen comes back
+press Return; sleep 4     # Buy: "UNLOCKED!", the screen comes back, the rate prompt comes in
+press Return; sleep 1     # the rate prompt's Later
 press Return; sleep 2.5   # Select: the strip
 press Return; sleep 6     # Start: the next level with car 1
 kill -TERM "$pid"

@@ -4,18 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "../render/ImagePixels.h"
+#include "ScreenshotRig.h"
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "PanelBuilder.h"
 #include "platform/render/HiddenGlContext.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderDevice.h"
-#include "platform/ui/UiDraw.h"
-#include "platform/ui/UiScene.h"
 
 namespace fw::ui {
 namespace {
@@ -32,15 +29,9 @@ int Distance(Rgb a, Color c) {
          std::abs(a.b - static_cast<int>(std::lround(c.b * 255)));
 }
 
-// The pixel box of an element on the screenshot (rows from the top).
-struct Box {
-  int x0, y0, x1, y1;
-};
+using fw::testing::Box;
 Box PixelBox(const Component& c) {
-  Vector3 w[4];
-  static_cast<const RectTransform*>(c.transform())->GetWorldCorners(w);
-  return {static_cast<int>(w[0].x), kHeight - static_cast<int>(w[1].y), static_cast<int>(w[2].x),
-          kHeight - static_cast<int>(w[0].y)};
+  return fw::testing::PixelBox(c, kHeight);
 }
 
 class ScreenshotTest : public testing::UiTest {
@@ -61,19 +52,12 @@ TEST_F(ScreenshotTest, PanelWithButtonsSliderToggleAndThreeScripts) {
 
   testing::Panel panel = testing::BuildPanel(*this);
   device->Render(RenderFrame{}, kWidth, kHeight);
-  Draw2D draw;
-  draw.SetOutput(device->draw2DOutput());
-  UiScene scene;
-  draw.Begin(kWidth, kHeight);
-  DrawUi(draw, kHeight, scene);
-  draw.End();
+  fw::testing::DrawInterface(*device, kWidth, kHeight);
   fw::Image shot;
   ASSERT_TRUE(device->ReadOutput(shot));
   ASSERT_EQ(shot.width, kWidth);
   ASSERT_EQ(shot.height, kHeight);
-  const std::string path =
-      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ui_panel.png").string();
-  EXPECT_TRUE(WritePng(path, shot)) << path;
+  fw::testing::KeepPicture("ui_panel.png", shot);
 
   // The panel's middle has its colour; its rounded corner does not.
   const Box p = PixelBox(*panel.background);
