@@ -195,18 +195,35 @@ double StartOf(const Mix& mix) {
 
 // One run is heard for every property: a window run is the slow part.
 TEST(Listening, LevelOneAtFullThrottle) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  // The game gets an X server of its own when it can: on the display the whole suite shares,
+  // with other games drawing, a window run was seen to crawl for minutes.
+  const bool ownDisplay = std::filesystem::exists("/usr/bin/xvfb-run");
+  if (!ownDisplay && !std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   const std::string dir = MakeTempDir();
   const std::string data = dir + "/data", wav = dir + "/mix.wav", conf = dir + "/alsoft.conf";
   std::ofstream(conf) << "[general]\ndrivers = wave\n[wave]\nfile = " << wav << "\n";
   RunProgram(FW_GAME_EXECUTABLE, {"--data-dir", data, "--import-save", R"({"sm":80})"});
   // A bound on the run, so that a machine too busy to draw fails the test instead of holding
   // the suite; and few drawing threads, as the picture does not matter here.
+  std::vector<std::string> args = {"300",
+                                   FW_GAME_EXECUTABLE,
+                                   "--data-dir",
+                                   data,
+                                   "--size",
+                                   "160x90",
+                                   "--level",
+                                   "1",
+                                   "--autodrive",
+                                   "--seconds",
+                                   std::to_string(kRunSeconds),
+                                   "--result-json"};
+  std::string program = "/usr/bin/timeout";
+  if (ownDisplay) {
+    args.insert(args.begin(), {"-a", "-s", "-screen 0 640x480x24", program});
+    program = "/usr/bin/xvfb-run";
+  }
   const GameRun run =
-      RunProgram("/usr/bin/timeout",
-                 {"300", FW_GAME_EXECUTABLE, "--data-dir", data, "--size", "160x90", "--level", "1",
-                  "--autodrive", "--seconds", std::to_string(kRunSeconds), "--result-json"},
-                 {"ALSOFT_CONF=" + conf, "ALSOFT_DRIVERS=wave", "LP_NUM_THREADS=2"});
+      RunProgram(program, args, {"ALSOFT_CONF=" + conf, "ALSOFT_DRIVERS=wave", "LP_NUM_THREADS=2"});
   const Mix mix = ReadMix(wav);
   std::filesystem::remove_all(dir);
   ASSERT_EQ(run.status, 0) << run.err;
