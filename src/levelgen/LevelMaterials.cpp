@@ -57,6 +57,21 @@ Recipe RecipeOf(LevelMaterial which) {
               false,
               0.6f,
               0.5f};
+    case LevelMaterial::Sand:
+      return {"Sand",  ShaderKind::Lit, Color(1.0f, 0.97f, 0.92f),
+              P::Sand, Seeded(41),      Color::black(),
+              false,   0.08f,           0.05f};
+    case LevelMaterial::Gravel:
+      // The asphalt's aggregate, warmed and lightened: loose broken stone.
+      return {"Gravel",
+              ShaderKind::Lit,
+              Color(1.25f, 1.08f, 0.86f),
+              P::Asphalt,
+              Seeded(43),
+              Color::black(),
+              false,
+              0.1f,
+              0.06f};
     case LevelMaterial::Kerb:
       return {"Kerb", ShaderKind::Lit, Color::white(), P::Checker,
               TwoColours(2, Color(0.85f, 0.1f, 0.08f), Color(0.96f, 0.96f, 0.94f))};
