@@ -145,13 +145,14 @@ TEST(LevelStrip, LocksStarsAndComingSoonFollowTheProfileAndTheFiles) {
 TEST(LevelStrip, EveryButtonShowsItsLevelsPictureOrTheNeutralOne) {
   MenuWorld w;
   ToTheStrip(w);
-  // Levels 1 to 12 have their pictures; the others, not made yet, show the neutral one.
-  for (int level : {1, 2, 3, 4, 9, 10, 12, 13, 50}) {
+  // Levels 1 to 12, 15 and 16 have their pictures; the others, not made yet, show the neutral
+  // one.
+  for (int level : {1, 2, 3, 4, 9, 10, 12, 13, 14, 15, 16, 17, 50}) {
     SCOPED_TRACE(level);
     auto* image =
         Button(level)->transform()->Find("Picture")->gameObject()->GetComponent<ui::Image>();
     ASSERT_TRUE(image->sprite);
-    const bool made = level <= 12;
+    const bool made = level <= 12 || level == 15 || level == 16;
     EXPECT_EQ(image->sprite == lvlImagesArray::NeutralPicture(), !made);
   }
 }
