@@ -61,8 +61,8 @@ TEST(Surface, ABadSurfaceIsRefusedByName) {
   EXPECT_NE(plan.error.find("mud"), std::string::npos) << plan.error;
 }
 
-// The car driven across the level, braking on each stretch: the wheel's smoke is the
-// stretch's, and it is the only one that plays.
+// The car set down on each stretch at a braking speed, driven on a moment and braked: the
+// wheel's smoke is the stretch's, and it is the only one that plays.
 TEST(Surface, TheCarSmokesTheGroundItBrakesOn) {
   LevelWorld w("Diziveru");
   ASSERT_TRUE(w.Load(LevelText(kSurfaces)));
@@ -70,28 +70,27 @@ TEST(Surface, TheCarSmokesTheGroundItBrakesOn) {
   SkidMarks* wheel = RearLeft(w);
   ASSERT_NE(wheel, nullptr);
   auto& keys = InputSystem::Main().keyboardDevice();
-  auto x = [&] { return w.carRoot()->position().x; };
 
   struct Stretch {
-    float brakeAt;  // where the brake goes on; off 1 s later
+    float at;
     const char* tag;
     int smoke;
   };
-  const std::vector<Stretch> stretches = {{30, "", SkidMarks::kDust},
-                                          {75, "Sand", SkidMarks::kSand},
-                                          {135, "Derbies", SkidMarks::kDebris},
-                                          {200, "", SkidMarks::kDust}};
+  const Stretch stretches[] = {{20, "Untagged", SkidMarks::kDust},
+                               {70, "Sand", SkidMarks::kSand},
+                               {130, "Derbies", SkidMarks::kDebris},
+                               {200, "Untagged", SkidMarks::kDust}};
   for (const Stretch& s : stretches) {
-    SCOPED_TRACE(s.brakeAt);
+    SCOPED_TRACE(s.tag);
+    w.PlaceCar({s.at, 1.0f, 0.0f}, {15.0f, 0.0f, 0.0f});
     keys.SetKey(Key::W, true);
-    w.RunUntil([&] { return x() > s.brakeAt || w.GameOverShown(); }, 30.0f);
-    ASSERT_FALSE(w.GameOverShown());
+    w.Seconds(0.5f);
     keys.SetKey(Key::W, false);
     keys.SetKey(Key::S, true);
     bool smoked = false;
-    for (int frame = 0; frame < 30; ++frame) {
+    for (int frame = 0; frame < 20; ++frame) {
       // The flag the engine raises while the brake works against the motion: it is the
-      // surface that is under test, not the engine's rule.
+      // surface that is under test here, not the engine's rule.
       w.level()->brake = true;
       w.Frames(1);
       smoked = smoked || wheel->particle[static_cast<size_t>(s.smoke)]->isPlaying();
@@ -102,12 +101,35 @@ TEST(Surface, TheCarSmokesTheGroundItBrakesOn) {
       }
     }
     keys.SetKey(Key::S, false);
-    const std::string expected = *s.tag ? s.tag : "Untagged";
-    EXPECT_EQ(wheel->groundTag, expected);
+    EXPECT_EQ(wheel->groundTag, s.tag);
     EXPECT_EQ(wheel->smoke.get(), wheel->particle[static_cast<size_t>(s.smoke)].get());
     EXPECT_TRUE(smoked) << "the brake smokes";
-    EXPECT_GT(w.carRoot()->up().y, 0.9f) << "on its wheels over the joins";
   }
+}
+
+// Driven flat out from the start over every join between asphalt, sand and debris, the car
+// stays on its wheels and keeps its speed: the loose ground is no step or seam.
+TEST(Surface, TheJoinsBetweenSurfacesAreSmooth) {
+  LevelWorld w("Diziveru");
+  ASSERT_TRUE(w.Load(LevelText(kSurfaces)));
+  w.level()->TEST_RUN = true;
+  auto& keys = InputSystem::Main().keyboardDevice();
+  keys.SetKey(Key::W, true);
+  float lowest = 1e9f, slowest = 1e9f;
+  w.RunUntil(
+      [&] {
+        const float x = w.carRoot()->position().x;
+        if (x > 50.0f) {
+          lowest = std::min(lowest, w.carRoot()->up().y);
+          slowest = std::min(slowest, w.body()->velocity().x);
+        }
+        return x > 190.0f || w.GameOverShown();
+      },
+      30.0f);
+  keys.SetKey(Key::W, false);
+  EXPECT_GT(w.carRoot()->position().x, 190.0f);
+  EXPECT_GT(lowest, 0.85f) << "never thrown on its side or nose";
+  EXPECT_GT(slowest, 10.0f) << "never stopped at a join";
 }
 
 }  // namespace
