@@ -1,6 +1,5 @@
 #include "bootstrap/PlatformManager.h"
 
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -9,11 +8,13 @@
 
 #include "bootstrap/CarScreen.h"
 #include "bootstrap/DeveloperKeys.h"
-#include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "bootstrap/ProfileKeys.h"
 #include "bootstrap/RatePrompt.h"
 #include "bootstrap/SaveSnapshot.h"
+#include "lang/Language.h"
+#include "lang/LanguageMain.h"
+#include "lang/UpdateLanguageOnEnable.h"
 #include "platform/content/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
@@ -129,7 +130,14 @@ void PlatformManager::CheckAndSetSaves() {
 }
 
 void PlatformManager::UpdateIngameParamsAfterNewPlayerPrefs() {
-  if (language && MenuHooks::reapplyLanguage) MenuHooks::reapplyLanguage(*language);
+  // The profile may name another language now.
+  LanguageMain* table = LanguageMain::I.get();
+  if (!table) return;
+  table->RefreshLanguage();
+  table->Language();
+  if (language) language->UpdateLanguageOnLoad();
+  // Texts shown elsewhere follow as well, so no screen keeps the old language.
+  Language::RefreshLive();
 }
 
 void PlatformManager::UpdateCarGoldAndSettings() {

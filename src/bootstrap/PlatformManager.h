@@ -19,6 +19,8 @@ class Text;
 
 namespace fw::game {
 
+class UpdateLanguageOnEnable;
+
 struct DeveloperCombination;
 class RatePrompt;
 
@@ -47,8 +49,8 @@ class PlatformManager : public Behaviour {
   Ref<RatePrompt> ratePrompt;
   /// The advertising manager (AdManager).
   Ref<Behaviour> adManager;
-  /// The menu's UpdateLanguageOnEnable, refreshed after an import or a reset.
-  Ref<Behaviour> language;
+  /// The menu's texts filled again after an import or a reset.
+  Ref<UpdateLanguageOnEnable> language;
   /// The developer console window; hidden at start.
   Ref<GameObject> windowLogs;
   /// The console's current text block (rich text: the colour tags show).

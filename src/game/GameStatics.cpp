@@ -2,7 +2,6 @@
 
 #include "ads/AdManager.h"
 #include "audio/SoundManager.h"
-#include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "bootstrap/StarLogic.h"
@@ -10,6 +9,8 @@
 #include "input/FirstSelectedUI.h"
 #include "input/GamepadStatus.h"
 #include "input/RumbleManager.h"
+#include "lang/Language.h"
+#include "lang/LanguageMain.h"
 #include "level/CheckPointManager.h"
 #include "level/RevardCoins.h"
 #include "levelgen/LevelMaterials.h"
@@ -33,13 +34,13 @@ void ResetGameStatics() {
   SoundBank::ResetStatics();
   PlatformManager::ResetStatics();
   PlayerPrefsHelper::ResetStatics();
-  MenuHooks::ResetStatics();
+  LanguageMain::ResetStatics();
+  Language::ResetStatics();
   QualitySettingsMenu::ResetStatics();
   FXAA::ResetStatics();
   CarInputs::ResetStatics();
   AdManager::ResetStatics();
   FirstSelectedUI::ResetStatics();
-  GamepadStatus::ResetStatics();
   RumbleManager::ResetStatics();
   ResetLevelMaterials();
   ResetMenuStatics();

@@ -5,11 +5,13 @@
 #include "camera/RegisterCameraTypes.h"
 #include "cargen/CarTemplate.h"
 #include "input/RegisterInputTypes.h"
+#include "lang/RegisterLangTypes.h"
 #include "level/RegisterLevelTypes.h"
 #include "levelgen/Piece.h"
 #include "mechanisms/RegisterMechanismTypes.h"
 #include "menu/RegisterCarStandTypes.h"
 #include "menu/RegisterMenuTypes.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/TypeRegistry.h"
 #include "settings/RegisterSettingsTypes.h"
 #include "vehicle/RegisterVehicleTypes.h"
@@ -23,6 +25,7 @@ void RegisterGameTypes() {
   done = true;
   RegisterCoreTypes();
   GameLayers::RegisterGameLayers();
+  RegisterLangTypes();
   RegisterSettingsTypes();
   RegisterBootstrapTypes();
   RegisterInputTypes();

@@ -1,5 +1,6 @@
 #include "input/GamepadStatus.h"
 
+#include "lang/LanguageMain.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/AppInfo.h"
 #include "platform/core/Reflection.h"
@@ -53,17 +54,6 @@ bool KeysOrMouseUsed() {
 }
 
 }  // namespace
-
-std::string GamepadStatus::EnglishText(int entry) {
-  switch (entry) {
-    case 34:
-      return "Gamepad disconnected";
-    case 35:
-      return "Gamepad connected";
-    default:
-      return {};
-  }
-}
 
 void GamepadStatus::OnCreate() {
   gamepad = InputSystem::Main().gamepad();
@@ -170,10 +160,8 @@ void GamepadStatus::ShowMessage(int entry, Color colour) {
     messageAni->SetTrigger("Enter");
   }
   if (!message) return;
-  const std::string text = languageText ? languageText(entry) : EnglishText(entry);
-  const std::string& language =
-      message->language().empty() ? ui::InterfaceLanguage() : message->language();
-  message->SetText(ui::ToUpper(text, language));
+  // The row of the language shown, in capitals by that language's rules.
+  message->SetText(LanguageMain::UpperText(entry));
   message->color = colour;
 }
 

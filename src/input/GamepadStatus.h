@@ -103,14 +103,6 @@ class GamepadStatus : public Behaviour {
   /// The gamepad the last detection saw.
   Gamepad* lastGamepad = nullptr;
 
-  /// The text of a language entry, upper case is applied after. Filled by the language table
-  /// when it exists; until then the English texts of the two messages.
-  static inline std::function<std::string(int entry)> languageText;
-  /// The English texts of the entries this component shows.
-  static std::string EnglishText(int entry);
-  /// Puts the statics above back to their start values (ResetGameStatics, for test worlds).
-  static void ResetStatics() { languageText = nullptr; }
-
   void OnCreate() override;
   void Update() override;
 

@@ -6,6 +6,11 @@
 
 #include "input/FirstSelectedUI.h"
 #include "input/TrackButtonsGamepad.h"
+#include "lang/FlipLanguageFix.h"
+#include "lang/Language.h"
+#include "lang/LanguageMain.h"
+#include "lang/Languages.h"
+#include "lang/Localize.h"
 #include "level/AnimationTrigger.h"
 #include "level/CheckPointTextActivator.h"
 #include "level/CoinCanvasText.h"
@@ -119,6 +124,15 @@ GameObject* MakeButton(const std::string& name, GameObject* parent, Vector2 anch
       ->gameObject();
 }
 
+// A button whose caption is a row of the language table.
+GameObject* MakeButton(const std::string& name, GameObject* parent, Vector2 anchor,
+                       Vector2 position, Vector2 size, int row, Color colour) {
+  GameObject* object =
+      MakeButton(name, parent, anchor, position, size, LanguageMain::Text(row), colour);
+  LocalizeCaption(object, row);
+  return object;
+}
+
 struct Panel {
   GameObject* panel;
   GameObject* card;
@@ -126,20 +140,22 @@ struct Panel {
 
 // A panel over the level: the screen dimmed and a card in the middle with a title and an
 // optional line under it; hidden until asked for. It fades and grows in and out.
-Panel MakePanel(const std::string& name, GameObject* canvas, Vector2 cardSize,
-                const std::string& title, Color titleColour, const std::string& subtitle,
-                const char* animation) {
+// The title is a row of the language table; a level number above zero puts "LEVEL 7" under it.
+Panel MakePanel(const std::string& name, GameObject* canvas, Vector2 cardSize, int titleRow,
+                Color titleColour, int level, const char* animation) {
   GameObject* panel = Cover(name, canvas);
   Fill(panel, kDim);
   panel->AddComponent<ui::CanvasGroup>();
   GameObject* card = Element("Card", panel, {0.5f, 0.5f}, {0, 0}, cardSize);
   Fill(Cover("Edge", card, 4.0f), kPanelEdge, "RoundedRect");
   Fill(Cover("Back", card), kPanelColour, "RoundedRect");
-  Write(Element("Title", card, {0.5f, 1.0f}, {0, -48}, {cardSize.x - 60, 130}), title, 96,
-        ui::TextAnchor::MiddleCenter, titleColour);
-  if (!subtitle.empty()) {
-    Write(Element("Subtitle", card, {0.5f, 1.0f}, {0, -178}, {cardSize.x - 60, 64}), subtitle, 42,
-          ui::TextAnchor::MiddleCenter, kSoftText, false);
+  Localize(Write(Element("Title", card, {0.5f, 1.0f}, {0, -48}, {cardSize.x - 60, 130}),
+                 LanguageMain::Text(titleRow), 96, ui::TextAnchor::MiddleCenter, titleColour),
+           titleRow);
+  if (level > 0) {
+    LocalizeLevel(Write(Element("Subtitle", card, {0.5f, 1.0f}, {0, -178}, {cardSize.x - 60, 64}),
+                        "", 42, ui::TextAnchor::MiddleCenter, kSoftText, false),
+                  level);
   }
   auto* trigger = panel->AddComponent<AnimationTrigger>();
   trigger->targetAnimator = Animate(panel, animation);
@@ -161,32 +177,34 @@ GameObject* Placeholder(const std::string& name, GameObject* parent) {
   return object;
 }
 
-std::string LevelLabel(int number, const std::string& name) {
-  std::string label = "Level " + std::to_string(number);
-  return name.empty() ? label : label + "  " + name;
+// What resumes from the pause menu: the keys, then the table's "Continue".
+std::string ResumeHint(const char* keys) {
+  return std::string(keys) + ":  " + LanguageMain::Text(TextRow::kContinue);
 }
 
 void BuildPauseMenu(LevelInterface& ui) {
-  const Panel menu =
-      MakePanel("PauseMenu", ui.canvas, {640, 840}, "Paused", Color::white(), "", kPanelAnimation);
+  const Panel menu = MakePanel("PauseMenu", ui.canvas, {640, 840}, TextRow::kPause, Color::white(),
+                               0, kPanelAnimation);
   menu.panel->AddComponent<PauseTime>();
   ui.pauseMenu = menu.panel;
   ui.pauseCard = menu.card->GetComponent<ui::RectTransform>();
   // The rows hang from the card's top; WebPauseMenuFix stacks the ones shown.
   const Vector2 top(0.5f, 1.0f);
   const Vector2 size(500, 108);
-  ui.resume = MakeButton("Resume", menu.card, top, {0, -230}, size, "Resume", kGreen);
-  ui.restartPause = MakeButton("Restart", menu.card, top, {0, -362}, size, "Restart", kBlue);
+  ui.resume = MakeButton("Resume", menu.card, top, {0, -230}, size, TextRow::kContinue, kGreen);
+  ui.restartPause =
+      MakeButton("Restart", menu.card, top, {0, -362}, size, TextRow::kRestart, kBlue);
   ui.checkPointPause =
-      MakeButton("CheckPoint", menu.card, top, {0, -494}, size, "Checkpoint", kBlue);
-  ui.controlsButton = MakeButton("Controls", menu.card, top, {0, -626}, size, "Controls", kSlate);
-  ui.menuPause = MakeButton("MainMenu", menu.card, top, {0, -758}, size, "Main menu", kRed);
+      MakeButton("CheckPoint", menu.card, top, {0, -494}, size, TextRow::kCheckpoint, kBlue);
+  ui.controlsButton =
+      MakeButton("Controls", menu.card, top, {0, -626}, size, TextRow::kControls, kSlate);
+  ui.menuPause = MakeButton("MainMenu", menu.card, top, {0, -758}, size, TextRow::kMenu, kRed);
   // What resumes, for the device in use (GamepadStatus shows one of the two).
   ui.keyPauseHint = Write(Element("Hint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}),
-                          "Esc or P to resume", 30, ui::TextAnchor::MiddleCenter, kSoftText, false)
+                          ResumeHint("Esc / P"), 30, ui::TextAnchor::MiddleCenter, kSoftText, false)
                         ->gameObject();
   ui.padPauseHint = Write(Element("PadHint", menu.card, {0.5f, 0.0f}, {0, 30}, {600, 44}),
-                          "Start to resume", 30, ui::TextAnchor::MiddleCenter, kSoftText, false)
+                          ResumeHint("Start"), 30, ui::TextAnchor::MiddleCenter, kSoftText, false)
                         ->gameObject();
   ui.padPauseHint->SetActive(false);
   // The same keys that paused the game resume it.
@@ -204,12 +222,13 @@ void BuildPauseMenu(LevelInterface& ui) {
 
 // A line of a reward read-out: what it is on the left, the amount with a coin on the right;
 // `y` is its centre above the card's middle. Returns the amount's text.
-ui::Text* AmountRow(GameObject* card, float y, const std::string& label, bool total,
+ui::Text* AmountRow(GameObject* card, float y, const std::string& name, int labelRow, bool total,
                     const char* icon = "Circle") {
-  GameObject* row = Element(total ? "Total" : label, card, {0.5f, 0.5f}, {0, y}, {760, 76});
+  GameObject* row = Element(total ? "Total" : name, card, {0.5f, 0.5f}, {0, y}, {760, 76});
   const int size = total ? 60 : 44;
-  Write(Element("Label", row, {0, 0.5f}, {0, 0}, {460, 76}), label, size,
-        ui::TextAnchor::MiddleLeft, total ? Color::white() : kSoftText, total);
+  Localize(Write(Element("Label", row, {0, 0.5f}, {0, 0}, {460, 76}), LanguageMain::Text(labelRow),
+                 size, ui::TextAnchor::MiddleLeft, total ? Color::white() : kSoftText, total),
+           labelRow);
   Fill(Element("Coin", row, {1, 0.5f}, {0, 0}, {total ? 58.0f : 44.0f, total ? 58.0f : 44.0f}),
        kGold, icon)
       ->raycastTarget = false;
@@ -221,11 +240,11 @@ ui::Text* AmountRow(GameObject* card, float y, const std::string& label, bool to
 // and the sum paid.
 RevardCoins* BuildWinReward(GameObject* card) {
   auto* reward = card->transform()->parent()->gameObject()->AddComponent<RevardCoins>();
-  reward->levelComplete = AmountRow(card, 104, "Level complete", false);
-  reward->goldCollected = AmountRow(card, 38, "Gold collected", false);
-  reward->star_bonus = AmountRow(card, -28, "Star bonus", false, StarSprite());
+  reward->levelComplete = AmountRow(card, 104, "Level complete", TextRow::kLevelComplete, false);
+  reward->goldCollected = AmountRow(card, 38, "Gold collected", TextRow::kGoldCollected, false);
+  reward->star_bonus = AmountRow(card, -28, "Star bonus", TextRow::kStarBonus, false, StarSprite());
   Fill(Element("Rule", card, {0.5f, 0.5f}, {0, -76}, {760, 4}), kPanelEdge)->raycastTarget = false;
-  reward->reward = AmountRow(card, -142, "Reward", true);
+  reward->reward = AmountRow(card, -142, "Reward", TextRow::kReward, true);
   // The double-gold count-up rings while it runs and once more when it is done.
   auto sound = [&](const char* name, bool loop) {
     GameObject* object = GameObject::Create(name);
@@ -252,9 +271,10 @@ LevelInterface::CheckpointRow CheckpointLayout(GameObject* card, GameObject* res
   const float menuWidth = besideNext ? 140 : 200, restartWidth = besideNext ? 190 : 200;
   const float menuX = besideNext ? -440 : -370, restartX = besideNext ? -265 : -140;
   GameObject* menuSmall = MakeButton(menu->name() + "Small", card, {0.5f, 0.5f}, {menuX, row},
-                                     {menuWidth, 96}, "Menu", kSlate);
-  GameObject* restartSmall = MakeButton(restart->name() + "Small", card, {0.5f, 0.5f},
-                                        {restartX, row}, {restartWidth, 96}, "Restart", kBlue);
+                                     {menuWidth, 96}, TextRow::kMenu, kSlate);
+  GameObject* restartSmall =
+      MakeButton(restart->name() + "Small", card, {0.5f, 0.5f}, {restartX, row}, {restartWidth, 96},
+                 TextRow::kRestart, kBlue);
   // The group's place in the card is the layout's origin; the win panel's sits further left.
   // The layout puts the button 124 below it: the group sits 140 above the row, as the button
   // starts out, so that the grown button lines up with the small ones.
@@ -262,7 +282,7 @@ LevelInterface::CheckpointRow CheckpointLayout(GameObject* card, GameObject* res
                               {besideNext ? -181.0f : 0.0f, row + 140.0f}, {0, 0});
   GameObject* button =
       MakeButton(besideNext ? "CheckPointWin" : "CheckPointLose", group, {0.5f, 0.5f}, {0, -140},
-                 {besideNext ? 260.0f : 290.0f, 108}, "Checkpoint", kGreen);
+                 {besideNext ? 260.0f : 290.0f, 108}, TextRow::kCheckpoint, kGreen);
   for (GameObject* shown : {menuSmall, restartSmall, button})
     shown->SetActive(false);
   auto* layout = card->transform()->parent()->gameObject()->AddComponent<CheckPointTextActivator>();
@@ -279,45 +299,50 @@ LevelInterface::CheckpointRow CheckpointLayout(GameObject* card, GameObject* res
   return {button, restartSmall, menuSmall};
 }
 
-void BuildResultsPanels(LevelInterface& ui, int number, const std::string& name) {
+void BuildResultsPanels(LevelInterface& ui, int number) {
   const Vector2 size(290, 108);
-  const Panel win = MakePanel("WinPanel", ui.canvas, {1040, 840}, "Well done", kGold,
-                              LevelLabel(number, name), kPanelAnimation);
+  const Panel win = MakePanel("WinPanel", ui.canvas, {1040, 840}, TextRow::kWellDone, kGold, number,
+                              kPanelAnimation);
   ui.win = win.panel;
   ui.winReward = BuildWinReward(win.card);
-  ui.menuWin =
-      MakeButton("MenuWin", win.card, {0.5f, 0.5f}, {-330, kWinButtonRow}, size, "Menu", kSlate);
-  ui.restartWin =
-      MakeButton("RestartWin", win.card, {0.5f, 0.5f}, {0, kWinButtonRow}, size, "Restart", kBlue);
-  ui.next = MakeButton("Next", win.card, {0.5f, 0.5f}, {330, kWinButtonRow}, size, "Next", kGreen);
+  ui.menuWin = MakeButton("MenuWin", win.card, {0.5f, 0.5f}, {-330, kWinButtonRow}, size,
+                          TextRow::kMenu, kSlate);
+  ui.restartWin = MakeButton("RestartWin", win.card, {0.5f, 0.5f}, {0, kWinButtonRow}, size,
+                             TextRow::kRestart, kBlue);
+  ui.next = MakeButton("Next", win.card, {0.5f, 0.5f}, {330, kWinButtonRow}, size, TextRow::kNext,
+                       kGreen);
   FocusFirst(win.panel, {ui.next, ui.restartWin, ui.menuWin});
   ui.winReward->firstSelectedUI = win.panel->GetComponent<FirstSelectedUI>();
 
-  const Panel lose = MakePanel("GameOverPanel", ui.canvas, {1040, 620}, "Bad luck",
-                               Color(1.0f, 0.45f, 0.4f), LevelLabel(number, name), kPanelAnimation);
+  const Panel lose = MakePanel("GameOverPanel", ui.canvas, {1040, 620}, TextRow::kBadLuck,
+                               Color(1.0f, 0.45f, 0.4f), number, kPanelAnimation);
   ui.gameOver = lose.panel;
   ui.loseReward = lose.panel->AddComponent<RevardCoins>();
   ui.loseReward->win = false;
-  ui.loseReward->goldCollected = AmountRow(lose.card, -10, "Gold collected", false);
-  ui.menuLose =
-      MakeButton("MenuLose", lose.card, {0.5f, 0.5f}, {-170, kLoseButtonRow}, size, "Menu", kSlate);
+  ui.loseReward->goldCollected =
+      AmountRow(lose.card, -10, "Gold collected", TextRow::kGoldCollected, false);
+  ui.menuLose = MakeButton("MenuLose", lose.card, {0.5f, 0.5f}, {-170, kLoseButtonRow}, size,
+                           TextRow::kMenu, kSlate);
   ui.restartLose = MakeButton("RestartLose", lose.card, {0.5f, 0.5f}, {170, kLoseButtonRow}, size,
-                              "Restart", kBlue);
+                              TextRow::kRestart, kBlue);
   // The skip offer is an advertisement; SkipLevelButtons hides it on the desktop.
   ui.skipLevel = Element("SkipLevel", lose.card, {0.5f, 0.0f}, {0, -90}, {600, 90});
-  ui.skipAd = MakeButton("SkipLevelAd", ui.skipLevel, {0.5f, 0.5f}, {0, 0}, {420, 84}, "Skip level",
-                         kSlate);
+  ui.skipAd = MakeButton("SkipLevelAd", ui.skipLevel, {0.5f, 0.5f}, {0, 0}, {420, 84},
+                         TextRow::kSkipLevel, kSlate);
   ui.skipLevel->AddComponent<SkipLevelButtons>()->ad_buttons = ui.skipAd;
   FocusFirst(lose.panel, {ui.restartLose, ui.menuLose});
 }
 
 // One line of the controls table: what it does, the keys, the pad.
-void ControlsRow(GameObject* card, float y, const std::string& action, const std::string& keys,
+// `actionRow` is the row of the language table that names the action (-1: none, the header).
+void ControlsRow(GameObject* card, float y, int actionRow, const std::string& keys,
                  const std::string& pad, bool header = false) {
   const Color colour = header ? kGold : Color::white();
   const int size = header ? 36 : 40;
-  Write(Element("Action", card, {0.5f, 1.0f}, {-330, y}, {360, 60}), action, size,
-        ui::TextAnchor::MiddleLeft, header ? kGold : kSoftText, header);
+  ui::Text* action = Write(Element("Action", card, {0.5f, 1.0f}, {-330, y}, {360, 60}),
+                           actionRow >= 0 ? LanguageMain::Text(actionRow) : std::string(), size,
+                           ui::TextAnchor::MiddleLeft, header ? kGold : kSoftText, header);
+  if (actionRow >= 0) Localize(action, actionRow);
   Write(Element("Keys", card, {0.5f, 1.0f}, {60, y}, {380, 60}), keys, size,
         ui::TextAnchor::MiddleLeft, colour, true);
   Write(Element("Pad", card, {0.5f, 1.0f}, {380, y}, {260, 60}), pad, size,
@@ -325,17 +350,17 @@ void ControlsRow(GameObject* card, float y, const std::string& action, const std
 }
 
 void BuildTraining(LevelInterface& ui) {
-  const Panel panel = MakePanel("Training", ui.canvas, {1200, 720}, "Controls", Color::white(), "",
-                                kTrainingAnimation);
+  const Panel panel = MakePanel("Training", ui.canvas, {1200, 720}, TextRow::kControls,
+                                Color::white(), 0, kTrainingAnimation);
   ui.training = panel.panel;
   ui.gamePadTraining = panel.panel;
-  ControlsRow(panel.card, -190, "", "Keyboard", "Gamepad", true);
-  ControlsRow(panel.card, -260, "Throttle", "W  or  Up", "Right trigger");
-  ControlsRow(panel.card, -330, "Brake, reverse", "S  or  Down", "Left trigger");
-  ControlsRow(panel.card, -400, "Tilt the car", "A D  or  Left Right", "Left stick");
-  ControlsRow(panel.card, -470, "Pause", "Esc  or  P", "Start");
-  ui.closeTraining =
-      MakeButton("Close", panel.card, {0.5f, 0.0f}, {0, 56}, {360, 108}, "Let's go", kGreen);
+  ControlsRow(panel.card, -190, -1, "Keyboard", "Gamepad", true);
+  ControlsRow(panel.card, -260, TextRow::kDriveForward, "W  or  Up", "Right trigger");
+  ControlsRow(panel.card, -330, TextRow::kDriveBackwards, "S  or  Down", "Left trigger");
+  ControlsRow(panel.card, -400, TextRow::kTilt, "A D  or  Left Right", "Left stick");
+  ControlsRow(panel.card, -470, TextRow::kPause, "Esc  or  P", "Start");
+  ui.closeTraining = MakeButton("Close", panel.card, {0.5f, 0.0f}, {0, 56}, {360, 108},
+                                TextRow::kPedalToTheMetal, kGreen);
   FocusFirst(panel.panel, {ui.closeTraining});
   panel.panel->AddComponent<ExitTraining>();
 }
@@ -359,12 +384,17 @@ void BuildCheckpointLayouts(LevelInterface& ui) {
       CheckpointLayout(loseCard, ui.restartLose, ui.menuLose, false, kLoseButtonRow);
 }
 
-LevelInterface BuildLevelInterface(int number, const std::string& name) {
+// The labels in the level read "LEVEL 7" in the player's language; the level's name belongs
+// to the level strip, which shows the levels' pictures too.
+LevelInterface BuildLevelInterface(int number, [[maybe_unused]] const std::string& name) {
   LevelInterface ui;
   ui.canvas = GameObject::Create("Canvas");
   ui.canvas->SetLayer(GameLayers::kUi);
   ui::EnsureRectTransform(ui.canvas);
   ui.canvas->AddComponent<ui::Canvas>()->sortingOrder = 10;
+  // The level's own language table, for a level started without the menu; with the menu's
+  // live, this one stands by.
+  ui.canvas->AddComponent<LanguageMain>();
   auto* scaler = ui.canvas->AddComponent<ui::CanvasScaler>();
   scaler->matchWidthOrHeight = 0.5f;
   GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
@@ -384,11 +414,14 @@ LevelInterface BuildLevelInterface(int number, const std::string& name) {
   ui.starCoin = Element("Star", ui.controls, {0, 1}, {34, -132}, {84, 84});
   Fill(ui.starCoin, kGold, StarSprite());
   ui.starCoin->SetActive(false);
-  Write(Element("Level", ui.controls, {0.5f, 1}, {0, -36}, {900, 80}), LevelLabel(number, name),
-        52);
+  LocalizeLevel(Write(Element("Level", ui.controls, {0.5f, 1}, {0, -36}, {900, 80}), "", 52),
+                number);
   ui.distance = Write(Element("Distance", ui.controls, {0.5f, 1}, {0, -110}, {600, 60}), "", 40);
   GameObject* flip = Element("Flip", ui.controls, {0.5f, 0.5f}, {0, 250}, {900, 120});
   ui.flipText = Write(flip, "", 84, ui::TextAnchor::MiddleCenter, kGold);
+  // The captions are the car's; the box and the font are the language's.
+  flip->AddComponent<FlipLanguageFix>();
+  ui.flipText->gameObject()->AddComponent<Language>()->sizeOnly = true;
   flip->AddComponent<ui::CanvasGroup>()->alpha = 0.0f;
   // Scaled time: the caption pops and fades with the jump, slow motion included.
   ui.flipAnimator = Animate(flip, kFlipCaptionAnimation);
@@ -403,14 +436,17 @@ LevelInterface BuildLevelInterface(int number, const std::string& name) {
   Write(Cover("Bars", ui.pause), "II", 56, ui::TextAnchor::MiddleCenter, kPanelColour);
 
   // The panels, in drawing order: results, pause menu, tutorial, then the fades over all.
-  BuildResultsPanels(ui, number, name);
+  BuildResultsPanels(ui, number);
   BuildPauseMenu(ui);
   BuildTraining(ui);
   // The gamepad's connection message, over the pause menu it comes with.
   ui.gamepadMessage = Element("GamepadMessage", ui.canvas, {0.5f, 1}, {0, -62}, {760, 96});
   ui.gamepadMessage->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 0.5f});
   Fill(ui.gamepadMessage, Color(0.04f, 0.05f, 0.1f, 0.88f), "RoundedRect")->raycastTarget = false;
-  Write(Cover("Text", ui.gamepadMessage), "", 46);
+  Write(Cover("Text", ui.gamepadMessage), "", 46)
+      ->gameObject()
+      ->AddComponent<Language>()
+      ->sizeOnly = true;
   ui.gamepadMessage->AddComponent<ui::CanvasGroup>();
   Animate(ui.gamepadMessage, kGamepadMessageAnimation);
   ui.gamepadMessage->SetActive(false);

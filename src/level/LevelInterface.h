@@ -80,7 +80,8 @@ struct LevelInterface {
   GameObject* keyPauseHint = nullptr;
 };
 
-/// Builds the interface of level `number` (its label shows `name` when given).
+/// Builds the interface of level `number`; its labels read "LEVEL 7" in the player's language
+/// (`name` is the level strip's to show).
 LevelInterface BuildLevelInterface(int number, const std::string& name);
 /// Adds the checkpoint layouts to the results panels (a level with checkpoints); once.
 void BuildCheckpointLayouts(LevelInterface& ui);

@@ -7,6 +7,8 @@
 #include "input/FirstSelectedUI.h"
 #include "input/GamepadStatus.h"
 #include "input/TrackButtonsGamepad.h"
+#include "lang/Languages.h"
+#include "lang/Localize.h"
 #include "level/AnimationTrigger.h"
 #include "menu/AskCarBuy.h"
 #include "menu/AskCarBuyButtons.h"
@@ -318,7 +320,8 @@ Screen BuildScreen(CarStand& s, GameObject* canvas) {
   // The test-drive marker, where the owned line is.
   GameObject* testDrive = Element("OnTestDrive", screen, {0.5f, 1}, {0, -300}, {420, 64});
   Fill(testDrive, kBlue);
-  Write(Cover("Label", testDrive), "ON TEST DRIVE", 34);
+  Localize(Write(Cover("Label", testDrive), "ON TEST DRIVE", 34), TextRow::kTestDrive,
+           {.capitalize = true});
   testDrive->SetActive(false);
   m.onTestDrive = testDrive;
 
@@ -328,6 +331,9 @@ Screen BuildScreen(CarStand& s, GameObject* canvas) {
   m.selectButton = select->gameObject();
   ui::Button* buyButton = MakeButton("Buy", buy, {0.5f, 0}, {0, 96}, {460, 128}, "Buy", kBuy);
   ui::Button* back = MakeButton("Back", screen, {0, 0}, {60, 96}, {260, 110}, "Back", kSlate);
+  LocalizeCaption(select->gameObject(), TextRow::kSelect);
+  LocalizeCaption(buyButton->gameObject(), TextRow::kUnlock);
+  LocalizeCaption(back->gameObject(), TextRow::kBack);
   NoFocus(back);
   PressWith(back, GamepadKeys::B);
   m.backButtonfromCars = back->gameObject();
@@ -413,6 +419,8 @@ Confirm BuildConfirm(CarStand& s, GameObject* canvas) {
 
   ui::Button* yes = MakeButton("Yes", card, {0.5f, 0}, {-190, 100}, {320, 116}, "Buy", kBuy);
   ui::Button* no = MakeButton("No", card, {0.5f, 0}, {190, 100}, {320, 116}, "No", kSlate);
+  LocalizeCaption(yes->gameObject(), TextRow::kUnlock);
+  LocalizeCaption(no->gameObject(), TextRow::kNo);
   PressWith(no, GamepadKeys::B);
   m.buyButton = yes->gameObject();
   // What presses each answer, under it: the pad's A or Enter, the pad's B or Esc. The
@@ -433,7 +441,7 @@ Confirm BuildConfirm(CarStand& s, GameObject* canvas) {
   under(no, "Prompt", "B", "Esc");
 
   GameObject* short_ = Element("NotEnough", card, {0.5f, 0}, {-190, 100}, {360, 116});
-  Write(Cover("Label", short_), "Not enough gold", 42, kRed);
+  Localize(Write(Cover("Label", short_), "Not enough gold", 42, kRed), TextRow::kNotEnoughGold);
   short_->SetActive(false);
   m.notEaughMoney = short_;
   GameObject* soon = Element("ComingSoon", card, {0.5f, 0}, {-190, 100}, {360, 116});

@@ -5,6 +5,7 @@
 // "coming soon" mark, takes no click and never starts. The lock and the star icons follow on
 // every enable, so a level won on the last visit shows as open on this one.
 
+#include "lang/Language.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -19,7 +20,8 @@ class Button;
 
 namespace fw::game {
 
-class LevelUnlockStatus : public Behaviour {
+// The level buttons tell their labels which level they start (LevelButtonNumber).
+class LevelUnlockStatus : public Behaviour, public LevelButtonNumber {
  public:
   /// Zero-based level index, 0..49.
   int _levelID = 0;
@@ -37,7 +39,7 @@ class LevelUnlockStatus : public Behaviour {
 
   void CheckLevel();
   int LevelID() const { return _levelID; }
-  int lvlNumber() const { return _levelID + 1; }
+  int lvlNumber() const override { return _levelID + 1; }
   /// True when the level is open (the name says the opposite; callers rely on this sense).
   bool IsLocked() const { return unlocked; }
   /// True when the level's file is there to be played.

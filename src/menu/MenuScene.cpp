@@ -12,6 +12,9 @@
 #include "input/FirstSelectedUI.h"
 #include "input/GamepadStatus.h"
 #include "input/TrackButtonsGamepad.h"
+#include "lang/LanguageMain.h"
+#include "lang/Languages.h"
+#include "lang/Localize.h"
 #include "level/AnimationTrigger.h"
 #include "level/LevelScenes.h"
 #include "levelgen/LevelMaterials.h"
@@ -555,6 +558,10 @@ Screen BuildMainMenu(GameObject* parent, Handlers& h, GameObject* exitMenu) {
   ui::Button* settings =
       MakeButton("Settings", column, {0, 1}, {0, -562}, size, "Settings", kSlate);
   ui::Button* exit = MakeButton("Exit", column, {0, 1}, {0, -698}, size, "Exit", kRed);
+  LocalizeCaption(play->gameObject(), TextRow::kStart);
+  LocalizeCaption(credits->gameObject(), TextRow::kCredits);
+  LocalizeCaption(settings->gameObject(), TextRow::kSettings);
+  LocalizeCaption(exit->gameObject(), TextRow::kExit);
   // The controls line names the keys of the device in use (the device prompts switch it);
   // until a pad is seen it names both.
   GameObject* hints = Element("Hints", s.body, {0, 0}, {110, 50}, {1400, 50});
@@ -612,8 +619,9 @@ GameObject* LevelButton(GameObject* content, int index, lvlImagesArray* pictures
   shows->imagesArray = pictures;
   GameObject* band = Element("Band", object, {0.5f, 0}, {0, 8}, {size.x - 16, 70});
   Fill(band, Color(0, 0, 0, 0.55f))->raycastTarget = false;
-  Write(Element("Number", band, {0, 0.5f}, {22, 0}, {300, 70}),
-        "Level " + std::to_string(index + 1), 40, ui::TextAnchor::MiddleLeft);
+  LocalizeLevel(Write(Element("Number", band, {0, 0.5f}, {22, 0}, {300, 70}),
+                      "Level " + std::to_string(index + 1), 40, ui::TextAnchor::MiddleLeft),
+                index + 1);
   GameObject* star = Element("Star", band, {1, 0.5f}, {-16, 0}, {56, 56});
   ui::Image* starImage = Fill(star, kGold);
   starImage->sprite = StarSprite();
@@ -689,6 +697,8 @@ Screen BuildLevels(GameObject* parent, Handlers& h, PlayerPrefsHelper& helper,
   ui::Button* back = MakeButton("Back", s.body, {0.5f, 0}, {-250, 70}, {380, 112}, "Back", kSlate);
   ui::Button* start =
       MakeButton("Start", s.body, {0.5f, 0}, {250, 70}, {380, 112}, "Start", kGreen, 50);
+  LocalizeCaption(back->gameObject(), TextRow::kBack);
+  LocalizeCaption(start->gameObject(), TextRow::kStart);
   BackKeys(back);
   start->navigation.mode = ui::Navigation::Mode::None;
   back->navigation.mode = ui::Navigation::Mode::None;
@@ -722,8 +732,9 @@ Screen BuildLevels(GameObject* parent, Handlers& h, PlayerPrefsHelper& helper,
 Screen BuildCredits(GameObject* parent, Handlers& h) {
   Screen s = MakeScreen("Credits", parent, "menu/Credits.json");
   GameObject* card = Card("Card", s.body, {1, 0.5f}, {-90, 0}, {1080, 940});
-  Write(Element("Title", card, {0.5f, 1}, {0, -30}, {900, 100}), "Credits", 80,
-        ui::TextAnchor::MiddleCenter, kGold);
+  Localize(Write(Element("Title", card, {0.5f, 1}, {0, -30}, {900, 100}), "Credits", 80,
+                 ui::TextAnchor::MiddleCenter, kGold),
+           TextRow::kCredits);
   float y = -140.0f;
   for (const CreditLine& line : CreditLines()) {
     const bool heading = line.kind == CreditLine::Kind::Heading;
@@ -734,6 +745,7 @@ Screen BuildCredits(GameObject* parent, Handlers& h) {
     y -= heading ? 46.0f : 33.0f;
   }
   ui::Button* back = MakeButton("Back", card, {0.5f, 0}, {-180, 36}, {300, 100}, "Back", kSlate);
+  LocalizeCaption(back->gameObject(), TextRow::kBack);
   ui::Button* console = MakeButton("Console", card, {0.5f, 0}, {190, 36}, {380, 100},
                                    "Developer console", kSlate, 34);
   BackKeys(back);
@@ -757,6 +769,9 @@ GameObject* BuildExitMenu(GameObject* canvas, Handlers& h) {
         ui::TextAnchor::MiddleCenter, kSoftText, false);
   ui::Button* no = MakeButton("No", card, {0.5f, 0}, {-180, 60}, {300, 112}, "Stay", kGreen);
   ui::Button* yes = MakeButton("Yes", card, {0.5f, 0}, {180, 60}, {300, 112}, "Leave", kRed);
+  // "Leave Flipwheel?": no stays, yes leaves.
+  LocalizeCaption(no->gameObject(), TextRow::kNo);
+  LocalizeCaption(yes->gameObject(), TextRow::kYes);
   BackKeys(no);
   h.exit = panel->AddComponent<ExitButton>();
   h.exit->exitMenu = panel;
@@ -778,7 +793,8 @@ GameObject* BuildLoadingScreen(GameObject* canvas, LoadingMenu& loading) {
   Write(Element("Title", screen, {0.5f, 0.5f}, {0, 80}, {1200, 170}), "Flipwheel", 150,
         ui::TextAnchor::MiddleCenter, kGold);
   GameObject* text = Element("Loading", screen, {0.5f, 0.5f}, {0, -60}, {900, 60});
-  Write(text, "Loading\xE2\x80\xA6", 44, ui::TextAnchor::MiddleCenter, kSoftText, false);
+  Localize(Write(text, "Loading\xE2\x80\xA6", 44, ui::TextAnchor::MiddleCenter, kSoftText, false),
+           TextRow::kLoading);
   GameObject* error = Element("Error", screen, {0.5f, 0.5f}, {0, -60}, {1400, 60});
   loading.errorLabel = Write(error, "", 38, ui::TextAnchor::MiddleCenter, kRed, false);
   error->SetActive(false);

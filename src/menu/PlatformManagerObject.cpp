@@ -3,6 +3,8 @@
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/RatePrompt.h"
 #include "input/FirstSelectedUI.h"
+#include "lang/LanguageMain.h"
+#include "lang/UpdateLanguageOnEnable.h"
 #include "menu/MenuUi.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -64,6 +66,9 @@ GameObject* BuildPlatformManagerObject(bool active) {
   // Inactive from the start, so nothing of it runs before the loader decides.
   object->SetActive(active);
   auto* manager = object->AddComponent<PlatformManager>();
+  // The language table lives with the manager; the menu lists its texts in `language`.
+  object->AddComponent<LanguageMain>();
+  manager->language = object->AddComponent<UpdateLanguageOnEnable>();
 
   // The console: its own canvas, drawn over every scene's, and never in the way of a click.
   GameObject* console = GameObject::Create("DevConsole");

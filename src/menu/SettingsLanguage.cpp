@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "lang/LanguageMain.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/prefs/Prefs.h"
@@ -44,7 +45,8 @@ const std::array<const char*, SettingsLanguage::kLanguages>& SettingsLanguage::M
 
 void SettingsLanguage::SetLanguageByIndex(int index) {
   index = std::clamp(index, 0, kLanguages - 1);
-  Prefs::SetInt(PlayerPrefsHelper::LanID, index);
+  // Stored under "lan", and every text shown is filled again in the new language at once.
+  LanguageMain::SetLanguage(index);
   Log::Info("language: {}", MenuNames()[static_cast<size_t>(index)]);
 }
 

@@ -1,4 +1,6 @@
 #include "menu/SettingsScreen.h"
+#include "lang/Languages.h"
+#include "lang/Localize.h"
 
 #include <string>
 
@@ -69,6 +71,12 @@ GameObject* Row(const std::string& name, GameObject* card, float y, const std::s
   Write(Element("Label", row, {0, 0.5f}, {0, 0}, {360, kRowHeight}), label, 36,
         ui::TextAnchor::MiddleLeft, kSoftText);
   return row;
+}
+
+// The label of a row or the caption of a switch, in the player's language.
+void LocalizeChild(GameObject* object, const char* child, int textRow) {
+  if (Transform* t = object->transform()->Find(child))
+    Localize(t->gameObject()->GetComponent<ui::Text>(), textRow);
 }
 
 ui::Button* StepButton(const std::string& name, GameObject* parent, Vector2 anchor,
@@ -175,12 +183,14 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
   s.trigger->targetAnimator = s.animator;
 
   GameObject* card = Card("Card", s.body, {1, 0.5f}, {-90, 0}, {1040, 1010});
-  Write(Element("Title", card, {0.5f, 1}, {0, -24}, {900, 100}), "Settings", 80,
-        ui::TextAnchor::MiddleCenter, kGold);
+  Localize(Write(Element("Title", card, {0.5f, 1}, {0, -24}, {900, 100}), "Settings", 80,
+                 ui::TextAnchor::MiddleCenter, kGold),
+           TextRow::kSettings);
 
   // Graphics quality: on the root, so the stored (or first-start) quality is applied when the
   // menu starts, before the screen is ever seen.
   GameObject* qualityRow = Row("Quality", card, -136, "Graphic Quality");
+  LocalizeChild(qualityRow, "Label", TextRow::kGraphicQuality);
   const Stepper q =
       MakeStepper(qualityRow, QualitySettingsMenu::kLowest, QualitySettingsMenu::kHighest);
   s.quality = s.root->AddComponent<QualitySettingsMenu>();
@@ -197,8 +207,10 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
 
   // Resolution and full screen: the display's own modes.
   GameObject* resolutionRow = Row("Resolution", card, -230, "Resolution");
+  LocalizeChild(resolutionRow, "Label", TextRow::kResolution);
   const Stepper r = MakeStepper(resolutionRow, 0, 0);
   GameObject* fullRow = Row("FullScreen", card, -324, "Full Screen");
+  LocalizeChild(fullRow, "Label", TextRow::kFullScreen);
   ui::Toggle* full = MakeSwitch("Switch", fullRow, {1, 0.5f}, {-220, 0}, "", false);
   s.resolution = card->AddComponent<ScreenResolution>();
   s.resolution->resolution = resolutionRow;
@@ -218,6 +230,7 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
 
   // Language.
   GameObject* languageRow = Row("Language", card, -418, "Language");
+  LocalizeChild(languageRow, "Label", TextRow::kLanguage);
   const Stepper l = MakeStepper(languageRow, 0, SettingsLanguage::kLanguages - 1);
   auto* language = languageRow->AddComponent<SettingsLanguage>();
   language->slider = l.slider;
@@ -237,6 +250,9 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
   ui::Toggle* music = MakeSwitch("Music", card, {0.5f, 1}, {-200, -556}, "Music", true);
   ui::Toggle* sound = MakeSwitch("Sound", card, {0.5f, 1}, {0, -556}, "Sound", true);
   ui::Toggle* vibro = MakeSwitch("Vibration", card, {0.5f, 1}, {200, -556}, "Vibration", true);
+  LocalizeChild(music->gameObject(), "Caption", TextRow::kMusic);
+  LocalizeChild(sound->gameObject(), "Caption", TextRow::kSound);
+  LocalizeChild(vibro->gameObject(), "Caption", TextRow::kVibration);
   ui::Toggle* web = MakeSwitch("WebSound", card, {0.5f, 1}, {400, -556}, "Web sound", false);
   ui::Toggle* fps = MakeSwitch("FPS", card, {0.5f, 1}, {-200, -700}, "Frame counter", false);
   ui::Button* privacy = MakeButton("Privacy", card, {0.5f, 1}, {140, -700}, {380, 96},
@@ -262,6 +278,8 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
 
   // Back, also on Escape and the pad's B.
   ui::Button* back = MakeButton("Back", card, {0.5f, 0}, {0, 30}, {340, 96}, "Back", kSlate);
+  LocalizeCaption(privacy->gameObject(), TextRow::kPrivacySettings);
+  LocalizeCaption(back->gameObject(), TextRow::kBack);
   back->gameObject()->AddComponent<TrackButtonsGamepad>()->buttonGet = GamepadKeys::B;
   s.back = s.root->AddComponent<SettingsBackButtons>();
   s.back->carToLevels = links.flights;

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "lang/LanguageMain.h"
+#include "lang/Languages.h"
 #include "platform/app/FrameRate.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -82,8 +84,8 @@ const QualityLevel& QualitySettingsMenu::Level(int level) {
 }
 
 std::string QualitySettingsMenu::QualityName(int level) {
-  static constexpr const char* kNames[] = {"Very Low", "Low", "Normal", "High", "Very High"};
-  return kNames[Clamp(level)];
+  // The five names are rows of the language table, lowest first.
+  return LanguageMain::Text(TextRow::kQualityVeryLow + Clamp(level));
 }
 
 int QualitySettingsMenu::ExtractNumberAfter(const std::string& input, const std::string& prefix) {

@@ -5,6 +5,7 @@
 #include "settings/FPSCounter.h"
 #include "settings/FXAA.h"
 #include "settings/FpsLock.h"
+#include "settings/LanguageMenu.h"
 #include "settings/PostProcessOptimizer.h"
 #include "settings/QualitySettingsMenu.h"
 #include "settings/ScreenResolution.h"
@@ -23,6 +24,7 @@ void RegisterSettingsTypes() {
   RegisterType<FpsLock>();
   RegisterType<ScreenResolution>();
   RegisterType<SliderValueChange>();
+  RegisterType<LanguageMenu>();
 }
 
 }  // namespace fw::game

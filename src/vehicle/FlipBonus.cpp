@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "input/CarInputs.h"
+#include "lang/LanguageMain.h"
+#include "lang/Languages.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
@@ -113,18 +115,18 @@ void FlipBonus::FlipLogicLeft() {
 }
 
 void FlipBonus::Flip() {
-  Count(frontFlipCounter, kFrontFlipText);
+  Count(frontFlipCounter, TextRow::kFrontFlip);
 }
 
 void FlipBonus::BackFlip() {
-  Count(backFlipCounter, kBackFlipText);
+  Count(backFlipCounter, TextRow::kBackflip);
 }
 
-void FlipBonus::Count(int& counter, const char* caption) {
+void FlipBonus::Count(int& counter, int captionRow) {
   if (flipText && !flipText->gameObject()->activeSelf()) flipText->gameObject()->SetActive(true);
   const int old = counter;
   counter = std::min(old + 1, kMaxFlips);
-  const std::string text = ui::ToUpper(caption, "en");
+  const std::string text = LanguageMain::UpperText(captionRow);
   SetCaption(old == 0 ? text : text + " X" + std::to_string(counter));
   Fire("normal");
   ResetAllSteps();
@@ -148,7 +150,7 @@ void FlipBonus::WaitForLanding() {
     int reward = 0;
     if (frontFlipCounter > 0 && backFlipCounter > 0) {
       if (frontFlipCounter + backFlipCounter <= kMaxFlips) {
-        SetCaption(ui::ToUpper(kComboText, "en"));
+        SetCaption(LanguageMain::UpperText(TextRow::kCombo));
         if (maxCoins > 0) reward = collectedScore * 2;
       } else {
         reward = kLongComboGold;

@@ -45,10 +45,6 @@ class FlipBonus : public Behaviour {
   static constexpr int kGoldPerFlip = 5;
   static constexpr int kMaxFlips = 5;
   static constexpr int kLongComboGold = 25;
-  /// The captions (the language table's "Front flip", "Backflip" and "Combo").
-  static constexpr const char* kFrontFlipText = "Front flip";
-  static constexpr const char* kBackFlipText = "Backflip";
-  static constexpr const char* kComboText = "Combo";
 
   /// The node whose world Euler z is the car's pitch.
   Ref<Transform> parent;
@@ -103,7 +99,7 @@ class FlipBonus : public Behaviour {
   /// Both counters and steps back to the start of a jump.
   void ResetJump();
   /// Counts one flip of a kind and shows its caption.
-  void Count(int& counter, const char* caption);
+  void Count(int& counter, int captionRow);
   void SetCaption(const std::string& caption);
   void Fire(const char* trigger);
   bool Grounded() const;

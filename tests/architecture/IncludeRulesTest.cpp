@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 // of the layers below its own; never a folder of its own layer or above. src/game/ is the
 // game's glue, the top layer; the files directly in src/ (main.cpp) stand above it.
 const std::vector<std::vector<std::string>> kLayers = {
+    {"lang"},
     {"world", "settings", "ads"},
     {"input", "soundgen", "bootstrap"},
     {"audio"},

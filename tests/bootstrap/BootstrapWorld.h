@@ -8,7 +8,6 @@
 #include <string>
 
 #include "bootstrap/DeveloperKeys.h"
-#include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
 #include "bootstrap/RegisterBootstrapTypes.h"

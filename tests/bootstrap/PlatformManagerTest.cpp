@@ -9,6 +9,9 @@
 #include "../platform/prefs/TempFolder.h"
 #include "BootstrapWorld.h"
 #include "bootstrap/CarScreen.h"
+#include "lang/Language.h"
+#include "lang/LanguageMain.h"
+#include "lang/UpdateLanguageOnEnable.h"
 #include "level/ObjectsManager.h"
 #include "platform/core/Time.h"
 #include "platform/services/ScreenSleep.h"
@@ -48,6 +51,26 @@ PlatformManager* MakeMenu(bool withProfile = true) {
 
 // The combinations made on the input system's own devices, as a player's hands make them:
 // the held controls go down first, the pressed one a frame later; everything stays down.
+// The menu's language table and one of its texts (row 0, "Start"), listed for a refill after
+// the profile changes.
+struct MenuTexts {
+  LanguageMain* table;
+  ui::Text* start;
+  UpdateLanguageOnEnable* refill;
+};
+MenuTexts MakeMenuTexts() {
+  MenuTexts t;
+  t.table = GameObject::Create("LanguageMain")->AddComponent<LanguageMain>();
+  GameObject* label = GameObject::Create("Start");
+  t.start = label->AddComponent<ui::Text>();
+  auto* language = label->AddComponent<Language>();
+  language->capitalize = false;
+  language->SetLanguage();
+  t.refill = GameObject::Create("Language")->AddComponent<UpdateLanguageOnEnable>();
+  t.refill->languagesMainMenu.emplace_back(language);
+  return t;
+}
+
 void MakeOnKeyboard(BootstrapWorld& world, const DeveloperCombination& c) {
   Keyboard& keyboard = InputSystem::Main().keyboardDevice();
   for (Key k : c.heldKeys)
@@ -175,8 +198,6 @@ TEST(PlatformManager, LinesBeforeThereIsAConsoleReachTheEngineLogOnly) {
   EXPECT_TRUE(log.Has("no console text", LogLevel::Error));
 }
 
-struct FakeMenuPart : Behaviour {};
-
 // The car screen as the platform manager reaches it, counting what it is asked.
 struct FakeCarScreen : CarScreen {
   std::function<void()> onCarGoldAndSettings;
@@ -194,17 +215,15 @@ TEST(PlatformManager, ResetDeletesTheProfileKeepsTheSettingsAndSaves) {
   Prefs::Open(dir.path());
   PlatformManager* manager = MakeMenu();
   world.Tick();
-  manager->language = GameObject::Create("Language")->AddComponent<FakeMenuPart>();
+  const MenuTexts texts = MakeMenuTexts();
+  manager->language = texts.refill;
   auto* screen = GameObject::Create("MenuUiManager")->AddComponent<FakeCarScreen>();
   PlayerPrefsHelper::I->managerUI = screen;
   std::vector<std::string> calls;
-  MenuHooks::reapplyLanguage = [&](Behaviour& language) {
-    EXPECT_EQ(&language, manager->language.get());
-    EXPECT_EQ(Prefs::GetInt("lan"), 7) << "the settings are back before the language is applied";
-    calls.push_back("language");
-  };
   screen->onCarGoldAndSettings = [&] {
     EXPECT_FALSE(Prefs::HasKey("g"));
+    // The kept language (7, Spanish) is back and shown before the menu refreshes.
+    EXPECT_EQ(texts.start->text(), "Jugar");
     calls.push_back("menu");
   };
 
@@ -219,14 +238,18 @@ TEST(PlatformManager, ResetDeletesTheProfileKeepsTheSettingsAndSaves) {
   // A setting that holds the "absent" marker is lost with the rest.
   const PrefsMap kept = {{"lan", 7}, {"sm", 80}};
   EXPECT_EQ(Prefs::Store().values(), kept);
-  EXPECT_EQ(calls, (std::vector<std::string>{"language", "menu"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"menu"}));
+  EXPECT_EQ(texts.table->value, 7);
+  EXPECT_EQ(texts.start->text(), "Jugar");
   PrefsStore onDisk(dir.File(std::string(Prefs::kFileName)));
   onDisk.Load();
   EXPECT_EQ(onDisk.values(), kept) << "the reset is flushed";
 
   calls.clear();
+  texts.start->SetText("");
   manager->ResetProfile(false);
-  EXPECT_EQ(calls, std::vector<std::string>{"language"});
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(texts.start->text(), "Jugar") << "the texts are filled again without the menu";
   Prefs::UseMemory();
 }
 
@@ -234,9 +257,8 @@ TEST(PlatformManager, CheckAndSetSavesImportsTheWaitingTextAndReappliesTheLangua
   BootstrapWorld world;
   PlatformManager* manager = MakeMenu();
   world.Tick();
-  manager->language = GameObject::Create("Language")->AddComponent<FakeMenuPart>();
-  int reapplied = 0;
-  MenuHooks::reapplyLanguage = [&](Behaviour&) { ++reapplied; };
+  const MenuTexts texts = MakeMenuTexts();
+  manager->language = texts.refill;
   Prefs::SetInt("rm", 1);
 
   struct Case {
@@ -245,25 +267,29 @@ TEST(PlatformManager, CheckAndSetSavesImportsTheWaitingTextAndReappliesTheLangua
     int reapplied;
   };
   const Case cases[] = {
-      {"", {{"rm", 1}}, 0},
-      {"{\"g\"", {{"rm", 1}}, 0},
-      {R"({"g":5,broken})", {{"rm", 1}}, 0},
+      // The language table chose English at its start ("lan" 0).
+      {"", {{"lan", 0}, {"rm", 1}}, 0},
+      {"{\"g\"", {{"lan", 0}, {"rm", 1}}, 0},
+      {R"({"g":5,broken})", {{"lan", 0}, {"rm", 1}}, 0},
       // A text past the size a preference file may hold is refused whole, as the command
       // line's import refuses it.
-      {"{\"g\":7,\"" + std::string(PrefsStore::kMaxFileBytes, 'k') + "\":1}", {{"rm", 1}}, 0},
+      {"{\"g\":7,\"" + std::string(PrefsStore::kMaxFileBytes, 'k') + "\":1}",
+       {{"lan", 0}, {"rm", 1}},
+       0},
       // As saved by an editor on Windows, with a byte-order mark in front.
       {"\xEF\xBB\xBF{\"g\":\"500\",\"lan\":3}\n", {{"rm", 1}, {"g", 500}, {"lan", 3}}, 1},
   };
   for (const Case& c : cases) {
     PlatformManager::save_json = c.json;
-    reapplied = 0;
+    texts.start->SetText("");
     manager->CheckAndSetSaves();
     EXPECT_EQ(Prefs::Store().values(), c.after) << c.json;
-    EXPECT_EQ(reapplied, c.reapplied) << c.json;
+    EXPECT_EQ(texts.start->text().empty() ? 0 : 1, c.reapplied) << c.json;
   }
   EXPECT_EQ(PlatformManager::save_keys_and_values,
             (std::map<std::string, int>{{"g", 500}, {"lan", 3}}));
   EXPECT_EQ(manager->GETSaves(), R"({"g":500,"lan":3})");
+  EXPECT_EQ(texts.start->text(), "Spielen") << "the imported language is shown";
 
   // Parsing alone fills the map and writes nothing.
   EXPECT_FALSE(PlatformManager::JsonParseKostyl(R"({"sc":2})"));
@@ -343,7 +369,8 @@ TEST(PlatformManager, DeveloperCombinationsDoTheirWorkOnTheFrameTheyAreMade) {
       EXPECT_TRUE(log.Has(c.logLine, LogLevel::Info)) << c.name;
       EXPECT_NE(manager->textLogs->text().find(c.logLine), std::string::npos) << c.name;
     }
-    EXPECT_EQ(screen->goldRefreshed, c.combination == &DeveloperCombinations::kGold && c.consoleShown)
+    EXPECT_EQ(screen->goldRefreshed,
+              c.combination == &DeveloperCombinations::kGold && c.consoleShown)
         << c.name;
   }
 }

@@ -92,7 +92,8 @@ TEST(GameDataFolder, ASecondGameOrAnImportIsTurnedAwayWhileTheGameRuns) {
   // With the game gone, the folder is free again.
   EXPECT_EQ(RunGame({"--data-dir", dir, "--import-save", R"({"g":777})"}).status, 0);
   const std::string imported = RunGame({"--data-dir", dir, "--export-save"}).out;
-  EXPECT_NE(imported.find("\"ls\":0,\"tr\":1,\"g\":777}"), std::string::npos) << imported;
+  // The language the first game chose at its first start (English here) stays stored.
+  EXPECT_NE(imported.find("\"ls\":0,\"tr\":1,\"g\":777,\"lan\":0}"), std::string::npos) << imported;
   std::filesystem::remove_all(dir);
 }
 

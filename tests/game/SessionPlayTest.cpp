@@ -137,6 +137,14 @@ TEST(SessionPlay, TheScreensOfTheSessionAreDrawn) {
   std::filesystem::remove_all(dir);
 }
 
+// A header entry of a recording, or "" when it has none.
+std::string Header(const InputRecording& recording, std::string_view key) {
+  for (const auto& [k, v] : recording.headers()) {
+    if (k == key) return v;
+  }
+  return "";
+}
+
 // Mean brightness of a box of a picture (0..765, the three channels summed).
 double Brightness(const Image& image, const fw::testing::Box& box) {
   double sum = 0;
@@ -177,6 +185,9 @@ TEST(SessionPlay, AfterTheWinTheStandAndTheStripAreDrawnFromItsProfile) {
     fw::game::SnapshotEntries parsed;
     ASSERT_EQ(fw::game::ImportSnapshot(run.out, Prefs::Store(), parsed).result,
               fw::game::SnapshotImport::Result::Imported);
+    // The session's own settings that a save does not carry (the rate prompt answered).
+    EXPECT_EQ(Header(*session, "pref.rm"), "1");
+    Prefs::SetInt("rm", 1);
     rig.Attach(w.loop());
     auto box = [&](const std::string& path) {
       GameObject* object = MenuWorld::Find(path);

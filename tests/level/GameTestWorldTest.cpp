@@ -15,12 +15,10 @@
 #include "../camera/LevelStandIn.h"
 #include "../vehicle/CarWorld.h"
 #include "LevelWorld.h"
-#include "soundgen/SoundBank.h"
-#include "bootstrap/MenuHooks.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "lang/LanguageMain.h"
 #include "level/CheckPointManager.h"
-#include "world/GameLayers.h"
 #include "levelgen/LevelMaterials.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/content/ContentRoot.h"
@@ -36,6 +34,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "settings/QualitySettingsMenu.h"
+#include "soundgen/SoundBank.h"
+#include "world/GameLayers.h"
 
 namespace fw::game::testing {
 namespace {
@@ -116,8 +116,9 @@ const Leftover kLeftovers[] = {
        return PlayerPrefsHelper::onTestDriveCar.empty() && !PlayerPrefsHelper::carOnTestDrive &&
               PlayerPrefsHelper::testDriveCars.empty();
      }},
-    {"a hook into the menus", [] { MenuHooks::reapplyLanguage = [](Behaviour&) {}; },
-     [] { return !MenuHooks::reapplyLanguage; }},
+    {"the live language table",
+     [] { LanguageMain::I = GameObject::Create("LanguageMain")->AddComponent<LanguageMain>(); },
+     [] { return !LanguageMain::I; }},
     {"the frame-rate counter", [] { QualitySettingsMenu::isShowFPS = true; },
      [] { return !QualitySettingsMenu::isShowFPS; }},
     {"the sound cache folder", [] { SoundBank::SetCacheDir(kElsewhere.string()); },
