@@ -81,11 +81,18 @@ void BodyColliders(GameObject* root, const CarBodyShape& b) {
       {b.cabinWidth * 0.9f, 0.08f, b.cabinLength * 0.85f});
 }
 
-AudioSource* EngineSound(GameObject* engine, const char* clip) {
+// The revving note and the idle are loops that run from the moment the car appears (the
+// engine model sets their pitch and volume, the level's starter holds the idle back until the
+// engine has caught); the rev limiter plays once each time the revs hit it.
+constexpr float kEngineVolume = 0.5f;
+
+AudioSource* EngineSound(GameObject* engine, const char* clip, bool running) {
   auto* source = engine->AddComponent<AudioSource>();
   source->clip = SoundBank::Get(clip);
-  source->loop = true;
-  source->playOnAwake = false;
+  source->loop = running;
+  source->playOnAwake = running;
+  // Two loops and the rest of the level together stay clear of full scale.
+  source->volume = kEngineVolume;
   return source;
 }
 
@@ -310,9 +317,9 @@ GameObject* BuildCarTemplate(const CarDefinition& d, Scene into) {
   setup->cameraPoint = Child(root, "CameraPoint", LevelState::kCameraPoint)->transform();
   setup->flipBonus = flip;
   GameObject* engine = Child(root, "Engine");
-  setup->engineSound = EngineSound(engine, "engine_rev");
-  setup->maxRPM = EngineSound(engine, "engine_max_rpm");
-  setup->engineIdle = EngineSound(engine, "engine_idle");
+  setup->engineSound = EngineSound(engine, "engine_rev", true);
+  setup->maxRPM = EngineSound(engine, "engine_max_rpm", false);
+  setup->engineIdle = EngineSound(engine, "engine_idle", true);
 
   GameObject* driftNode = Child(root, "Drift");
   drift->wallRunner = driftNode->transform();

@@ -2,7 +2,10 @@
 
 #include "input/FirstSelectedUI.h"
 #include "input/GamepadStatus.h"
+#include "input/RumbleManager.h"
 #include "input/TrackButtonsGamepad.h"
+#include "input/VibroCollision.h"
+#include "input/lvl20Vibro_CutScene.h"
 #include "platform/core/Reflection.h"
 
 namespace fw::game {
@@ -11,6 +14,9 @@ void RegisterInputTypes() {
   RegisterType<FirstSelectedUI>();
   RegisterType<GamepadStatus>();
   RegisterType<TrackButtonsGamepad>();
+  RegisterType<RumbleManager>();
+  RegisterType<VibroCollision>();
+  RegisterType<lvl20Vibro_CutScene>();
 }
 
 }  // namespace fw::game

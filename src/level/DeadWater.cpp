@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "camera/SmoothFollow.h"
+#include "input/RumbleManager.h"
 #include "level/Splash.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -77,6 +78,7 @@ void DeadWater::OnTriggerEnter(Collider& other) {
   if (smallWater) {
     if (car) car->smallWater = true;
   } else if (fl_inWater && rl_inWater && !IsRoutineRunning(sinking_)) {
+    if (RumbleManager* rumble = RumbleManager::I.get()) rumble->VibroStopPC();
     // One sinking at a time: every collider that follows the wheels in would otherwise start
     // another, and each would take its frame time off the same timer.
     sinking_ = StartRoutine(WheelsInWaterLogic());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "input/RumbleManager.h"
 #include "level/SlowMotion.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -36,6 +37,7 @@ void EpicFinish::HandlePlayerTrigger() {
   if (speedCheck && speed < minSpeedThreshold) return;
   level->finishT = true;
   SwitchToFinishCamera();
+  if (RumbleManager* rumble = RumbleManager::I.get()) rumble->FinishVibro();
   StartRoutine(TriggerSequence());
 }
 

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "bootstrap/PlatformManager.h"
 #include "bootstrap/PlayerPrefsHelper.h"
+#include "input/RumbleManager.h"
 #include "level/CarExplosionManager.h"
 #include "level/CheckPointManager.h"
 #include "level/InGameMenuButtonsLogic.h"
@@ -238,6 +239,7 @@ void InGamePause::ExitTraining() {
 void InGamePause::LoseFocus() {
   LevelState* level = LevelState::I.get();
   AudioListener::SetPause(true);
+  if (RumbleManager* rumble = RumbleManager::I.get()) rumble->VibroStopPC();
   if (level && Shown(level->training)) return;
   if (gameMenu) gameMenu->inProgress = false;
   Paused();

@@ -3,19 +3,22 @@
 #include <string>
 
 #include "audio/GameMusicList.h"
+#include "audio/LandingThump.h"
 #include "audio/RandomMusic.h"
 #include "audio/SoundManager.h"
+#include "audio/StartEngine.h"
 #include "audio/StartStop.h"
 #include "camera/FovVsSpeed.h"
 #include "camera/SmoothFollow.h"
 #include "input/FirstSelectedUI.h"
 #include "input/GamepadStatus.h"
+#include "input/RumbleManager.h"
 #include "level/AnimationTrigger.h"
 #include "level/CarExplosionManager.h"
 #include "level/CoinCanvasText.h"
 #include "level/Coins.h"
-#include "level/ExplosionEffects.h"
 #include "level/ExitTraining.h"
+#include "level/ExplosionEffects.h"
 #include "level/InGameMenuButtonsLogic.h"
 #include "level/InGamePause.h"
 #include "level/LevelFile.h"
@@ -36,6 +39,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "soundgen/SoundBank.h"
+#include "vehicle/EngineSoundMaster.h"
 #include "vehicle/NitroSystem.h"
 
 namespace fw::game {
@@ -124,6 +128,17 @@ void BuildSoundSlots(AudioSource* music) {
   slots->waterSplash = slot("Splash", "splash_water", false);
   slots->check = slot("Checkpoint", "checkpoint", false);
   slots->music = music;
+
+  // The starter cranks as the level opens and hands over to the car's idle; landings after a
+  // jump thud. Their sources sit on the manager's own object.
+  auto own = [&](const char* clip) {
+    auto* source = sounds->AddComponent<AudioSource>();
+    source->clip = SoundBank::Get(clip);
+    source->playOnAwake = false;
+    return Ref<AudioSource>(source);
+  };
+  sounds->AddComponent<StartEngine>()->startEngine = own("engine_start");
+  sounds->AddComponent<LandingThump>()->sound = own("impact");
 }
 
 // A button press calls the handler by name, as a scene file would bind it.
@@ -241,6 +256,7 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
   explosion->SetEnabled(false);
   manager.carExplosionManager = explosion;
   manager.nitroSystem = GameObject::Create("NitroSystem")->AddComponent<NitroSystem>();
+  GameObject::Create("EngineSoundMaster")->AddComponent<EngineSoundMaster>();
 
   GameObject* spawns = GameObject::Create("Checkpoints");
   spawns->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
@@ -253,6 +269,7 @@ LevelBase BuildLevelBase(int number, const LevelSettings& settings) {
   BuildPause(manager, ui);
   BuildGamepadStatus(ui);
   BuildSoundSlots(BuildMusic(settings));
+  base.managerObject->AddComponent<RumbleManager>();
   RegisterSplashTemplates();
   RegisterExplosionTemplates();
   manager.sparcles = BuildSparkObject();

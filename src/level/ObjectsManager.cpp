@@ -123,7 +123,9 @@ void ObjectsManager::Update() {
   frontWheelSteerAngle = std::clamp(frontWheelSteerAngle, -45.0f, 45.0f);
   if (carController) {
     backWheelsGrounded = carController->isRRgrounded || carController->isRLgrounded;
+    carGrounded = carController->grounded;
   }
+  if (nitroSystem) nitroTimer = nitroSystem->nitroTimer;
 
   if (!TEST_RUN) return;
   if (over()) {

@@ -67,6 +67,8 @@ void RegisterPieceTypes() {
   AddPieceType("press", MakePressPiece);
   AddPieceType("grinder", MakeGrinderPiece);
   AddPieceType("shark", MakeSharkPiece);
+  AddPieceType("nitro", MakeNitroPiece);
+  AddPieceType("drift", MakeDriftPiece);
 }
 
 }  // namespace fw::game

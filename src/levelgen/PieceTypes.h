@@ -50,5 +50,8 @@ std::unique_ptr<Piece> MakeCrashWallPiece(PieceParams& params);
 std::unique_ptr<Piece> MakePressPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeGrinderPiece(PieceParams& params);
 std::unique_ptr<Piece> MakeSharkPiece(PieceParams& params);
+// Nitro and drift.
+std::unique_ptr<Piece> MakeNitroPiece(PieceParams& params);
+std::unique_ptr<Piece> MakeDriftPiece(PieceParams& params);
 
 }  // namespace fw::game

@@ -31,7 +31,7 @@ class SoundBank {
  public:
   /// Raise whenever any recipe changes what it makes: it names the cache folder, so a new
   /// build never plays an old build's sounds.
-  static constexpr int kVersion = 2;
+  static constexpr int kVersion = 3;
   static constexpr int kSampleRate = SampleBuffer::kDefaultRate;
 
   /// The clip called `name`; null, with a log line, when the bank has no such sound.

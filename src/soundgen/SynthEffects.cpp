@@ -62,7 +62,9 @@ SampleBuffer MakeCoin() {
     return soft.LowPass(sq.Next(f, kRate, 0.5f)) * env * 0.5f +
            static_cast<float>(std::sin(kTwoPi * f * 2.0 * t)) * env * 0.15f;
   });
-  return Finish(std::move(out), 0.7f, 0.15f);
+  // Coins come in rows, a voice each, and a row's chimes overlap: each stays well under the
+  // engine so that a row does not drive the mix into the ceiling.
+  return Finish(std::move(out), 0.4f, 0.15f);
 }
 
 SampleBuffer MakeStar() {

@@ -5,6 +5,7 @@
 #include "audio/RandomMusic.h"
 #include "audio/SoundManager.h"
 #include "input/CarInputs.h"
+#include "input/RumbleManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -31,6 +32,10 @@ constexpr float kRoofPitchFrom = 120.0f;
 constexpr float kRoofPitchTo = 240.0f;
 // The countdown a frame without ground above the roof sets again.
 constexpr float kRoofCountdown = 0.5f;
+// A landing thumps on the pad when the car comes down faster than this (m/s) after more than
+// this long in the air (s).
+constexpr float kLandingThumpSpeed = 25.0f;
+constexpr float kLandingThumpAir = 1.0f;
 
 LevelState* Level() {
   return LevelState::I.get();
@@ -313,8 +318,10 @@ void CarController::RoofExplosion() {
 }
 
 void CarController::WheelVibro() {
-  // The landing thump on the pad (a fast landing after a long jump) joins here with the
-  // rumble manager.
+  // A fast landing after a long jump thumps on the pad.
+  if (rb && rb->velocity().magnitude() > kLandingThumpSpeed && inAir_time > kLandingThumpAir) {
+    if (RumbleManager* rumble = RumbleManager::I.get()) rumble->CarWheelsImpulse(0.1f, 0.15f);
+  }
   inAir_time = 0.0f;
 }
 

@@ -1,10 +1,14 @@
 #include "vehicle/NitroSystem.h"
 
 #include "audio/SoundManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "vehicle/CarController.h"
 #include "vehicle/MaxVelocity.h"
 #include "world/LevelState.h"
@@ -12,7 +16,12 @@
 namespace fw::game {
 
 void NitroSystem::OnStart() {
-  if (LevelState::I) player = LevelState::I->playerRigidbody;
+  LevelState* level = LevelState::I.get();
+  if (!level) return;
+  player = level->playerRigidbody;
+  if (!cameraAnimator && level->mainCamera) {
+    cameraAnimator = level->mainCamera->GetComponentInParent<Animator>();
+  }
 }
 
 void NitroSystem::Update() {
@@ -31,7 +40,10 @@ void NitroSystem::Update() {
     }
   }
   if (cap) {
-    if (nitroTimer == 0.0f && cap->maxVelocity > kNormalCap) cap->maxVelocity -= kCapFall * dt;
+    if (nitroTimer == 0.0f && cap->maxVelocity > kNormalCap) {
+      if (cameraAnimator) cameraAnimator->SetBool("isActive", false);
+      cap->maxVelocity -= kCapFall * dt;
+    }
     if (cap->maxVelocity < kNormalCap) cap->maxVelocity = kNormalCap;
   }
   if (!player && level) player = level->playerRigidbody;
@@ -39,6 +51,13 @@ void NitroSystem::Update() {
   if (player && car && car->grounded && level->nitro) {
     player->AddForce(player->transform()->forward() * (power * dt), ForceMode::VelocityChange);
   }
+}
+
+void NitroSystem::Reflect(TypeBuilder<NitroSystem>& t) {
+  t.Field("nitroTimer", &NitroSystem::nitroTimer);
+  t.Field("power", &NitroSystem::power);
+  t.Field("player", &NitroSystem::player);
+  t.Field("cameraAnimator", &NitroSystem::cameraAnimator);
 }
 
 }  // namespace fw::game

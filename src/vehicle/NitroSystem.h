@@ -8,8 +8,11 @@
 #include "platform/core/Ref.h"
 
 namespace fw {
+class Animator;
 class Rigidbody;
-}
+template <class T>
+class TypeBuilder;
+}  // namespace fw
 
 namespace fw::game {
 
@@ -23,9 +26,13 @@ class NitroSystem : public Behaviour {
   float nitroTimer = 0.0f;
   float power = 0.0f;
   Ref<Rigidbody> player;
+  /// The level camera's animation controller; its "isActive" is switched off as the cap falls.
+  Ref<Animator> cameraAnimator;
 
   void OnStart() override;
   void Update() override;
+
+  static void Reflect(TypeBuilder<NitroSystem>& t);
 };
 
 }  // namespace fw::game

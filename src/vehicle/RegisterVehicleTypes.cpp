@@ -8,10 +8,15 @@
 #include "vehicle/CarSuppressionFix.h"
 #include "vehicle/Car_Initialization.h"
 #include "vehicle/DriftSystem.h"
+#include "vehicle/EngineSoundMaster.h"
 #include "vehicle/FlipBonus.h"
 #include "vehicle/GravityCustom.h"
 #include "vehicle/MaxVelocity.h"
+#include "vehicle/DriftTrigger.h"
+#include "vehicle/Nitro.h"
+#include "vehicle/NitroFire.h"
 #include "vehicle/NitroSystem.h"
+#include "vehicle/Nitrolvl30.h"
 #include "vehicle/RecoverCar.h"
 #include "vehicle/SkidMarks.h"
 #include "vehicle/VehicleBalence.h"
@@ -26,10 +31,15 @@ void RegisterVehicleTypes() {
   RegisterType<CarExplosion>();
   RegisterType<Car_Initialization>();
   RegisterType<DriftSystem>();
+  RegisterType<EngineSoundMaster>();
   RegisterType<FlipBonus>();
   RegisterType<GravityCustom>();
   RegisterType<MaxVelocity>();
   RegisterType<NitroSystem>();
+  RegisterType<Nitro>();
+  RegisterType<NitroFire>();
+  RegisterType<Nitrolvl30>();
+  RegisterType<DriftTrigger>();
   RegisterType<isGroundedWheels>();
   RegisterType<VehicleBalence>();
   RegisterType<RecoverCar>();

@@ -113,6 +113,8 @@ class LevelState : public Behaviour {
   float magnitude = 0.0f;             ///< the car's speed, m/s
   float frontWheelSteerAngle = 0.0f;  ///< degrees, kept within -45..45
   bool backWheelsGrounded = false;
+  bool carGrounded = false;  ///< the car's wheels are on the ground (CarController.grounded)
+  float nitroTimer = 0.0f;   ///< the nitro's remaining seconds (NitroSystem.nitroTimer)
 
   // ---- Flags owned by other components ----
   bool finished = false;

@@ -86,14 +86,14 @@ TEST(GameDataFolder, ASecondGameOrAnImportIsTurnedAwayWhileTheGameRuns) {
   // it turned away.
   GameRun after = RunGame({"--data-dir", dir, "--export-save"});
   EXPECT_NE(after.out.find("\"lvl0\":1,"), std::string::npos) << after.out;
-  EXPECT_NE(after.out.find("\"ls\":0,\"tr\":1,"), std::string::npos) << after.out;
+  EXPECT_NE(after.out.find("\"tr\":1,"), std::string::npos) << after.out;
   EXPECT_EQ(after.out.find("777"), std::string::npos) << after.out;
   EXPECT_EQ(after.out.find("\"g\":100}"), std::string::npos) << "the wins paid: " << after.out;
   // With the game gone, the folder is free again.
   EXPECT_EQ(RunGame({"--data-dir", dir, "--import-save", R"({"g":777})"}).status, 0);
   const std::string imported = RunGame({"--data-dir", dir, "--export-save"}).out;
   // The language the first game chose at its first start (English here) stays stored.
-  EXPECT_NE(imported.find("\"ls\":0,\"tr\":1,\"g\":777,\"lan\":0}"), std::string::npos) << imported;
+  EXPECT_NE(imported.find("\"tr\":1,\"g\":777,\"lan\":0}"), std::string::npos) << imported;
   std::filesystem::remove_all(dir);
 }
 

@@ -1,7 +1,9 @@
 // Flips a player can land on purpose: the starter car at full throttle over the flip ramps of
 // levels 1 and 2, the tilt key pressed around the lip and held for a while, as a new player
-// would. Every press in the table, spread over 0.4 s of press times and 0.9 s of holds, lands
-// one flip of its kind on the wheels, is paid, and the car drives on.
+// would. Every press in the table lands one flip of its kind on the wheels, is paid, and the
+// car drives on. On each level the presses of a kind reach from well up the kicker's face to
+// just past the lip, over holds of 0.75 s to 2.5 s: the spin is one a player can start without
+// timing it to the frame, and stop by letting go.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,8 +59,9 @@ TEST_P(FlipJump, LandsOnTheWheelsAndIsPaid) {
   keys.SetKey(Key::W, true);
   const Key tilt = c.front ? Key::D : Key::A;
   auto x = [&] { return w.carRoot()->position().x; };
-  // Frames of 1/60 s at the car's speed there: the press comes `from` frames off the lip.
-  w.RunUntil([&] { return x() > c.ramp->lip - 12.0f; }, 60.0f);
+  // Frames of 1/60 s at the car's speed there: the press comes `from` frames off the lip. The
+  // speed is taken far enough back (40 m, about 90 frames) for every press of the table.
+  w.RunUntil([&] { return x() > c.ramp->lip - 40.0f; }, 60.0f);
   const float perFrame = w.body()->velocity().magnitude() / 60.0f;
   w.RunUntil([&] { return x() >= c.ramp->lip + c.from * perFrame; }, 5.0f);
   keys.SetKey(tilt, true);
@@ -79,14 +82,23 @@ TEST_P(FlipJump, LandsOnTheWheelsAndIsPaid) {
   keys.SetKey(Key::W, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, FlipJump,
-    ::testing::Values(Press{&kLevelOne, true, -18, 52}, Press{&kLevelOne, true, -5, 34},
-                      Press{&kLevelOne, true, -5, 88}, Press{&kLevelOne, true, 1, 52},
-                      Press{&kLevelOne, false, -6, 52}, Press{&kLevelOne, false, -5, 40},
-                      Press{&kLevelOne, false, -5, 88}, Press{&kLevelOne, false, 3, 64},
-                      Press{&kLevelTwo, true, -14, 60}, Press{&kLevelTwo, true, 1, 52},
-                      Press{&kLevelTwo, false, -14, 60}, Press{&kLevelTwo, false, 1, 58}));
+INSTANTIATE_TEST_SUITE_P(Presses, FlipJump,
+                         ::testing::Values(
+                             // Level 1, front flips.
+                             Press{&kLevelOne, true, -12, 60}, Press{&kLevelOne, true, -3, 60},
+                             Press{&kLevelOne, true, 3, 60}, Press{&kLevelOne, true, -42, 90},
+                             Press{&kLevelOne, true, -21, 90}, Press{&kLevelOne, true, 0, 90},
+                             Press{&kLevelOne, true, -3, 45}, Press{&kLevelOne, true, -60, 150},
+                             Press{&kLevelOne, true, -24, 150},
+                             // Level 1, back flips.
+                             Press{&kLevelOne, false, -15, 45}, Press{&kLevelOne, false, 6, 45},
+                             Press{&kLevelOne, false, 3, 45}, Press{&kLevelOne, false, -33, 60},
+                             Press{&kLevelOne, false, -24, 60}, Press{&kLevelOne, false, 9, 60},
+                             Press{&kLevelOne, false, -57, 90}, Press{&kLevelOne, false, -51, 90},
+                             // Level 2.
+                             Press{&kLevelTwo, true, -12, 60}, Press{&kLevelTwo, true, -30, 90},
+                             Press{&kLevelTwo, false, -15, 45}, Press{&kLevelTwo, false, 6, 45},
+                             Press{&kLevelTwo, false, -33, 60}));
 
 }  // namespace
 }  // namespace fw::game::testing

@@ -22,8 +22,8 @@ namespace fw::game::testing {
 namespace {
 
 // Where level 1's flip ramp ends: the tilt goes down just before the car leaves it.
-constexpr float kTiltAt = 487.0f;
-constexpr int kTiltFrames = 40;
+constexpr float kTiltAt = 486.0f;
+constexpr int kTiltFrames = 60;
 
 using fw::testing::Rgb;
 

@@ -66,10 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"UnknownType", WithStart(R"({"type": "rampp", "id": "r1"})"),
                  "levels/07.json: piece 2 \"r1\" (rampp): unknown piece type \"rampp\" (the types "
                  "are barrel, bridge, bumps, camera, carrier, checkpoint, circleramp, coins, "
-                 "conveyor, crane, crashwall, drum, finish, gap, gear, grinder, jumppad, kicker, "
-                 "lava, lift, loop, police, pontoon, press, props, ramp, road, roller, shark, "
-                 "slowmo, star, start, tankbelt, tiltramp, traffic, trap, water) (line 1, "
-                 "column 92)"},
+                 "conveyor, crane, crashwall, drift, drum, finish, gap, gear, grinder, jumppad, "
+                 "kicker, lava, lift, loop, nitro, police, pontoon, press, props, ramp, road, "
+                 "roller, shark, slowmo, star, start, tankbelt, tiltramp, traffic, trap, water) "
+                 "(line 1, column 92)"},
         BadLevel{"MissingId", WithStart(R"({"type": "road", "length": 5})"),
                  "levels/07.json: piece 2 (road): missing \"id\" (line 1, column 92)"},
         BadLevel{"EmptyId", WithStart(R"({"type": "road", "id": ""})"),

@@ -196,7 +196,9 @@ TEST(MechanismLevels, TheStarterCarCrossesEveryMachineAtFullThrottle) {
       40.0f);
   EXPECT_TRUE(w.WinShown());
   EXPECT_FALSE(w.level()->failed);
-  EXPECT_GT(lowest, -1.5f) << "it never dropped into a pit or the water";
+  // Riding the hanging bridge's planks down as they give, the car dips to about 1.8 m below
+  // the road; a drop into a pit or the pool goes on well below that.
+  EXPECT_GT(lowest, -2.2f) << "it never dropped into a pit or the water";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CarWorld.h"
+#include "vehicle/DriftSystem.h"
 #include "vehicle/GravityCustom.h"
 #include "vehicle/MaxVelocity.h"
 
@@ -187,6 +188,8 @@ TEST(CarDrive, TiltTurnsTheNoseDownForPositiveInputAndLessWhileDriftingNearLevel
     SCOPED_TRACE(c.name);
     FloatingCar rig;
     rig.w.car()->turnInput = c.turnInput;
+    // The angle is the case's: the drift logic would put it back to 0 outside a zone.
+    rig.w.level->driftSystem->SetEnabled(false);
     rig.w.level->frontWheelSteerAngle = c.steer;
     Vector3 force;
     float spin = 0;

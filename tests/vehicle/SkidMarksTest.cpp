@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "soundgen/SoundBank.h"
+#include "vehicle/DriftSystem.h"
 #include "vehicle/SkidMarks.h"
 
 namespace fw::game::testing {
@@ -119,6 +120,9 @@ TEST(SkidMarks, WithNoGroundUnderTheCarTheLastSurfacesSmokeStays) {
 
 TEST(SkidMarks, ADriftOnTheGroundSmokesAtEveryWheelAndRaisesTheDriftFlag) {
   SkidWorld w;
+  // The test holds the tyres turned itself: the drift logic would put them back to 0 outside
+  // a drift zone.
+  w.level->driftSystem->SetEnabled(false);
   w.level->frontWheelSteerAngle = 20;
   w.Steps(3);
   EXPECT_TRUE(w.level->isDrift);

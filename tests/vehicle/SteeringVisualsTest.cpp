@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "CarWorld.h"
+#include "vehicle/DriftSystem.h"
 
 namespace fw::game::testing {
 namespace {
@@ -20,8 +21,15 @@ Transform* RearTyre(const CarWorld& w) {
   return w.car()->RL->transform()->GetChild(0);
 }
 
+// The tests set the steering angle themselves: the drift logic, which would put it back to 0
+// outside a drift zone, stays out of it.
+void HoldSteer(CarWorld& w) {
+  w.level->driftSystem->SetEnabled(false);
+}
+
 TEST(SteeringVisuals, TheFrontTyresEaseTowardsTheSteeringAngleBySlerpTime) {
   CarWorld w;
+  HoldSteer(w);
   w.Steps(5);
   const float slerp = w.car()->slerpTime;
   ASSERT_GT(slerp, 0.0f);
@@ -49,6 +57,7 @@ TEST(SteeringVisuals, TheFrontTyresEaseTowardsTheSteeringAngleBySlerpTime) {
 
 TEST(SteeringVisuals, ARollingTyreTurnsAboutTheCarsUpAndDoesNotWobble) {
   CarWorld w;
+  HoldSteer(w);
   w.Steps(5);
   w.level->frontWheelSteerAngle = -25;
   w.Steps(60);

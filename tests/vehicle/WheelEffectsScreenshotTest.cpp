@@ -12,6 +12,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "vehicle/DriftSystem.h"
 
 namespace fw::game::testing {
 namespace {
@@ -80,6 +81,8 @@ TEST(WheelEffectsScreenshot, BurnoutNitroAndDriftOnLevelOne) {
     EXPECT_GT(nitro.flame, 100) << "the flame at the rear wheels";
     w.level()->nitro = false;
 
+    // The angle is held by hand: the drift logic would put it back to 0 outside a zone.
+    w.level()->driftSystem->SetEnabled(false);
     w.level()->frontWheelSteerAngle = 30;
     drive(0.5f, 0.0f);
     ASSERT_TRUE(w.level()->isDrift);
