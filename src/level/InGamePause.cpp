@@ -120,6 +120,10 @@ void InGamePause::Resume() {
   Mix("other_pitch", 1.0f);
   Mix("explosion_pitch", 1.0f);
   Mix("explosion_volume", static_cast<float>(sound));
+  // A nitro still burning rumbles again for what is left of it.
+  if (level && level->nitro) {
+    if (RumbleManager* rumble = RumbleManager::I.get()) rumble->StartNitro();
+  }
 }
 
 void InGamePause::Restart() {

@@ -1,6 +1,7 @@
 #include "vehicle/Nitro.h"
 
 #include "audio/SoundManager.h"
+#include "input/RumbleManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
@@ -19,6 +20,7 @@ void Nitro::OnEnable() {
   if (NitroSystem* system = level->nitroSystem.get()) {
     system->nitroTimer = ForceTimer;
     system->power = nitroPower;
+    level->nitroTimer = ForceTimer;  // the rumble below reads what is left of the burn
     // The shake swells over the first half of the burn and dies over the second.
     if (CameraShaker* shaker = CameraShaker::Instance.get()) {
       shaker->ShakeOnce(kShakeMagnitude, kShakeRoughness, system->nitroTimer * 0.5f,
@@ -27,6 +29,10 @@ void Nitro::OnEnable() {
   }
   if (nitroSound) nitroSound->Play();
   level->nitro = true;
+  if (RumbleManager* rumble = RumbleManager::I.get()) {
+    rumble->nitro_vibro_duration = ForceTimer;
+    rumble->StartNitro();
+  }
   if (notRepeat) {
     SetEnabled(false);
     gameObject()->SetActive(false);

@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "CarWorld.h"
+#include "input/RumbleManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/services/Haptics.h"
 #include "vehicle/DriftSystem.h"
 #include "vehicle/DriftTrigger.h"
 #include "vehicle/MaxVelocity.h"
@@ -128,6 +130,29 @@ TEST_F(NitroTest, APickupComesBackAfterItsBurnUnlessItIsTakenOnce) {
     }
     w.Seconds(3.0f);
   }
+}
+
+// The pad rumbles for the whole burn of a pickup.
+TEST_F(NitroTest, APickupRumblesForItsBurn) {
+  class Pad : public HapticsDevice {
+   public:
+    bool canVibrate() const override { return true; }
+    bool platformSupported() const override { return true; }
+    bool meetsAdvancedRequirements() const override { return true; }
+    void SetOutputEnabled(bool) override {}
+    void Play(const HapticRequest& request) override { seconds = request.seconds; }
+    void Stop() override {}
+    float seconds = 0.0f;
+  };
+  auto owned = std::make_unique<Pad>();
+  Pad* pad = owned.get();
+  Haptics::Main().SetDevice(std::move(owned));
+  auto* rumble = GameObject::Create("RumbleManager")->AddComponent<RumbleManager>();
+  Pickup(0.0f, 2.5f, true);
+  DriveIn();
+  EXPECT_TRUE(rumble->nitroIsActive);
+  EXPECT_FLOAT_EQ(rumble->nitro_vibro_duration, 2.5f);
+  EXPECT_FLOAT_EQ(pad->seconds, 2.5f);
 }
 
 class DriftTest : public ::testing::Test {
