@@ -11,8 +11,8 @@ namespace {
 
 class BumpsPiece : public SurfacePiece {
  public:
-  BumpsPiece(float length, int count, float height)
-      : SurfacePiece(length, count * 10, SurfaceLook::Asphalt), count_(count), height_(height) {}
+  BumpsPiece(float length, int count, float height, SurfaceLook look)
+      : SurfacePiece(length, count * 10, look), count_(count), height_(height) {}
 
   float Height(float t) const override {
     return height_ * 0.5f * (1.0f - std::cos(2.0f * Mathf::PI * static_cast<float>(count_) * t));
@@ -29,7 +29,8 @@ std::unique_ptr<Piece> MakeBumpsPiece(PieceParams& params) {
   const float length = params.Number("length", 30.0f, 2.0f, 500.0f);
   const int count = params.Integer("count", 4, 1, 100);
   const float height = params.Number("height", 0.5f, 0.05f, 5.0f);
-  return std::make_unique<BumpsPiece>(length, count, height);
+  const SurfaceLook look = SurfaceOption(params, SurfaceLook::Asphalt);
+  return std::make_unique<BumpsPiece>(length, count, height, look);
 }
 
 }  // namespace fw::game

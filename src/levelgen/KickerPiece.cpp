@@ -12,9 +12,8 @@ namespace {
 
 class KickerPiece : public SurfacePiece {
  public:
-  KickerPiece(float length, float angleDegrees)
-      : SurfacePiece(length, 16, SurfaceLook::Metal),
-        radius_(length / std::sin(angleDegrees * Mathf::Deg2Rad)) {}
+  KickerPiece(float length, float angleDegrees, SurfaceLook look)
+      : SurfacePiece(length, 16, look), radius_(length / std::sin(angleDegrees * Mathf::Deg2Rad)) {}
 
   // A circular arc tangent to the ground at the start.
   float Height(float t) const override {
@@ -31,7 +30,8 @@ class KickerPiece : public SurfacePiece {
 std::unique_ptr<Piece> MakeKickerPiece(PieceParams& params) {
   const float length = params.Number("length", 5.0f, 1.0f, 40.0f);
   const float angle = params.Number("angle", 25.0f, 5.0f, 60.0f);
-  return std::make_unique<KickerPiece>(length, angle);
+  const SurfaceLook look = SurfaceOption(params, SurfaceLook::Metal);
+  return std::make_unique<KickerPiece>(length, angle, look);
 }
 
 }  // namespace fw::game

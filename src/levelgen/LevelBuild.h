@@ -39,6 +39,9 @@ class LevelBuild {
   /// Every static solid of the level (deck, basins, supports), merged into the one track
   /// collider once all pieces are built.
   StaticMeshBuilder solids;
+  /// Static solids that must keep a tag of their own (the tops of sand and debris
+  /// stretches), by tag: each is laid as a collider of its own beside the track collider.
+  std::map<std::string, StaticMeshBuilder> taggedSolids;
   /// The car's spawn point at the start of the level (the start piece sets it).
   std::optional<Vector3> startPoint;
   /// The camera rig's finish camera, for a cinematic finish.

@@ -57,6 +57,14 @@ Recipe RecipeOf(LevelMaterial which) {
               false,
               0.6f,
               0.5f};
+    case LevelMaterial::Sand:
+      return {"Sand",  ShaderKind::Lit, Color(1.0f, 0.97f, 0.92f),
+              P::Sand, Seeded(41),      Color::black(),
+              false,   0.08f,           0.05f};
+    case LevelMaterial::Gravel:
+      // Its texture is made below: loose stones in dust.
+      return {"Gravel",       ShaderKind::Lit, Color::white(), {},   {},
+              Color::black(), false,           0.1f,           0.06f};
     case LevelMaterial::Kerb:
       return {"Kerb", ShaderKind::Lit, Color::white(), P::Checker,
               TwoColours(2, Color(0.85f, 0.1f, 0.08f), Color(0.96f, 0.96f, 0.94f))};
@@ -239,6 +247,68 @@ std::shared_ptr<Texture> BandTexture(LevelMaterial which) {
       options);
 }
 
+// Broken stone as a quarry's haul road shows it: each cell of a jittered grid one stone of its
+// own shade of grey-brown, rounded off towards its edge, with pale dust in the cracks between.
+// The grid wraps, so the texture tiles.
+std::shared_ptr<Texture> GravelTexture() {
+  constexpr int kSize = 128;
+  constexpr int kCells = 12;
+  TextureOptions options;
+  options.repeat = true;
+  options.mipmaps = true;
+  return Texture::CreateDeferred(
+      kSize, kSize, PixelFormat::Rgba8,
+      [](std::vector<uint8_t>& pixels) {
+        auto hash = [](int x, int y, uint32_t salt) {
+          uint32_t h = static_cast<uint32_t>(x) * 374761393u +
+                       static_cast<uint32_t>(y) * 668265263u + salt * 2246822519u;
+          h = (h ^ (h >> 13)) * 1274126177u;
+          return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
+        };
+        auto wrap = [](int i) { return (i % kCells + kCells) % kCells; };
+        for (int y = 0; y < kSize; ++y) {
+          for (int x = 0; x < kSize; ++x) {
+            const float u = (x + 0.5f) * kCells / kSize, v = (y + 0.5f) * kCells / kSize;
+            const int cu = static_cast<int>(u), cv = static_cast<int>(v);
+            float f1 = 1e9f, f2 = 1e9f;
+            int su = 0, sv = 0;
+            for (int dv = -1; dv <= 1; ++dv) {
+              for (int du = -1; du <= 1; ++du) {
+                const int gu = cu + du, gv = cv + dv;
+                const float px = gu + 0.15f + 0.7f * hash(wrap(gu), wrap(gv), 1);
+                const float py = gv + 0.15f + 0.7f * hash(wrap(gu), wrap(gv), 2);
+                const float d = std::hypot(u - px, v - py);
+                if (d < f1) {
+                  f2 = f1;
+                  f1 = d;
+                  su = wrap(gu);
+                  sv = wrap(gv);
+                } else if (d < f2) {
+                  f2 = d;
+                }
+              }
+            }
+            const float crack = std::clamp((f2 - f1) / 0.12f, 0.0f, 1.0f);
+            const float stone = 0.42f + 0.3f * hash(su, sv, 3);
+            const float warm = 0.9f + 0.2f * hash(su, sv, 4);
+            const float round = 1.0f - 0.35f * std::clamp(f1, 0.0f, 1.0f);
+            const float speck = 0.06f * (hash(x, y, 5) - 0.5f);
+            const float g = stone * round + speck;
+            const float dust = 0.62f + speck;
+            const float r = dust + (g * warm - dust) * crack;
+            const float gr = dust * 0.93f + (g * 0.97f - dust * 0.93f) * crack;
+            const float b = dust * 0.8f + (g * (1.9f - warm) * 0.9f - dust * 0.8f) * crack;
+            uint8_t* p = &pixels[(static_cast<size_t>(y) * kSize + x) * 4];
+            p[0] = static_cast<uint8_t>(std::clamp(r, 0.0f, 1.0f) * 255.0f);
+            p[1] = static_cast<uint8_t>(std::clamp(gr, 0.0f, 1.0f) * 255.0f);
+            p[2] = static_cast<uint8_t>(std::clamp(b, 0.0f, 1.0f) * 255.0f);
+            p[3] = 255;
+          }
+        }
+      },
+      options);
+}
+
 std::map<LevelMaterial, std::shared_ptr<Material>>& Made() {
   static std::map<LevelMaterial, std::shared_ptr<Material>> made;
   return made;
@@ -260,6 +330,7 @@ std::shared_ptr<Material> LevelMaterialOf(LevelMaterial which) {
   if (which == LevelMaterial::Rollers || which == LevelMaterial::Tread) {
     slot->mainTexture = BandTexture(which);
   }
+  if (which == LevelMaterial::Gravel) slot->mainTexture = GravelTexture();
   slot->emissionColor = r.emission;
   slot->emissionUsesBaseMap = which == LevelMaterial::Lava;
   slot->smoothness = r.smoothness;

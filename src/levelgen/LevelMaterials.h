@@ -16,6 +16,8 @@ enum class LevelMaterial {
   Asphalt,
   RampPaint,   ///< ramps: warm painted concrete
   Metal,       ///< kickers, posts
+  Sand,        ///< loose desert sand laid on a deck
+  Gravel,      ///< quarry debris: broken stone laid on a deck
   Kerb,        ///< red and white blocks along the deck's edges
   EdgeLine,    ///< white lines on the asphalt
   DeckSide,    ///< the deck's faces

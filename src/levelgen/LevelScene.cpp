@@ -98,6 +98,12 @@ bool BuildLevel(const LevelPlan& plan, int number) {
   GameObject* solids = GameObject::Create("Track Collider");
   solids->SetLayer(GameLayers::kTrack);
   solids->AddComponent<MeshCollider>()->SetMesh(build.solids.Build());
+  for (const auto& [tag, mesh] : build.taggedSolids) {
+    GameObject* ground = GameObject::Create(tag + " Collider");
+    ground->SetTag(tag);
+    ground->SetLayer(GameLayers::kTrack);
+    ground->AddComponent<MeshCollider>()->SetMesh(mesh.Build());
+  }
 
   AddSpawnPose(base, *build.startPoint);
   for (float x : settings.checkpoints) {

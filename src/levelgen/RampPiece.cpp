@@ -15,8 +15,8 @@ enum class RampProfile { Launch, Smooth, Straight };
 
 class RampPiece : public SurfacePiece {
  public:
-  RampPiece(float length, float height, RampProfile profile)
-      : SurfacePiece(length, profile == RampProfile::Straight ? 1 : 24, SurfaceLook::Ramp),
+  RampPiece(float length, float height, RampProfile profile, SurfaceLook look)
+      : SurfacePiece(length, profile == RampProfile::Straight ? 1 : 24, look),
         height_(height),
         profile_(profile) {}
 
@@ -53,7 +53,8 @@ std::unique_ptr<Piece> MakeRampPiece(PieceParams& params) {
   const RampProfile p = profile == "smooth"     ? RampProfile::Smooth
                         : profile == "straight" ? RampProfile::Straight
                                                 : RampProfile::Launch;
-  return std::make_unique<RampPiece>(length, height, p);
+  const SurfaceLook look = SurfaceOption(params, SurfaceLook::Ramp);
+  return std::make_unique<RampPiece>(length, height, p, look);
 }
 
 }  // namespace fw::game

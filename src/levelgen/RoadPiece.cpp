@@ -8,8 +8,8 @@ namespace {
 
 class RoadPiece : public SurfacePiece {
  public:
-  RoadPiece(float length, float rise)
-      : SurfacePiece(length, 1, SurfaceLook::Asphalt), rise_(rise) {}
+  RoadPiece(float length, float rise, SurfaceLook look)
+      : SurfacePiece(length, 1, look), rise_(rise) {}
   float Height(float t) const override { return rise_ * t; }
 
  private:
@@ -21,7 +21,8 @@ class RoadPiece : public SurfacePiece {
 std::unique_ptr<Piece> MakeRoadPiece(PieceParams& params) {
   const float length = params.Number("length", 40.0f, 1.0f, 5000.0f);
   const float rise = params.Number("rise", 0.0f, -100.0f, 100.0f);
-  return std::make_unique<RoadPiece>(length, rise);
+  const SurfaceLook look = SurfaceOption(params, SurfaceLook::Asphalt);
+  return std::make_unique<RoadPiece>(length, rise, look);
 }
 
 }  // namespace fw::game

@@ -4,6 +4,7 @@
 // looks and supports, is built per run, so consecutive surface pieces make one solid.
 
 #include "levelgen/Piece.h"
+#include "levelgen/PieceParams.h"
 #include "levelgen/Track.h"
 
 namespace fw::game {
@@ -30,5 +31,12 @@ class SurfacePiece : public Piece {
   int segments_;
   SurfaceLook look_;
 };
+
+/// A surface piece's `surface` parameter: "paved" keeps the piece's own look; "sand" and
+/// "debris" lay it as loose ground (its own look and tagged collider).
+inline SurfaceLook SurfaceOption(PieceParams& params, SurfaceLook paved) {
+  const std::string surface = params.Choice("surface", "paved", {"paved", "sand", "debris"});
+  return surface == "sand" ? SurfaceLook::Sand : surface == "debris" ? SurfaceLook::Debris : paved;
+}
 
 }  // namespace fw::game

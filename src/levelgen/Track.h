@@ -12,8 +12,27 @@
 
 namespace fw::game {
 
-/// How a stretch of surface looks; the collider is the same for all.
-enum class SurfaceLook { Asphalt, Ramp, Metal };
+/// How a stretch of surface looks. The paved looks share the one track collider; sand and
+/// debris are loose ground the car's ray must tell apart (their own smoke), so their tops
+/// are laid as colliders of their own, tagged with `SurfaceTag`.
+enum class SurfaceLook { Asphalt, Ramp, Metal, Sand, Debris };
+inline constexpr int kSurfaceLookCount = 5;
+
+/// The tag of the collider a look's top is laid as; empty for the paved looks, which are part
+/// of the untagged track collider.
+inline const char* SurfaceTag(SurfaceLook look) {
+  switch (look) {
+    case SurfaceLook::Sand:
+      return "Sand";
+    case SurfaceLook::Debris:
+      return "Derbies";
+    default:
+      return "";
+  }
+}
+inline bool IsPaved(SurfaceLook look) {
+  return *SurfaceTag(look) == '\0';
+}
 
 struct TrackRun {
   std::vector<Vector2> points;

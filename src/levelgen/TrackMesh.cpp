@@ -86,7 +86,7 @@ void TopBand(MeshData& mesh, const std::vector<Vector2>& p, const std::vector<Ve
 }
 
 struct DeckParts {
-  MeshData top[3];  // by SurfaceLook
+  MeshData top[kSurfaceLookCount];  // by SurfaceLook
   MeshData kerbs;
   MeshData lines;
   MeshData sides;  // both walls and both end caps
@@ -114,13 +114,25 @@ DeckParts MakeDeck(const TrackRun& run) {
   // Kerbs: one row of the checker (v from 0 to 0.5) makes alternating blocks along the edge.
   auto row = [w](float z) { return std::abs(z) >= w - 1e-4f ? 0.5f : 0.0f; };
   const float kerbU = 0.5f / kKerbBlock;
-  TopBand(parts.kerbs, p, n, s, 0, last, -w, -w + kKerbWidth, 0.015f, kerbU, row);
-  TopBand(parts.kerbs, p, n, s, 0, last, w - kKerbWidth, w, 0.015f, kerbU, row);
   auto flat = [](float) { return 0.0f; };
-  TopBand(parts.lines, p, n, s, 0, last, -w + kLineInset, -w + kLineInset + kLineWidth, 0.01f, 0.0f,
-          flat);
-  TopBand(parts.lines, p, n, s, 0, last, w - kLineInset - kLineWidth, w - kLineInset, 0.01f, 0.0f,
-          flat);
+  // Kerbs and lines edge the paved stretches only; sand and debris run to the deck's edge.
+  for (size_t i = 0; i < run.looks.size();) {
+    if (!IsPaved(run.looks[i])) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j + 1 < run.looks.size() && IsPaved(run.looks[j + 1]))
+      ++j;
+    const size_t a = i, b = j + 1;
+    TopBand(parts.kerbs, p, n, s, a, b, -w, -w + kKerbWidth, 0.015f, kerbU, row);
+    TopBand(parts.kerbs, p, n, s, a, b, w - kKerbWidth, w, 0.015f, kerbU, row);
+    TopBand(parts.lines, p, n, s, a, b, -w + kLineInset, -w + kLineInset + kLineWidth, 0.01f, 0.0f,
+            flat);
+    TopBand(parts.lines, p, n, s, a, b, w - kLineInset - kLineWidth, w - kLineInset, 0.01f, 0.0f,
+            flat);
+    i = b;
+  }
 
   // Walls and bottom follow the surface down by the deck's thickness.
   const float t = Track::kThickness;
@@ -196,16 +208,24 @@ void BuildDeck(const TrackRun& run, LevelBuild& level, const std::string& name) 
   if (run.points.size() < 2) return;
   DeckParts parts = MakeDeck(run);
   // The closed solid of the deck: the surface on top, the thickness below, walls and caps.
+  // Loose ground's top goes to the collider of its tag, so the car's ray reads the surface.
   TriangleMesh solid;
-  for (const MeshData& top : parts.top)
-    AppendTriangles(solid, top);
+  for (int i = 0; i < kSurfaceLookCount; ++i) {
+    const auto look = static_cast<SurfaceLook>(i);
+    if (IsPaved(look)) {
+      AppendTriangles(solid, parts.top[i]);
+    } else if (!parts.top[i].indices.empty()) {
+      level.taggedSolids[SurfaceTag(look)].AddMesh(ToTriangleMesh(parts.top[i]), {});
+    }
+  }
   AppendTriangles(solid, parts.sides);
   AppendTriangles(solid, parts.bottom);
   level.solids.AddMesh(solid, {});
   GameObject* deck = level.Object(name, Vector3::zero());
-  const LevelMaterial looks[3] = {LevelMaterial::Asphalt, LevelMaterial::RampPaint,
-                                  LevelMaterial::Metal};
-  for (int i = 0; i < 3; ++i) {
+  const LevelMaterial looks[kSurfaceLookCount] = {LevelMaterial::Asphalt, LevelMaterial::RampPaint,
+                                                  LevelMaterial::Metal, LevelMaterial::Sand,
+                                                  LevelMaterial::Gravel};
+  for (int i = 0; i < kSurfaceLookCount; ++i) {
     if (parts.top[i].indices.empty()) continue;
     level.Draw(level.Object(name + " surface", Vector3::zero(), deck->transform()),
                std::move(parts.top[i]), LevelMaterialOf(looks[i]));

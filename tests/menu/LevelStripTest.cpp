@@ -118,16 +118,16 @@ TEST(LevelStrip, TheStartSpeedRisesWithTheLevelAndDecays) {
 
 TEST(LevelStrip, LocksStarsAndComingSoonFollowTheProfileAndTheFiles) {
   MenuWorld w;
-  OpenLevels(2);                                         // levels 1 and 2 open
-  WriteKey(Prefs::Store(), ProfileKeys::kStars, 1, 1);   // the star of level 1
-  WriteKey(Prefs::Store(), ProfileKeys::kLevels, 11, 1);  // level 13 "won before", not made yet
+  OpenLevels(2);                                          // levels 1 and 2 open
+  WriteKey(Prefs::Store(), ProfileKeys::kStars, 1, 1);    // the star of level 1
+  WriteKey(Prefs::Store(), ProfileKeys::kLevels, 15, 1);  // level 17 "won before", not made yet
   ToTheStrip(w);
   struct Row {
     int level;
     bool open, lock, soon, star;
   };
   for (const Row& r : {Row{1, true, false, false, true}, Row{2, true, false, false, false},
-                       Row{3, false, true, false, false}, Row{13, false, false, true, false},
+                       Row{3, false, true, false, false}, Row{17, false, false, true, false},
                        Row{50, false, false, true, false}}) {
     SCOPED_TRACE(r.level);
     LevelUnlockStatus* b = Button(r.level);
@@ -145,13 +145,13 @@ TEST(LevelStrip, LocksStarsAndComingSoonFollowTheProfileAndTheFiles) {
 TEST(LevelStrip, EveryButtonShowsItsLevelsPictureOrTheNeutralOne) {
   MenuWorld w;
   ToTheStrip(w);
-  // Levels 1 to 12 have their pictures; the others, not made yet, show the neutral one.
-  for (int level : {1, 2, 3, 4, 9, 10, 12, 13, 50}) {
+  // Levels 1 to 16 have their pictures; the others, not made yet, show the neutral one.
+  for (int level : {1, 2, 3, 4, 9, 10, 12, 13, 14, 15, 16, 17, 50}) {
     SCOPED_TRACE(level);
     auto* image =
         Button(level)->transform()->Find("Picture")->gameObject()->GetComponent<ui::Image>();
     ASSERT_TRUE(image->sprite);
-    const bool made = level <= 12;
+    const bool made = level <= 16;
     EXPECT_EQ(image->sprite == lvlImagesArray::NeutralPicture(), !made);
   }
 }
@@ -160,9 +160,9 @@ TEST(LevelStrip, AShutLevelNeverStarts) {
   MenuWorld w;
   StandInLevels();
   OpenLevels(1);
-  WriteKey(Prefs::Store(), ProfileKeys::kLevels, 11, 1);  // level 13: open by the profile, not made
+  WriteKey(Prefs::Store(), ProfileKeys::kLevels, 15, 1);  // level 17: open by the profile, not made
   ToTheStrip(w);
-  for (int level : {3, 13}) {
+  for (int level : {3, 17}) {
     SCOPED_TRACE(level);
     MenuWorld::strip()->lastSelected = Button(level)->gameObject();
     ui::EventSystem::current()->SetSelectedGameObject(Button(level)->gameObject());
