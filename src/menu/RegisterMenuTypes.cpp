@@ -19,7 +19,6 @@
 #include "menu/MenuTraffic.h"
 #include "menu/OnAplicationFocus_Menu.h"
 #include "menu/SettingsBackButtons.h"
-#include "menu/SettingsLanguage.h"
 #include "menu/SettingsMenuNew.h"
 #include "menu/SettingsScreen.h"
 #include "menu/TrafficWheels.h"
@@ -53,7 +52,6 @@ void RegisterMenuTypes() {
   RegisterType<MenuMusic>();
   RegisterType<SettingsMenuNew>();
   RegisterType<SettingsBackButtons>();
-  RegisterType<SettingsLanguage>();
   RegisterType<SettingsStepButton>();
   RegisterType<SettingsSwitchLabel>();
 }

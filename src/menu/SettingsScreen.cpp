@@ -11,7 +11,6 @@
 #include "menu/MainManuAnimator.h"
 #include "menu/MenuUi.h"
 #include "menu/SettingsBackButtons.h"
-#include "menu/SettingsLanguage.h"
 #include "menu/SettingsMenuNew.h"
 #include "platform/anim/AnimationFiles.h"
 #include "platform/anim/Animator.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/Toggle.h"
 #include "settings/FPSCounter.h"
 #include "settings/FXAA.h"
+#include "settings/LanguageMenu.h"
 #include "settings/QualitySettingsMenu.h"
 #include "settings/ScreenResolution.h"
 #include "settings/SliderValueChange.h"
@@ -231,8 +231,8 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
   // Language.
   GameObject* languageRow = Row("Language", card, -418, "Language");
   LocalizeChild(languageRow, "Label", TextRow::kLanguage);
-  const Stepper l = MakeStepper(languageRow, 0, SettingsLanguage::kLanguages - 1);
-  auto* language = languageRow->AddComponent<SettingsLanguage>();
+  const Stepper l = MakeStepper(languageRow, 0, kLanguageCount - 1);
+  auto* language = languageRow->AddComponent<LanguageMenu>();
   language->slider = l.slider;
   language->language = l.value;
   language->qualitySet = s.quality;
@@ -243,7 +243,7 @@ SettingsScreen BuildSettingsScreen(GameObject* parent, const SettingsScreenLinks
   languageSteps->click = links.click;
   OnClick(l.left, languageSteps, &SliderValueChange::ValueMinus);
   OnClick(l.right, languageSteps, &SliderValueChange::ValuePlus);
-  OnChange(l.slider->onValueChanged, language, &SettingsLanguage::OnValueChange);
+  OnChange(l.slider->onValueChanged, language, &LanguageMenu::OnValueChange);
   OnChange(l.slider->onValueChanged, languageSteps, &SliderValueChange::OnValueChange);
 
   // The mute switches, centred in a row; without vibration the two left move to the middle.
