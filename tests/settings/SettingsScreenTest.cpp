@@ -59,8 +59,8 @@ class Switches : public ::testing::Test {
                                   std::pair{sound, &SettingsMenuNew::SounOnValueChange},
                                   std::pair{vibration, &SettingsMenuNew::VibrationOnValueChange},
                                   std::pair{fps, &SettingsMenuNew::FPSOnvalueChange}}) {
-      toggle->onValueChanged.AddListener([m = Ref<SettingsMenuNew>(menu), action](bool) {
-        if (m) (m.get()->*action)();
+      toggle->onValueChanged.AddListener([m = Ref<SettingsMenuNew>(menu), call = action](bool) {
+        if (m) (m.get()->*call)();
       });
     }
   }
