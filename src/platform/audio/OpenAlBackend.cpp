@@ -212,6 +212,11 @@ class OpenAlBackend final : public AudioBackend {
 
 }  // namespace
 
+namespace {
+// About -4.4 dB.
+constexpr float kOutputHeadroom = 0.6f;
+}  // namespace
+
 std::unique_ptr<AudioBackend> OpenOpenAlBackend(const std::string& deviceName, std::string& error) {
   CaptureAudioLibraryLog();
   ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
@@ -228,6 +233,9 @@ std::unique_ptr<AudioBackend> OpenOpenAlBackend(const std::string& deviceName, s
     alcCloseDevice(device);
     return nullptr;
   }
+  // Headroom for the whole mix: the engine, a skid, a landing and a row of coins at once
+  // would otherwise reach full scale and be clipped by the device.
+  alListenerf(AL_GAIN, kOutputHeadroom);
   const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
   Log::Info("audio: OpenAL on \"{}\"", name ? name : "the default device");
   return std::make_unique<OpenAlBackend>(device, context);
